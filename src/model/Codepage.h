@@ -1,0 +1,15 @@
+#pragma once
+// Strings in our files are 8-bit. We hold text as UTF-8 and store it as
+// Windows-1252 when every character has a form there, else as UTF-8.
+#include <cstddef>
+#include <string>
+
+// File bytes to UTF-8: bytes that are valid UTF-8 holding a multi-byte
+// sequence are taken as UTF-8, anything else as Windows-1252.
+std::string DecodeFileString(const std::string& bytes);
+// UTF-8 to file bytes.
+std::string EncodeFileString(const std::string& utf8);
+// The longest prefix of utf8, cut at a character boundary, whose stored form fits in room bytes.
+std::string FitFileString(const std::string& utf8, size_t room);
+// Leading characters of utf8, at most n characters.
+std::string FirstChars(const std::string& utf8, size_t n);

@@ -1,0 +1,104 @@
+#include "model/DataDir.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+std::string gOverride;
+
+std::string WithSlash(std::string d) {
+  if (d.empty() || d.back() != '/') d += '/';
+  return d;
+}
+
+void MakeDirs(const std::string& dir) {
+  for (size_t i = 1; i <= dir.size(); ++i)
+    if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
+}
+
+std::string DirOf(const std::string& path) {
+  const size_t s = path.rfind('/');
+  return s == std::string::npos ? "." : path.substr(0, s + 1);
+}
+}  // namespace
+
+void SetDataDir(const std::string& dir) { gOverride = dir.empty() ? "" : WithSlash(dir); }
+
+std::string DataDir() {
+  std::string dir;
+  if (!gOverride.empty()) {
+    dir = gOverride;
+  } else if (const char* h = std::getenv("TESSELOR_HOME"); h && *h) {
+    dir = WithSlash(h);
+  } else if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
+    dir = WithSlash(x) + "tesselor/";
+  } else {
+    const char* home = std::getenv("HOME");
+    dir = WithSlash(home && *home ? home : ".") + ".config/tesselor/";
+  }
+  MakeDirs(dir);
+  return dir;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  uint8_t buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
+  const auto fail = [&](const std::string& what, const std::string& tmp) {
+    if (err) *err = what + ": " + std::strerror(errno);
+    if (!tmp.empty()) ::unlink(tmp.c_str());
+    return false;
+  };
+  std::string tmp = path + ".XXXXXX";
+  const int fd = ::mkstemp(tmp.data());
+  if (fd < 0) return fail("cannot create a file in " + DirOf(path), "");
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return fail("cannot write " + tmp, tmp);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
+    ::close(fd);
+    return fail("cannot sync " + tmp, tmp);
+  }
+  if (::close(fd) != 0) return fail("cannot close " + tmp, tmp);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path, tmp);
+  // Make the rename itself durable.
+  const int dfd = ::open(DirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}

@@ -1,0 +1,151 @@
+#include "model/Entry.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+const char* const kNewLine = "\n\r";  // line feed, then carriage return, as the messages have always had
+
+std::string WithSep(std::string s, char sep) {
+  if (sep != '.')
+    for (char& c : s)
+      if (c == '.') c = sep;
+  return s;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Plain decimal notation with an optional exponent; nothing else (no hex, no inf/nan).
+bool ParseReal(const std::string& t, long double& out) {
+  size_t i = 0, digits = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t e = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++e;
+    if (e == 0) return false;
+  }
+  if (i != t.size()) return false;
+  errno = 0;
+  out = std::strtold(t.c_str(), nullptr);
+  return errno != ERANGE && std::isfinite(out);
+}
+
+bool ParseInteger(const std::string& t, long long& out) {
+  size_t i = 0;
+  bool neg = false;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+  if (i == t.size()) return false;
+  long long v = 0;
+  for (; i < t.size(); ++i) {
+    if (!IsDigit(t[i])) return false;
+    v = v * 10 + (t[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  v = neg ? -v : v;
+  if (v > std::numeric_limits<int32_t>::max()) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+std::string TrimText(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::string FormatFixed(long double v, int decimals, char sep) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*Lf", decimals, v);
+  std::string s = buf;
+  if (s == "-0" || s.rfind("-0.", 0) == 0) {  // no negative zero on show
+    bool zero = true;
+    for (char c : s) zero &= (c == '-' || c == '0' || c == '.');
+    if (zero) s.erase(0, 1);
+  }
+  return WithSep(s, sep);
+}
+
+std::string FormatGeneral(long double v, char sep) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6Lg", v);
+  std::string s = buf;
+  // Exponents without padding zeros: 1e-05 -> 1E-5.
+  const size_t e = s.find('e');
+  if (e != std::string::npos) {
+    std::string mant = s.substr(0, e), exp = s.substr(e + 1);
+    const char sign = exp[0];
+    exp = exp.substr(1);
+    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+    s = mant + "E" + (sign == '-' ? "-" : "+") + exp;
+  }
+  if (s == "-0") s = "0";
+  return WithSep(s, sep);
+}
+
+TEntryResult CheckInteger(const std::string& editText, long long min, long long max) {
+  TEntryResult r;
+  const std::string text = TrimText(editText);
+  long long v = 0;
+  if (!ParseInteger(text, v)) {
+    r.message = "'" + text + "' is not a valid integer value";
+  } else if (v > max) {
+    r.message = text + " is too high" + kNewLine + "Maximum allowed = " + std::to_string(max);
+  } else if (v < min) {
+    r.message = text + " is too low" + kNewLine + "Minimum allowed = " + std::to_string(min);
+  } else {
+    r.ok = true;
+    r.value = static_cast<long double>(v);
+    r.text = text;
+  }
+  return r;
+}
+
+TEntryResult CheckDecimal(const std::string& editText, int decimals, long double min, long double max, char sep) {
+  TEntryResult r;
+  const char other = sep == '.' ? ',' : '.';
+  std::string text = TrimText(editText);
+  for (char& c : text)
+    if (c == other) c = sep;
+  std::string plain = text;
+  for (char& c : plain)
+    if (c == sep) c = '.';
+  long double d = 0;
+  if (!ParseReal(plain, d)) {
+    r.message = "'" + text + "' is not a valid floating point value";
+    return r;
+  }
+  if (decimals >= 0) {
+    const long double f = 0.49999L / std::pow(10.0L, decimals);
+    if (d > max)
+      r.message = text + " is a too high value" + kNewLine + "Maximum allowed = " + FormatFixed(max - f, decimals, sep);
+    else if (d < min)
+      r.message = text + " is a too low value" + kNewLine + "Minimum allowed = " + FormatFixed(min + f, decimals, sep);
+    else
+      r.text = FormatFixed(d, decimals, sep);
+  } else {
+    if (d > max)
+      r.message = text + " is a too high value" + kNewLine + "Maximum allowed = " + FormatGeneral(max, sep);
+    else if (d < min - 0.0000001L)
+      r.message = text + " is a too low value" + kNewLine + "Minimum allowed = " + FormatGeneral(min, sep);
+    else
+      r.text = FormatGeneral(d, sep);
+  }
+  r.ok = r.message.empty();
+  if (r.ok) r.value = d;
+  return r;
+}
+
+Extended FitToStep(Extended a, Extended s) { return s > 0 ? s * std::truncl(a / s) : a; }

@@ -1,0 +1,168 @@
+#include "model/Etiquettes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+
+TEtiquette::TEtiquette()
+    : LabelFontSize(Settings.LabelFontSize),
+      LabelColour(Settings.LabelColour),
+      LabelStyle(Settings.LabelStyle),
+      LabelAngle(Settings.LabelAngle),
+      LabelFontName(Settings.LabelFontName) {}
+
+void TEtiquette::AssignLabel(const TEtiquette& o) {
+  LabelFontSize = o.LabelFontSize;
+  LabelColour = o.LabelColour;
+  LabelStyle = o.LabelStyle;
+  LabelAngle = o.LabelAngle;
+  LabelX = o.LabelX;
+  LabelY = o.LabelY;
+  LabelFontName = o.LabelFontName;
+  LabelText = o.LabelText;
+  CellColumn = o.CellColumn;
+  CellRow = o.CellRow;
+}
+
+void TEtiquette::ReadLabel(TReader& r) {
+  LabelFontSize = r.Ext();
+  LabelColour = static_cast<uint32_t>(r.Int32());
+  LabelStyle = r.Byte();
+  LabelAngle = r.Int32();
+  LabelX = r.Ext();
+  LabelY = r.Ext();
+  LabelFontName = r.String();
+  LabelText = r.String();
+  CellColumn = r.Int32();
+  CellRow = r.Int32();
+}
+
+void TEtiquette::WriteLabel(TWriter& w) const {
+  w.Ext(LabelFontSize);
+  w.Int32(static_cast<int32_t>(LabelColour));
+  w.Byte(LabelStyle);
+  w.Int32(LabelAngle);
+  w.Ext(LabelX);
+  w.Ext(LabelY);
+  w.String(LabelFontName);
+  w.String(LabelText);
+  w.Int32(CellColumn);
+  w.Int32(CellRow);
+}
+
+void TEtiquette::SetOutline(const std::array<TPoint, 5>& pts) {
+  Outline = pts;
+  TRect b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+  for (const TPoint& p : pts) {
+    b.left = std::min(b.left, p.x);
+    b.top = std::min(b.top, p.y);
+    b.right = std::max(b.right, p.x);
+    b.bottom = std::max(b.bottom, p.y);
+  }
+  Bounds = b;
+  Region = TRegion(std::vector<TPoint>(pts.begin(), pts.end() - 1));
+}
+
+void TEtiquette::MoveBy(int dx, int dy) {
+  std::array<TPoint, 5> pts = Outline;
+  for (TPoint& p : pts) p.x += dx, p.y += dy;
+  SetOutline(pts);
+}
+
+void TEtiquette::UpdatePosition() {
+  Extended sx = 0, sy = 0;
+  for (int i = 0; i < 4; ++i) sx += Outline[i].x, sy += Outline[i].y;
+  LabelX = sx * PreviewCmPerPixel / 4;
+  LabelY = sy * PreviewCmPerPixel / 4;
+}
+
+void TEtiquette::KeepInside(int W, int H) {
+  const int l = Bounds.left, t = Bounds.top, w = Bounds.right - l, h = Bounds.bottom - t;
+  const int dx = l < 0 ? -l : (l > W - w ? (W - w) - l : 0);
+  const int dy = t < 0 ? -t : (t > H - h ? (H - h) - t : 0);
+  if (dx != 0 || dy != 0) MoveBy(dx, dy);
+}
+
+void TEtiquette::CentreH(int W) {
+  const int w = Bounds.right - Bounds.left;
+  MoveBy((W - w) / 2 - Bounds.left, 0);
+  UpdatePosition();
+}
+
+void TEtiquette::CentreV(int H) {
+  const int h = Bounds.bottom - Bounds.top;
+  MoveBy(0, (H - h) / 2 - Bounds.top);
+  UpdatePosition();
+}
+
+void TEtiquette::DrawOutline(TCanvas& c) const {
+  TPen p = c.Pen();
+  p.style = TPenStyle::psDot;
+  p.width = 0;
+  c.SetPen(p);
+  c.Polyline(std::vector<TPoint>(Outline.begin(), Outline.end()));
+}
+
+void TEtiquette::DrawSelected(TCanvas& c) const {
+  c.SetPen({0x000000FF, 0, TPenStyle::psSolid, TPenMode::pmCopy});
+  c.Polyline(std::vector<TPoint>(Outline.begin(), Outline.end()));
+}
+
+void TEtiquette::DrawLabel(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode) {
+  // Every canvas turns text counter-clockwise on the page for a positive
+  // escapement, so the angle goes through unchanged on every target.
+  c.SetFont({LabelFontName, -Nearest(LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * LabelAngle});
+  const TSize ext = c.TextExtent(LabelText);
+  const Extended cx = ext.cx, cy = ext.cy;
+  const Extended th = LabelAngle * std::numbers::pi_v<Extended> / 180;
+  const Extended ct = std::cos(th), st = std::sin(th);
+  const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
+  const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
+  if (screen) {
+    const TPoint p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
+    const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
+    const int32_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);
+    SetOutline({p0, TPoint{p0.x + u, p0.y - v}, TPoint{p0.x + u + s, p0.y - v + k}, TPoint{p0.x + s, p0.y + k}, p0});
+  }
+  c.TextOut(x - OriginX, y + OriginY, LabelText);
+}
+
+TEtiquette& TListEtiquettes::Append(std::unique_ptr<TEtiquette> e) {
+  items_.push_back(std::move(e));
+  return *items_.back();
+}
+
+void TListEtiquettes::Delete(size_t i) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i)); }
+
+void TListEtiquettes::ReadLabels(TReader& r) {
+  const int32_t n = r.Int32();
+  for (int32_t i = 0; i < n; ++i) {
+    auto e = std::make_unique<TEtiquette>();
+    e->ReadLabel(r);  // a damaged label fails the whole stream: its bytes cannot be resynchronised
+    Append(std::move(e));
+  }
+}
+
+void TListEtiquettes::WriteLabels(TWriter& w) const {
+  w.Int32(static_cast<int32_t>(items_.size()));
+  for (const auto& e : items_) e->WriteLabel(w);
+}
+
+void TListEtiquettes::AppendCopies(const TListEtiquettes& other) {
+  for (const auto& e : other.items_) {
+    auto n = std::make_unique<TEtiquette>();
+    n->AssignLabel(*e);
+    Append(std::move(n));
+  }
+}
+
+void TListEtiquettes::DrawLabels(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode mode) {
+  c.SetBkTransparent(true);
+  c.SetTextAlign(taLeft | taTop);
+  for (auto& e : items_) e->DrawLabel(c, screen, sx, sy, mode);
+}

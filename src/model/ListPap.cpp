@@ -1,0 +1,86 @@
+#include "model/ListPap.h"
+
+#include "model/Codepage.h"
+#include "model/DataDir.h"
+#include "model/Stream.h"
+
+TListPap SavedDesigns;
+const char* const SavedDesignsFileName = "PersoPap.qvx";
+
+TPap* TListPap::AddCopy(const TPap& current, const std::string& name) {
+  std::unique_ptr<TPap> d = CopyDesign(current);
+  d->DesignName = FitFileString(name, 30);
+  items_.push_back(std::move(d));
+  return items_.back().get();
+}
+
+void TListPap::DeleteDesign(size_t i) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i)); }
+
+void TListPap::ReplaceDesign(size_t i, std::unique_ptr<TPap> d) { items_[i] = std::move(d); }
+
+std::vector<std::unique_ptr<TPap>> TListPap::TakeAll() { return std::move(items_); }
+
+std::string TListPap::NextDefaultName() const {
+  static const std::string base = "My paper ";
+  long long m = 0;
+  for (const auto& d : items_) {
+    const std::string& n = d->DesignName;
+    if (n.compare(0, base.size(), base) != 0) continue;
+    long long v = 0;
+    const std::string rest = n.substr(base.size());
+    size_t i = 0;
+    bool neg = false;
+    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) neg = rest[i++] == '-';
+    if (i == rest.size()) continue;
+    bool digits = true;
+    for (; i < rest.size() && digits; ++i) {
+      digits = rest[i] >= '0' && rest[i] <= '9';
+      v = v * 10 + (rest[i] - '0');
+      if (v > 2147483647LL) digits = false;
+    }
+    if (!digits) continue;
+    if (neg) v = -v;
+    if (v > m) m = v;
+  }
+  return base + std::to_string(m + 1);
+}
+
+bool TListPap::Parse(const std::vector<uint8_t>& bytes) {
+  try {
+    TReader r(bytes);
+    if (r.RawString() != ConfigMagic()) return false;
+    const int32_t n = r.Int32();
+    std::vector<std::unique_ptr<TPap>> read;
+    for (int32_t i = 0; i < n; ++i) {
+      const uint8_t kind = r.Byte();
+      read.push_back(CreateDesignFromStream(kind, r));
+      if (read.back()->Kind != kind) return false;  // the two kind bytes disagree
+    }
+    items_ = std::move(read);
+    return true;
+  } catch (const EStreamError&) {
+    return false;
+  }
+}
+
+std::vector<uint8_t> TListPap::FileBytes() const {
+  TWriter w;
+  w.RawString(ConfigMagic());
+  w.Int32(static_cast<int32_t>(items_.size()));
+  for (const auto& d : items_) {
+    w.Byte(d->Kind);
+    d->SaveToStream(w);
+  }
+  return w.Bytes;
+}
+
+bool LoadSavedDesigns() {
+  std::vector<uint8_t> bytes;
+  SavedDesigns.Clear();
+  if (!ReadWholeFile(DataDir() + SavedDesignsFileName, bytes)) return true;
+  return SavedDesigns.Parse(bytes);
+}
+
+bool WriteSavedDesigns(std::string* err) {
+  return AtomicWriteFile(DataDir() + SavedDesignsFileName, SavedDesigns.FileBytes(), err);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The saved designs and their file.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Pap.h"
+
+class TListPap {
+ public:
+  size_t Count() const { return items_.size(); }
+  TPap* SavedDesign(size_t i) const { return items_[i].get(); }
+  void Append(std::unique_ptr<TPap> d) { items_.push_back(std::move(d)); }
+  void Clear() { items_.clear(); }
+  // Copy of current named name, appended.
+  TPap* AddCopy(const TPap& current, const std::string& name);
+  void DeleteDesign(size_t i);
+  void ReplaceDesign(size_t i, std::unique_ptr<TPap> d);
+  // Releases every design in order (for reordering).
+  std::vector<std::unique_ptr<TPap>> TakeAll();
+  std::string NextDefaultName() const;
+
+  // The whole file; false (list untouched) when the bytes are not a valid file.
+  bool Parse(const std::vector<uint8_t>& bytes);
+  std::vector<uint8_t> FileBytes() const;
+
+ private:
+  std::vector<std::unique_ptr<TPap>> items_;
+};
+
+extern TListPap SavedDesigns;
+extern const char* const SavedDesignsFileName;  // "PersoPap.qvx"
+
+// From the data directory; a missing file gives an empty list. Returns false
+// when a file existed but could not be read (the list is then empty).
+bool LoadSavedDesigns();
+bool WriteSavedDesigns(std::string* err = nullptr);

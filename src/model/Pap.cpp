@@ -1,0 +1,165 @@
+#include "model/Pap.h"
+
+#include "model/Codepage.h"
+#include "model/Stream.h"
+
+void TPap::Create() {
+  Kind = 0;
+  SheetWidth = SheetHeight = 0;
+  AreaLeft = AreaTop = AreaRight = AreaBottom = AreaWidth = AreaHeight = 0;
+  Ratio = 0;
+  Orientation = 0;
+  FrameClassName.clear();
+  LineSet = TLineSet{};
+  DesignName.clear();
+  BlackGraduations = true;
+  Labels.Clear();
+}
+
+void TPap::CreateFromStream(TReader& r) {
+  Kind = r.Byte();
+  SheetWidth = r.Ext();
+  SheetHeight = r.Ext();
+  r.Skip(4);
+  AreaLeft = r.Ext();
+  AreaTop = r.Ext();
+  AreaRight = r.Ext();
+  AreaBottom = r.Ext();
+  AreaWidth = r.Ext();
+  AreaHeight = r.Ext();
+  r.Skip(4);
+  Ratio = r.Ext();
+  Orientation = r.Byte();
+  FrameClassName = r.ShortString(20);
+  LineSet = TLineSet::Load(r.Raw(TLineSet::kSize));
+  DesignName = r.ShortString(30);
+  BlackGraduations = r.Bool();
+  Labels.Clear();
+  Labels.ReadLabels(r);
+}
+
+void TPap::SaveToStream(TWriter& w) const {
+  w.Byte(Kind);
+  w.Ext(SheetWidth);
+  w.Ext(SheetHeight);
+  w.Zeros(4);
+  w.Ext(AreaLeft);
+  w.Ext(AreaTop);
+  w.Ext(AreaRight);
+  w.Ext(AreaBottom);
+  w.Ext(AreaWidth);
+  w.Ext(AreaHeight);
+  w.Zeros(4);
+  w.Ext(Ratio);
+  w.Byte(Orientation);
+  w.ShortString(FrameClassName, 20);
+  w.Zeros(TLineSet::kSize);
+  LineSet.Store(w.Bytes.data() + w.Bytes.size() - TLineSet::kSize);
+  w.ShortString(DesignName, 30);
+  w.Bool(BlackGraduations);
+  Labels.WriteLabels(w);
+}
+
+void TPap::Assign(const TPap& o) {
+  Kind = o.Kind;
+  SheetWidth = o.SheetWidth;
+  SheetHeight = o.SheetHeight;
+  AreaLeft = o.AreaLeft;
+  AreaTop = o.AreaTop;
+  AreaRight = o.AreaRight;
+  AreaBottom = o.AreaBottom;
+  AreaWidth = o.AreaWidth;
+  AreaHeight = o.AreaHeight;
+  Ratio = o.Ratio;
+  Orientation = o.Orientation;
+  FrameClassName = FitFileString(o.FrameClassName, 20);
+  LineSet = o.LineSet;
+  DesignName = FitFileString(o.DesignName, 30);
+  BlackGraduations = o.BlackGraduations;
+  Labels.AppendCopies(o.Labels);
+}
+
+void TPap::PlaceAreaFull(Extended w, Extended h) {
+  AreaLeft = 0, AreaTop = 0, AreaRight = w, AreaBottom = h;
+  ApplyRatio(w, h);
+}
+
+void TPap::PlaceAreaInset(Extended w, Extended h) {
+  const Extended m = UnitMargin.Value();
+  AreaLeft = m, AreaTop = m, AreaRight = w - m, AreaBottom = h - m;
+  ApplyRatio(w, h);
+}
+
+void TPap::PlaceAreaInsetNoRight(Extended w, Extended h) {
+  const Extended m = UnitMargin.Value();
+  AreaLeft = m, AreaTop = m, AreaRight = w, AreaBottom = h - m;
+  ApplyRatio(w, h);
+}
+
+void TPap::PlaceAreaInsetLeftBottom(Extended w, Extended h) {
+  const Extended m = UnitMargin.Value();
+  AreaLeft = m, AreaTop = 0, AreaRight = w, AreaBottom = h - m;
+  ApplyRatio(w, h);
+}
+
+void TPap::ApplyRatio(Extended w, Extended h) {
+  if (Ratio == 0) return;
+  Extended dx = AreaRight - AreaLeft, dy = AreaBottom - AreaTop;
+  if (dy > Ratio * dx) {
+    dy = Ratio * dx;
+    AreaTop = (h - dy) / 2;
+    AreaBottom = AreaTop + dy;
+  } else {
+    dx = dy / Ratio;
+    AreaLeft = (w - dx) / 2;
+    AreaRight = AreaLeft + dx;
+  }
+}
+
+void TPap::FitAreaToSheet(Extended w, Extended h) {
+  Extended d = h - AreaBottom;
+  if (d < 0) {
+    AreaBottom = h;
+    AreaTop += d;
+    if (AreaTop < 0) AreaTop = 0;
+  }
+  d = w - AreaRight;
+  if (d < 0) {
+    AreaRight = w;
+    AreaLeft += d;
+    if (AreaLeft < 0) AreaLeft = 0;
+  }
+}
+
+void TPap::UpdateAreaSize() {
+  AreaWidth = AreaRight - AreaLeft;
+  AreaHeight = AreaBottom - AreaTop;
+}
+
+void TPap::TakeSheet() {
+  const TSheet s = QuerySheet(Orientation);
+  SheetWidth = s.width;
+  SheetHeight = s.height;
+}
+
+bool KindBuilt(int kind) { return kind >= 0 && kind < kKindCount && KindClasses[kind].Make != nullptr; }
+
+std::unique_ptr<TPap> CreateDesign(int kind) {
+  if (!KindBuilt(kind)) return nullptr;
+  std::unique_ptr<TPap> d(KindClasses[kind].Make());
+  d->Create();
+  return d;
+}
+
+std::unique_ptr<TPap> CreateDesignFromStream(int kind, TReader& r) {
+  if (!KindBuilt(kind)) throw EStreamError("unknown design kind " + std::to_string(kind));
+  std::unique_ptr<TPap> d(KindClasses[kind].Make());
+  d->CreateFromStream(r);
+  return d;
+}
+
+std::unique_ptr<TPap> CopyDesign(const TPap& src) {
+  std::unique_ptr<TPap> d(KindClasses[src.Kind].Make());
+  d->Assign(src);
+  return d;
+}

@@ -1,0 +1,72 @@
+#include "model/Primitives.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace {
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
+}
+
+void SelectPen(TCanvas& c, const TPenSpec& pen) {
+  c.SetPen({pen.colour, pen.width, pen.width == 0 ? TPenStyle::psDot : TPenStyle::psSolid, TPenMode::pmCopy});
+}
+
+void BezierEllipse(TCanvas& c, int shape, Extended cx, Extended cy, Extended rx, Extended ry) {
+  size_t count;
+  switch (shape) {
+    case 0: count = 97; break;
+    case 1: count = 49; break;
+    case 2: count = 25; break;
+    default: return;
+  }
+  const Extended h = kPi / 32;
+  const Extended k = 4 * (1 - std::cos(h)) / (3 * std::sin(h));
+  Extended px[97], py[97];
+  for (int i = 0; i < 32; ++i) {
+    const Extended th = -i * kPi / 16;
+    const Extended x = rx * std::cos(th), y = ry * std::sin(th);
+    const Extended A = -k * rx * std::sin(th), B = -k * ry * std::cos(th);
+    px[3 * i] = x, py[3 * i] = y;
+    const int before = i == 0 ? 95 : 3 * i - 1;
+    px[before] = x + A, py[before] = y - B;
+    px[3 * i + 1] = x - A, py[3 * i + 1] = y + B;
+  }
+  px[96] = px[0], py[96] = py[0];
+  std::vector<TPoint> pts(count);
+  for (size_t i = 0; i < count; ++i) pts[i] = {Nearest(cx + px[i]), Nearest(cy + py[i])};
+  c.PolyBezier(pts);
+}
+
+void BezierArc(TCanvas& c, Extended cx, Extended cy, Extended rx, Extended ry, Extended a, Extended b) {
+  const Extended span = b - a;
+  if (span < 0.0001L) return;
+  const int n = Nearest(span * 16 / kPi) + 1;
+  const Extended step = span / n;
+  const Extended k = 4 * (1 - std::cos(step / 2)) / (3 * std::sin(step / 2));
+  std::vector<TPoint> pts(static_cast<size_t>(3 * n + 1));
+  for (int i = 0; i <= n; ++i) {
+    const Extended phi = -(a + i * step);
+    const Extended x = rx * std::cos(phi), y = ry * std::sin(phi);
+    const Extended A = -k * rx * std::sin(phi), B = -k * ry * std::cos(phi);
+    pts[3 * i] = {Nearest(cx + x), Nearest(cy + y)};
+    if (i < n) pts[3 * i + 1] = {Nearest(cx + x - A), Nearest(cy + y + B)};
+    if (i > 0) pts[3 * i - 1] = {Nearest(cx + x + A), Nearest(cy + y - B)};
+  }
+  c.PolyBezier(pts);
+}
+
+void NotRoomNotice(TCanvas& c, int32_t w, int32_t h) {
+  static const std::string text = "Not room enough for one score";
+  c.SetBrush({kButtonFace, TBrushStyle::bsSolid});
+  TPen p = c.Pen();
+  p.colour = 0;
+  c.SetPen(p);
+  const TSize e = c.TextExtent(text);
+  const int32_t left = (w - e.cx) / 2 - 100, right = left + e.cx + 200;
+  const int32_t top = h / 2, bottom = top - 2 * e.cy;
+  c.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
+  c.TextRectCentred({left, top, right, bottom}, text);
+}

@@ -1,0 +1,32 @@
+#include "model/Region.h"
+
+namespace {
+long long Cross(const TPoint& a, const TPoint& b, int x, int y) {
+  return static_cast<long long>(b.x - a.x) * (y - a.y) - static_cast<long long>(x - a.x) * (b.y - a.y);
+}
+bool OnSegment(const TPoint& a, const TPoint& b, int x, int y) {
+  return Cross(a, b, x, y) == 0 && x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) &&
+         y >= std::min(a.y, b.y) && y <= std::max(a.y, b.y);
+}
+}  // namespace
+
+bool TRegion::Contains(int x, int y) const {
+  if (Empty()) return false;
+  int winding = 0;
+  const size_t n = pts_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const TPoint& a = pts_[i];
+    const TPoint& b = pts_[(i + 1) % n];
+    if (OnSegment(a, b, x, y)) return true;
+    if (a.y <= y) {
+      if (b.y > y && Cross(a, b, x, y) > 0) ++winding;
+    } else if (b.y <= y && Cross(a, b, x, y) < 0) {
+      --winding;
+    }
+  }
+  return winding != 0;
+}
+
+void TRegion::Offset(int dx, int dy) {
+  for (TPoint& p : pts_) p.x += dx, p.y += dy;
+}

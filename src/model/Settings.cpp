@@ -1,0 +1,218 @@
+#include "model/Settings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/DataDir.h"
+#include "model/Stream.h"
+
+namespace {
+TLineSet MakeSet(const char* name, uint32_t c0, int32_t w0, uint32_t c1, int32_t w1, uint32_t c2, int32_t w2) {
+  return TLineSet{name, c0, w0, c1, w1, c2, w2};
+}
+TPrinterService* gPrinter = nullptr;
+
+std::vector<uint8_t> DefaultHolidayPart() { return std::vector<uint8_t>(6, 0); }
+}  // namespace
+
+const TLineSet BuiltInLineSets[kBuiltInLineSetCount] = {
+    MakeSet("Black lines", 0x00000000, 8, 0x00000000, 4, 0x00000000, 0),
+    MakeSet("Blue lines", 0x00EF8A01, 12, 0x00FFB900, 8, 0x00FFE082, 4),
+    MakeSet("Gray lines", 0x00757575, 12, 0x00919191, 8, 0x00AEAEAE, 4),
+    MakeSet("Green lines", 0x0046AC4B, 12, 0x0058C758, 8, 0x0080FF80, 4),
+    MakeSet("Yellow lines", 0x0002969D, 12, 0x0002B8C1, 8, 0x0000D5D5, 4),
+};
+const TLineSet DefaultDotLineSet = MakeSet("", 0, 40, 0, 40, 0, 40);
+const TLineSet PreviewLineSet = MakeSet("", 0x00000000, 1, 0x00C0C0C0, 1, 0x0000FFFF, 1);
+
+TSettings Settings = TSettings::Defaults();
+TListLineSet LineSets;
+Extended UnitFactor = 1.0L;
+std::string UnitName = "cm";
+Extended PrintableWidth = 19.93L, PrintableHeight = 28.7L;
+bool PrinterPresent = false;
+std::vector<uint8_t> HolidayPart = DefaultHolidayPart();
+const char* const ConfigFileName = "Config.qvx";
+
+const TUnitTable UnitMargin{1.0L, 1.27L}, QuarterStep{0.25L, 0.254L}, HalfStep{0.5L, 0.508L},
+    UnitStep{1.0L, 1.27L}, DoubleStep{2.0L, 2.54L}, TripleStep{3.0L, 3.81L};
+
+Extended TUnitTable::Value() const { return Settings.UnitSystem == 1 ? imperial : metric; }
+
+const std::string& ConfigMagic() {
+  static const std::string m = std::string("QVX52000") + "\xB5\x2D\x72\x54\x42\x23\x70";
+  return m;
+}
+
+TPenSpec TLineSet::Pen(int level) const {
+  switch (level) {
+    case 0: return {MajorColour, MajorWidth};
+    case 1: return {MediumColour, MediumWidth};
+    default: return {MinorColour, MinorWidth};
+  }
+}
+
+void TLineSet::Store(uint8_t* at) const {
+  std::memset(at, 0, kSize);
+  PutShortString(at, Name, 20);
+  PutInt32(at + 24, static_cast<int32_t>(MajorColour));
+  PutInt32(at + 28, MajorWidth);
+  PutInt32(at + 32, static_cast<int32_t>(MediumColour));
+  PutInt32(at + 36, MediumWidth);
+  PutInt32(at + 40, static_cast<int32_t>(MinorColour));
+  PutInt32(at + 44, MinorWidth);
+}
+
+TLineSet TLineSet::Load(const uint8_t* at) {
+  TLineSet s;
+  s.Name = GetShortString(at, 20);
+  s.MajorColour = static_cast<uint32_t>(GetInt32(at + 24));
+  s.MajorWidth = GetInt32(at + 28);
+  s.MediumColour = static_cast<uint32_t>(GetInt32(at + 32));
+  s.MediumWidth = GetInt32(at + 36);
+  s.MinorColour = static_cast<uint32_t>(GetInt32(at + 40));
+  s.MinorWidth = GetInt32(at + 44);
+  return s;
+}
+
+TSettings TSettings::Defaults() {
+  TSettings s;
+  s.SingleLineSet = BuiltInLineSets[0];
+  s.MultiLineSet = BuiltInLineSets[1];
+  s.DotLineSet = DefaultDotLineSet;
+  return s;
+}
+
+void TSettings::Store(uint8_t* at) const {
+  std::memset(at, 0, kSize);
+  EncodeExtended(AccuracyX, at + 0);
+  EncodeExtended(AccuracyY, at + 10);
+  at[20] = UnitSystem;
+  SingleLineSet.Store(at + 24);
+  MultiLineSet.Store(at + 72);
+  DotLineSet.Store(at + 120);
+  at[168] = WithSubdiv ? 1 : 0;
+  at[169] = ShowResolutionWarning ? 1 : 0;
+  EncodeExtended(SubdivThreshold10, at + 176);
+  EncodeExtended(SubdivThreshold5, at + 186);
+  EncodeExtended(SubdivThreshold2, at + 196);
+  EncodeExtended(LabelFontSize, at + 208);
+  PutInt32(at + 220, static_cast<int32_t>(LabelColour));
+  at[224] = LabelStyle;
+  PutInt32(at + 228, LabelAngle);
+  PutShortString(at + 232, LabelFontName, 50);
+  at[283] = HideSplash ? 1 : 0;
+}
+
+TSettings TSettings::Load(const uint8_t* at) {
+  TSettings s;
+  s.AccuracyX = DecodeExtended(at + 0);
+  s.AccuracyY = DecodeExtended(at + 10);
+  s.UnitSystem = at[20];
+  s.SingleLineSet = TLineSet::Load(at + 24);
+  s.MultiLineSet = TLineSet::Load(at + 72);
+  s.DotLineSet = TLineSet::Load(at + 120);
+  s.WithSubdiv = at[168] != 0;
+  s.ShowResolutionWarning = at[169] != 0;
+  s.SubdivThreshold10 = DecodeExtended(at + 176);
+  s.SubdivThreshold5 = DecodeExtended(at + 186);
+  s.SubdivThreshold2 = DecodeExtended(at + 196);
+  s.LabelFontSize = DecodeExtended(at + 208);
+  s.LabelColour = static_cast<uint32_t>(GetInt32(at + 220));
+  s.LabelStyle = at[224];
+  s.LabelAngle = GetInt32(at + 228);
+  s.LabelFontName = GetShortString(at + 232, 50);
+  s.HideSplash = at[283] != 0;
+  return s;
+}
+
+void ApplyUnitFactor() { UnitFactor = Settings.UnitSystem == 1 ? 1.0L / 2.54L : 1.0L; }
+
+void ResetLineSets() {
+  LineSets.Clear();
+  for (const TLineSet& ls : BuiltInLineSets) LineSets.Append(ls);
+}
+
+void ResetSettings() {
+  Settings = TSettings::Defaults();
+  HolidayPart = DefaultHolidayPart();
+  ResetLineSets();
+  ApplyUnitFactor();
+}
+
+bool ParseSettingsFile(const std::vector<uint8_t>& bytes) {
+  try {
+    TReader r(bytes);
+    if (r.RawString() != ConfigMagic()) return false;
+    const uint8_t* rec = r.Raw(TSettings::kSize);
+    const TSettings s = TSettings::Load(rec);
+    // Values no dialog could have produced mark a damaged file.
+    if (s.UnitSystem > 1 || !(s.AccuracyX >= 0.98L && s.AccuracyX <= 1.02L) ||
+        !(s.AccuracyY >= 0.98L && s.AccuracyY <= 1.02L) || rec[232] > 50)
+      return false;
+    TListLineSet sets;
+    const int32_t n = r.Int32();
+    for (int32_t i = 0; i < n; ++i) sets.Append(TLineSet::Load(r.Raw(TLineSet::kSize)));
+    if (r.RawString() != ConfigMagic()) return false;
+    const size_t start = r.Pos();
+    r.Skip(2);
+    const int32_t m = r.Int32();
+    for (int32_t i = 0; i < m; ++i) r.Skip(8);
+    std::vector<uint8_t> holidays(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                                  bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos()));
+    Settings = s;
+    LineSets.Clear();
+    for (size_t i = 0; i < sets.Count(); ++i) LineSets.Append(sets[i]);
+    HolidayPart = std::move(holidays);
+    ApplyUnitFactor();
+    return true;
+  } catch (const EStreamError&) {
+    return false;
+  }
+}
+
+std::vector<uint8_t> SettingsFileBytes() {
+  TWriter w;
+  w.RawString(ConfigMagic());
+  w.Zeros(TSettings::kSize);
+  Settings.Store(w.Bytes.data() + w.Bytes.size() - TSettings::kSize);
+  w.Int32(static_cast<int32_t>(LineSets.Count()));
+  for (size_t i = 0; i < LineSets.Count(); ++i) {
+    w.Zeros(TLineSet::kSize);
+    LineSets[i].Store(w.Bytes.data() + w.Bytes.size() - TLineSet::kSize);
+  }
+  w.RawString(ConfigMagic());
+  w.Raw(HolidayPart);
+  return w.Bytes;
+}
+
+bool ReadSettings() {
+  std::vector<uint8_t> bytes;
+  const bool exists = ReadWholeFile(DataDir() + ConfigFileName, bytes);
+  if (exists && ParseSettingsFile(bytes)) return true;
+  ResetSettings();
+  return !exists;
+}
+
+bool WriteSettings(std::string* err) { return AtomicWriteFile(DataDir() + ConfigFileName, SettingsFileBytes(), err); }
+
+Extended SnapToUnit(Extended x) {
+  return static_cast<Extended>(TruncInt(x * 100 * UnitFactor + 1e-10L)) / 100 / UnitFactor;
+}
+
+void SetPrinterService(TPrinterService* p) { gPrinter = p; }
+TPrinterService* PrinterService() { return gPrinter; }
+
+TSheet QuerySheet(int orientation) {
+  Extended w = 0, h = 0;
+  if (gPrinter && gPrinter->PrintableArea(orientation, w, h)) {
+    PrinterPresent = true;
+    w = std::min(w / 10, 60.0L) - 0.1L;
+    h = std::min(h / 10, 60.0L) - 0.1L;
+  } else {
+    PrinterPresent = false;
+    w = orientation == 1 ? 28.7L : 19.93L;
+    h = orientation == 1 ? 19.93L : 28.7L;
+  }
+  return {SnapToUnit(w / Settings.AccuracyX), SnapToUnit(h / Settings.AccuracyY)};
+}

@@ -1,0 +1,127 @@
+#pragma once
+// Settings, units, line sets and the usable sheet.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Extended.h"
+
+struct TPenSpec {
+  uint32_t colour = 0;  // 0x00BBGGRR
+  int32_t width = 0;    // 0.01 mm; 0 = dotted hairline
+};
+
+struct TLineSet {
+  static constexpr size_t kSize = 48;
+  std::string Name;  // string[20]
+  uint32_t MajorColour = 0;
+  int32_t MajorWidth = 0;
+  uint32_t MediumColour = 0;
+  int32_t MediumWidth = 0;
+  uint32_t MinorColour = 0;
+  int32_t MinorWidth = 0;
+
+  // Level 0 major, 1 medium, 2 minor.
+  TPenSpec Pen(int level) const;
+  void Store(uint8_t* at) const;           // 48 bytes
+  static TLineSet Load(const uint8_t* at);  // 48 bytes
+  bool operator==(const TLineSet&) const = default;
+};
+
+enum { kBuiltInLineSetCount = 5 };
+extern const TLineSet BuiltInLineSets[kBuiltInLineSetCount];
+extern const TLineSet DefaultDotLineSet;
+extern const TLineSet PreviewLineSet;
+
+// Owns its records.
+class TListLineSet {
+ public:
+  size_t Count() const { return items_.size(); }
+  TLineSet& operator[](size_t i) { return *items_[i]; }
+  const TLineSet& operator[](size_t i) const { return *items_[i]; }
+  void Append(const TLineSet& ls) { items_.push_back(std::make_unique<TLineSet>(ls)); }
+  void Delete(size_t i) { items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i)); }
+  void Clear() { items_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<TLineSet>> items_;
+};
+
+struct TSettings {
+  static constexpr size_t kSize = 288;
+  Extended AccuracyX = 1.0L;
+  Extended AccuracyY = 1.0L;
+  uint8_t UnitSystem = 0;
+  TLineSet SingleLineSet;
+  TLineSet MultiLineSet;
+  TLineSet DotLineSet;
+  bool WithSubdiv = true;
+  bool ShowResolutionWarning = true;
+  Extended SubdivThreshold10 = 1.0L;
+  Extended SubdivThreshold5 = 0.5L;
+  Extended SubdivThreshold2 = 0.2L;
+  Extended LabelFontSize = 800.0L;
+  uint32_t LabelColour = 0;
+  uint8_t LabelStyle = 0;
+  int32_t LabelAngle = 0;
+  std::string LabelFontName = "Arial";  // string[50]
+  bool HideSplash = false;
+
+  static TSettings Defaults();
+  void Store(uint8_t* at) const;            // 288 bytes
+  static TSettings Load(const uint8_t* at);  // 288 bytes
+};
+
+// Program-wide state.
+extern TSettings Settings;
+extern TListLineSet LineSets;
+extern Extended UnitFactor;
+extern std::string UnitName;
+extern Extended PrintableWidth, PrintableHeight;
+extern bool PrinterPresent;
+// The holiday part of the settings file (flags, count, records), kept as read.
+extern std::vector<uint8_t> HolidayPart;
+
+extern const char* const ConfigFileName;  // "Config.qvx"
+// The 15-byte magic of both data files.
+const std::string& ConfigMagic();
+
+// Per-unit default lengths in cm.
+struct TUnitTable {
+  Extended metric, imperial;
+  Extended Value() const;  // for the current unit system
+};
+extern const TUnitTable UnitMargin, QuarterStep, HalfStep, UnitStep, DoubleStep, TripleStep;
+
+void ApplyUnitFactor();  // UnitFactor from Settings.UnitSystem
+void ResetLineSets();
+void ResetSettings();  // all defaults, the built-in stock, no holidays
+
+// The whole settings file; false (state untouched) when the bytes are not a valid file.
+bool ParseSettingsFile(const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> SettingsFileBytes();
+
+// From the data directory. ReadSettings falls back to the defaults;
+// it returns false when a file existed but could not be used.
+bool ReadSettings();
+bool WriteSettings(std::string* err = nullptr);
+
+Extended SnapToUnit(Extended x);
+
+// What the usable sheet needs of a printer.
+class TPrinterService {
+ public:
+  virtual ~TPrinterService() = default;
+  // Sets the orientation (0 portrait, 1 landscape) and gives the printable
+  // area in millimetres; false when there is no printer.
+  virtual bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) = 0;
+};
+// Not owned; nullptr means no printer.
+void SetPrinterService(TPrinterService* p);
+TPrinterService* PrinterService();
+
+struct TSheet {
+  Extended width, height;
+};
+TSheet QuerySheet(int orientation);

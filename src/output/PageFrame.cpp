@@ -1,0 +1,61 @@
+#include "output/PageFrame.h"
+
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "platform/Recording.h"
+
+int32_t OriginX = 0, OriginY = 0;
+Extended ScreenScaleX = 26.458333333333333L, ScreenScaleY = 26.458333333333333L;  // 96 dpi
+Extended PreviewCmPerPixel = 0.05L;
+
+namespace {
+struct TPaperScale {
+  Extended sx, sy;
+  int32_t L, T;
+};
+
+TPaperScale PaperScale(const TPap& d) {
+  const Extended sx = 1000 * Settings.AccuracyX, sy = 1000 * Settings.AccuracyY;
+  return {sx, sy, Nearest(sx * d.AreaLeft), Nearest(sy * d.AreaTop)};
+}
+
+// Steps shared by the printer and the metafile once the offsets are set.
+void DrawPage(TCanvas& c, TPap& d, const TPaperScale& p, int32_t w, int32_t h, TDrawMode mode) {
+  c.SetBkTransparent(true);
+  c.SetMapMode(TMapMode::mmHiMetric);
+  c.SetWindowOrg(-kPageCorner, kPageCorner);
+  d.Draw(c, w, h, d.LineSet, mode);
+  // Labels are placed on the sheet, not on the area.
+  c.SetWindowOrg(p.L - kPageCorner, kPageCorner - p.T);
+  d.Labels.DrawLabels(c, false, p.sx, -p.sy, mode);
+  c.SetWindowOrg(-kPageCorner, kPageCorner);
+}
+}  // namespace
+
+void PrintPage(TCanvas& printer, TPap& d) {
+  const TPaperScale p = PaperScale(d);
+  OriginX = kPageInset - p.L;
+  OriginY = kPageInset - p.T;
+  const TPoint saved = printer.WindowOrg();
+  DrawPage(printer, d, p, Nearest(p.sx * d.AreaWidth), Nearest(-p.sy * d.AreaHeight), dmOutput);
+  printer.SetWindowOrg(saved.x, saved.y);
+}
+
+void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& d, bool wholePage, TDrawMode mode) {
+  const TPaperScale p = PaperScale(d);
+  const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);
+  mf.Records.clear();
+  if (wholePage) {
+    mf.FrameWidth = Nearest(p.sx * PrintableWidth) + 100;
+    mf.FrameHeight = Nearest(p.sy * PrintableHeight) + 100;
+    OriginX = kPageInset - p.L;
+    OriginY = kPageInset - p.T;
+  } else {
+    mf.FrameWidth = W + 100;
+    mf.FrameHeight = H + 100;
+    OriginX = kPageInset;
+    OriginY = kPageInset;
+  }
+  TRecordingCanvas c(mf, measurer);
+  DrawPage(c, d, p, W, -H, mode);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The frame every design draws in: 0.01 mm, y upwards, the area's top-left
+// corner at (-OriginX, OriginY). Whole pages for the printer and the metafile.
+#include <cstdint>
+
+#include "model/Extended.h"
+
+class TCanvas;
+class TMetafile;
+class TPap;
+class TTextMeasurer;
+enum TDrawMode : int;
+
+extern int32_t OriginX, OriginY;
+// Preview globals: 0.01 mm per screen pixel, and cm of the sheet per paint box pixel.
+extern Extended ScreenScaleX, ScreenScaleY, PreviewCmPerPixel;
+
+// The device's top-left corner in logical units, on paper and in metafiles.
+constexpr int32_t kPageCorner = 31050;
+constexpr int32_t kPageInset = 31000;
+
+// One page of the design on a printer canvas whose device origin is the
+// printable area's top-left corner. Leaves the window origin as found.
+void PrintPage(TCanvas& printer, TPap& design);
+
+// Renders the design into an empty metafile and sets its frame. wholePage:
+// the usable sheet with the design at its place; else only the drawing area.
+// measurer: the font metrics of whatever will show the metafile.
+void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& design, bool wholePage, TDrawMode mode);

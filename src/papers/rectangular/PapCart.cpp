@@ -1,0 +1,285 @@
+#include "papers/rectangular/PapCart.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "model/Entry.h"
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "platform/Canvas.h"
+
+namespace {
+const Extended kMetricSizes[] = {0.1L, 0.2L, 0.5L, 1.0L};
+const Extended kImperialSizes[] = {0.127L, 0.15875L, 0.254L * 5 / 6, 0.254L, 0.3175L, 0.635L};
+const int32_t kRanges[] = {10, 20, 30, 40, 50, 60, 80};
+// Lines closer than this many per axis cannot be told apart on any device.
+constexpr Extended kMaxLines = 100000;
+
+int32_t RangeOf(int32_t divIndex) {
+  if (divIndex < 0) divIndex = 0;
+  if (divIndex > 6) divIndex = 6;
+  return kRanges[divIndex];
+}
+}  // namespace
+
+Extended UnitLength(uint8_t k) { return k == skImperial ? 1.27L : 1.0L; }
+
+Extended DivisionSize(uint8_t k, int32_t i) {
+  const Extended* sizes = k == skImperial ? kImperialSizes : kMetricSizes;
+  const int32_t n = k == skImperial ? 6 : 4;
+  if (i < 0) i = 0;
+  if (i >= n) i = n - 1;
+  return sizes[i];
+}
+
+void TPapCart::Create() {
+  TPap::Create();
+  Kind = 0;
+  DesignName = "Standard rectangular";
+  FrameClassName = "TFrCart";
+  XScaleKind = YScaleKind = skMetric;
+  XDivIndex = YDivIndex = 1;
+  XDivCount = YDivCount = 10;
+  WithSubdiv = Settings.WithSubdiv;
+  SubdivThreshold10 = Settings.SubdivThreshold10;
+  SubdivThreshold5 = Settings.SubdivThreshold5;
+  SubdivThreshold2 = Settings.SubdivThreshold2;
+  XMediumEvery = XMajorEvery = YMediumEvery = YMajorEvery = 5;
+  XStep = YStep = 0;
+  XGraduations = YGraduations = true;
+  ExtraAxes = MedianRanks = false;
+  LineSet = Settings.MultiLineSet;
+  TakeSheet();
+  PlaceAreaInsetLeftBottom(SheetWidth, SheetHeight);
+}
+
+void TPapCart::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  XScaleKind = r.Byte();
+  YScaleKind = r.Byte();
+  XDivIndex = r.Int32();
+  YDivIndex = r.Int32();
+  XDivCount = r.Int32();
+  YDivCount = r.Int32();
+  WithSubdiv = r.Bool();
+  SubdivThreshold10 = r.Ext();
+  SubdivThreshold5 = r.Ext();
+  SubdivThreshold2 = r.Ext();
+  XMediumEvery = r.Int32();
+  XMajorEvery = r.Int32();
+  YMediumEvery = r.Int32();
+  YMajorEvery = r.Int32();
+  XStep = r.Ext();
+  YStep = r.Ext();
+  XGraduations = r.Bool();
+  YGraduations = r.Bool();
+  ExtraAxes = r.Bool();
+  MedianRanks = r.Bool();
+}
+
+void TPapCart::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Byte(XScaleKind);
+  w.Byte(YScaleKind);
+  w.Int32(XDivIndex);
+  w.Int32(YDivIndex);
+  w.Int32(XDivCount);
+  w.Int32(YDivCount);
+  w.Bool(WithSubdiv);
+  w.Ext(SubdivThreshold10);
+  w.Ext(SubdivThreshold5);
+  w.Ext(SubdivThreshold2);
+  w.Int32(XMediumEvery);
+  w.Int32(XMajorEvery);
+  w.Int32(YMediumEvery);
+  w.Int32(YMajorEvery);
+  w.Ext(XStep);
+  w.Ext(YStep);
+  w.Bool(XGraduations);
+  w.Bool(YGraduations);
+  w.Bool(ExtraAxes);
+  w.Bool(MedianRanks);
+}
+
+void TPapCart::Assign(const TPap& other) {
+  TPap::Assign(other);
+  const auto* o = dynamic_cast<const TPapCart*>(&other);
+  if (!o) return;
+  XScaleKind = o->XScaleKind;
+  YScaleKind = o->YScaleKind;
+  XDivIndex = o->XDivIndex;
+  YDivIndex = o->YDivIndex;
+  XDivCount = o->XDivCount;
+  YDivCount = o->YDivCount;
+  WithSubdiv = o->WithSubdiv;
+  SubdivThreshold10 = o->SubdivThreshold10;
+  SubdivThreshold5 = o->SubdivThreshold5;
+  SubdivThreshold2 = o->SubdivThreshold2;
+  XMediumEvery = o->XMediumEvery;
+  XMajorEvery = o->XMajorEvery;
+  YMediumEvery = o->YMediumEvery;
+  YMajorEvery = o->YMajorEvery;
+  XStep = o->XStep;
+  YStep = o->YStep;
+  XGraduations = o->XGraduations;
+  YGraduations = o->YGraduations;
+  ExtraAxes = o->ExtraAxes;
+  MedianRanks = o->MedianRanks;
+}
+
+TPapCart::TMargins TPapCart::LabelMargins() {
+  TMargins m;
+  const auto cx = [&](const std::string& s) { return canvas_->TextWidth(s); };
+  const int32_t h = FontHeight;
+  int32_t halfWidth = 0, ordWidth = 0;
+  if (XGraduations) {
+    std::string first, last;
+    switch (XScaleKind) {
+      case skLog: first = "0", last = "1"; break;
+      case skQuadratic:
+      case skSquareRoot: first = "0", last = std::to_string(RangeOf(XDivIndex)); break;
+      case skProbability:
+      case skRayleigh:
+        first = XDivIndex == 1 ? "0.001" : "0.01";
+        last = XDivIndex == 1 ? "0.999" : "0.99";
+        break;
+      case skMercator: m.bottom = h + LabelGap; break;
+      default: break;
+    }
+    if (!first.empty()) {
+      halfWidth = cx(first) / 2;
+      m.right = cx(last) / 2;
+      m.bottom = h + LabelGap;
+    }
+  }
+  if (YGraduations) {
+    std::string text;
+    switch (YScaleKind) {
+      case skLog: text = "0"; break;
+      case skQuadratic:
+      case skSquareRoot: text = std::to_string(RangeOf(YDivIndex)); break;
+      case skProbability: text = YDivIndex == 1 ? "0.999" : "0.99"; break;
+      case skRayleigh:
+        text = YDivIndex == 1 ? "0.999" : "0.99";
+        if (MedianRanks) m.right = cx(std::to_string(YDivCount)) - LabelGap;
+        break;
+      case skLogit: text = "0.99"; break;
+      default: break;
+    }
+    if (!text.empty()) {
+      ordWidth = cx(text) - LabelGap;
+      m.top = h;
+    }
+  }
+  m.left = std::max(halfWidth, ordWidth);
+  return m;
+}
+
+void TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) {
+  canvas_ = &c;
+  lineSet_ = &ls;
+  XScale = width / AreaWidth;
+  YScale = height / AreaHeight;
+  FontHeight = Nearest(YScale * 200 / 1000);
+  LabelGap = FontHeight / 5;
+  c.SetFont({"Arial", FontHeight, 0, BlackGraduations ? 0u : ls.MajorColour, 0});
+  const TMargins m = LabelMargins();
+  const Extended usableW = static_cast<Extended>(width - (m.left + m.right)) / XScale;
+  const Extended usableH = static_cast<Extended>(height - (m.top + m.bottom)) / YScale;
+  switch (XScaleKind) {
+    case skMetric:
+    case skImperial: GridWidth = FitToStep(usableW, UnitLength(XScaleKind)); break;
+    case skCustomStep: GridWidth = FitToStep(usableW, XStep); break;
+    case skMercator:
+      GridWidth = FitToStep(usableW, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
+      break;
+    default: GridWidth = usableW;
+  }
+  switch (YScaleKind) {
+    case skMetric:
+    case skImperial: GridHeight = FitToStep(usableH, UnitLength(YScaleKind)); break;
+    case skCustomStep: GridHeight = FitToStep(usableH, YStep); break;
+    default: GridHeight = usableH;
+  }
+  GridLeft = Nearest((usableW - GridWidth) / 2 * XScale) + m.left - OriginX;
+  GridRight = Nearest(GridWidth * XScale) + GridLeft;
+  GridTop = Nearest((usableH - GridHeight) / 2 * YScale) + m.top + OriginY;
+  GridBottom = Nearest(GridHeight * YScale) + GridTop;
+}
+
+void TPapCart::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) {
+  SetUpGeometry(c, width, height, ls);
+  for (int level = 2; level >= 0; --level) {
+    AxisLines(true, level);
+    AxisLines(false, level);
+  }
+}
+
+void TPapCart::AxisLines(bool abscissa, int level) {
+  const uint8_t kind = abscissa ? XScaleKind : YScaleKind;
+  const int32_t divIndex = abscissa ? XDivIndex : YDivIndex;
+  const int32_t divCount = abscissa ? XDivCount : YDivCount;
+  const int32_t medium = abscissa ? XMediumEvery : YMediumEvery;
+  const int32_t major = abscissa ? XMajorEvery : YMajorEvery;
+  const Extended length = abscissa ? GridWidth : GridHeight;
+  switch (kind) {
+    case skMetric:
+    case skImperial: LinearLines(abscissa, level, DivisionSize(kind, divIndex), medium, major); break;
+    case skNDivided:
+      if (divCount > 0) LinearLines(abscissa, level, length / divCount, medium, major);
+      break;
+    case skCustomStep: LinearLines(abscissa, level, abscissa ? XStep : YStep, medium, major); break;
+    case skMercator:
+      if (!abscissa) break;
+      LinearLines(true, level,
+                  std::cos(XStep * std::numbers::pi_v<Extended> / 180) * DivisionSize(YScaleKind, YDivIndex),
+                  YMediumEvery, YMajorEvery);
+      canvas_->SetTextAlign(taLeft | taTop);
+      if (level == 0) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.1Lf", XStep);
+        canvas_->TextOut(GridLeft, GridBottom + LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
+      }
+      break;
+    default: break;  // the non-linear kinds come with the scale engine; kind 10 draws nothing
+  }
+}
+
+void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) {
+  const Extended length = abscissa ? GridWidth : GridHeight;
+  if (!(step > 0) || !std::isfinite(step)) return;
+  const Extended lines = std::nearbyintl(length / step);
+  if (lines < 0 || lines > kMaxLines) return;
+  const int32_t n = static_cast<int32_t>(lines);
+  const long long majorPeriod = static_cast<long long>(mediumEvery) * majorEvery;
+  for (int32_t i = 0; i <= n; ++i) {
+    int lv = 2;
+    if (majorPeriod != 0 && i % majorPeriod == 0)
+      lv = 0;
+    else if (mediumEvery != 0 && i % mediumEvery == 0)
+      lv = 1;
+    if (lv != level) continue;
+    if (abscissa)
+      VerticalLine(level, nullptr, i * step);
+    else
+      HorizontalLine(level, nullptr, i * step);
+  }
+}
+
+void TPapCart::VerticalLine(int level, const std::string* label, Extended x) {
+  SelectPen(*canvas_, lineSet_->Pen(level));
+  const int32_t X = Nearest(x * XScale) + GridLeft;
+  canvas_->MoveTo(X, GridTop);
+  canvas_->LineTo(X, GridBottom);
+  if (label) canvas_->TextOut(X - canvas_->TextWidth(*label) / 2, GridBottom + LabelGap, *label);
+}
+
+void TPapCart::HorizontalLine(int level, const std::string* label, Extended y) {
+  SelectPen(*canvas_, lineSet_->Pen(level));
+  const int32_t Y = GridBottom - Nearest(y * YScale);
+  canvas_->MoveTo(GridLeft, Y);
+  canvas_->LineTo(GridRight, Y);
+  if (label) canvas_->TextOut(GridLeft + LabelGap - canvas_->TextWidth(*label), Y - FontHeight, *label);
+}

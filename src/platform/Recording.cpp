@@ -1,0 +1,214 @@
+#include "platform/Recording.h"
+
+#include <cmath>
+#include <cstdio>
+
+TSize TFixedTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
+  // Count characters, not bytes.
+  int32_t n = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++n;
+  const double em = f.height < 0 ? -f.height : f.height / 1.15;
+  return {static_cast<int32_t>(std::lround(n * em * 0.5)), static_cast<int32_t>(std::lround(em * 1.15))};
+}
+
+namespace {
+struct TOpInfo {
+  const char* name;
+  std::vector<const char*> args;
+};
+
+const TOpInfo& Info(TOp op) {
+  static const TOpInfo table[] = {
+      {"SetMapMode", {"mode"}},
+      {"SetWindowOrg", {"x", "y"}},
+      {"SetViewportOrg", {"x", "y"}},
+      {"SetBkTransparent", {"transparent"}},
+      {"SetPen", {"colour", "width", "style", "mode"}},
+      {"SetBrush", {"colour", "style"}},
+      {"SetFont", {"height", "style", "colour", "escapement"}},
+      {"SetTextAlign", {"flags"}},
+      {"MoveTo", {"x", "y"}},
+      {"LineTo", {"x", "y"}},
+      {"Polyline", {}},
+      {"Polygon", {}},
+      {"PolyPolygon", {}},
+      {"PolyBezier", {}},
+      {"Ellipse", {"x1", "y1", "x2", "y2"}},
+      {"Arc", {"x1", "y1", "x2", "y2", "sx", "sy", "ex", "ey"}},
+      {"Rectangle", {"x1", "y1", "x2", "y2"}},
+      {"FillRect", {"left", "top", "right", "bottom"}},
+      {"SetPixel", {"x", "y", "colour"}},
+      {"TextOut", {"x", "y"}},
+      {"TextRectCentred", {"left", "top", "right", "bottom"}},
+  };
+  return table[static_cast<int>(op)];
+}
+
+void JsonString(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+}  // namespace
+
+const char* OpName(TOp op) { return Info(op).name; }
+
+void TMetafile::Replay(TCanvas& c) const {
+  for (const TRecord& r : Records) {
+    const auto& a = r.args;
+    switch (r.op) {
+      case TOp::SetMapMode: c.SetMapMode(static_cast<TMapMode>(a[0])); break;
+      case TOp::SetWindowOrg: c.SetWindowOrg(a[0], a[1]); break;
+      case TOp::SetViewportOrg: c.SetViewportOrg(a[0], a[1]); break;
+      case TOp::SetBkTransparent: c.SetBkTransparent(a[0] != 0); break;
+      case TOp::SetPen:
+        c.SetPen({static_cast<TColour>(a[0]), a[1], static_cast<TPenStyle>(a[2]), static_cast<TPenMode>(a[3])});
+        break;
+      case TOp::SetBrush: c.SetBrush({static_cast<TColour>(a[0]), static_cast<TBrushStyle>(a[1])}); break;
+      case TOp::SetFont:
+        c.SetFont({r.text, a[0], static_cast<uint8_t>(a[1]), static_cast<TColour>(a[2]), a[3]});
+        break;
+      case TOp::SetTextAlign: c.SetTextAlign(a[0]); break;
+      case TOp::MoveTo: c.MoveTo(a[0], a[1]); break;
+      case TOp::LineTo: c.LineTo(a[0], a[1]); break;
+      case TOp::Polyline: c.Polyline(r.points); break;
+      case TOp::Polygon: c.Polygon(r.points); break;
+      case TOp::PolyPolygon: c.PolyPolygon(r.points, r.counts); break;
+      case TOp::PolyBezier: c.PolyBezier(r.points); break;
+      case TOp::Ellipse: c.Ellipse(a[0], a[1], a[2], a[3]); break;
+      case TOp::Arc: c.Arc(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
+      case TOp::Rectangle: c.Rectangle(a[0], a[1], a[2], a[3]); break;
+      case TOp::FillRect: c.FillRect({a[0], a[1], a[2], a[3]}); break;
+      case TOp::SetPixel: c.SetPixel(a[0], a[1], static_cast<TColour>(a[2])); break;
+      case TOp::TextOut: c.TextOut(a[0], a[1], r.text); break;
+      case TOp::TextRectCentred: c.TextRectCentred({a[0], a[1], a[2], a[3]}, r.text); break;
+    }
+  }
+}
+
+std::string TMetafile::ToJson() const {
+  std::string out;
+  out.reserve(64 + Records.size() * 48);
+  out += "{\"frameWidth\":" + std::to_string(FrameWidth) + ",\"frameHeight\":" + std::to_string(FrameHeight) +
+         ",\"units\":\"0.01mm\",\"records\":[\n";
+  bool first = true;
+  for (const TRecord& r : Records) {
+    if (!first) out += ",\n";
+    first = false;
+    const TOpInfo& info = Info(r.op);
+    out += "{\"op\":\"";
+    out += info.name;
+    out += '"';
+    for (size_t i = 0; i < r.args.size() && i < info.args.size(); ++i) {
+      out += ",\"";
+      out += info.args[i];
+      out += "\":" + std::to_string(r.args[i]);
+    }
+    if (r.op == TOp::SetFont) {
+      out += ",\"name\":";
+      JsonString(out, r.text);
+    } else if (r.op == TOp::TextOut || r.op == TOp::TextRectCentred) {
+      out += ",\"text\":";
+      JsonString(out, r.text);
+    }
+    if (!r.points.empty()) {
+      out += ",\"points\":[";
+      for (size_t i = 0; i < r.points.size(); ++i) {
+        if (i) out += ',';
+        out += '[' + std::to_string(r.points[i].x) + ',' + std::to_string(r.points[i].y) + ']';
+      }
+      out += ']';
+    }
+    if (!r.counts.empty()) {
+      out += ",\"counts\":[";
+      for (size_t i = 0; i < r.counts.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(r.counts[i]);
+      }
+      out += ']';
+    }
+    out += '}';
+  }
+  out += "\n]}\n";
+  return out;
+}
+
+TRecordingCanvas::TRecordingCanvas(TMetafile& mf, TTextMeasurer& measurer) : mf_(mf), measurer_(measurer) {}
+
+TRecord& TRecordingCanvas::Add(TOp op, std::vector<int32_t> args) {
+  mf_.Records.push_back(TRecord{op, std::move(args), {}, {}, {}});
+  return mf_.Records.back();
+}
+
+void TRecordingCanvas::SetMapMode(TMapMode m) { Add(TOp::SetMapMode, {static_cast<int32_t>(m)}); }
+void TRecordingCanvas::SetWindowOrg(int32_t x, int32_t y) {
+  win_ = {x, y};
+  Add(TOp::SetWindowOrg, {x, y});
+}
+void TRecordingCanvas::SetViewportOrg(int32_t x, int32_t y) {
+  vp_ = {x, y};
+  Add(TOp::SetViewportOrg, {x, y});
+}
+void TRecordingCanvas::SetBkTransparent(bool t) { Add(TOp::SetBkTransparent, {t ? 1 : 0}); }
+void TRecordingCanvas::SetPen(const TPen& p) {
+  if (penSet_ && p == pen_) return;  // a repeated selection changes nothing
+  penSet_ = true;
+  pen_ = p;
+  Add(TOp::SetPen, {static_cast<int32_t>(p.colour), p.width, static_cast<int32_t>(p.style),
+                    static_cast<int32_t>(p.mode)});
+}
+void TRecordingCanvas::SetBrush(const TBrush& b) {
+  brush_ = b;
+  Add(TOp::SetBrush, {static_cast<int32_t>(b.colour), static_cast<int32_t>(b.style)});
+}
+void TRecordingCanvas::SetFont(const TFont& f) {
+  font_ = f;
+  Add(TOp::SetFont, {f.height, f.style, static_cast<int32_t>(f.colour), f.escapement}).text = f.name;
+}
+void TRecordingCanvas::SetTextAlign(int32_t flags) { Add(TOp::SetTextAlign, {flags}); }
+void TRecordingCanvas::MoveTo(int32_t x, int32_t y) { Add(TOp::MoveTo, {x, y}); }
+void TRecordingCanvas::LineTo(int32_t x, int32_t y) { Add(TOp::LineTo, {x, y}); }
+void TRecordingCanvas::Polyline(const std::vector<TPoint>& pts) { Add(TOp::Polyline).points = pts; }
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& pts) { Add(TOp::Polygon).points = pts; }
+void TRecordingCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
+  TRecord& r = Add(TOp::PolyPolygon);
+  r.points = pts;
+  r.counts = counts;
+}
+void TRecordingCanvas::PolyBezier(const std::vector<TPoint>& pts) { Add(TOp::PolyBezier).points = pts; }
+void TRecordingCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Add(TOp::Ellipse, {x1, y1, x2, y2});
+}
+void TRecordingCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex,
+                           int32_t ey) {
+  Add(TOp::Arc, {x1, y1, x2, y2, sx, sy, ex, ey});
+}
+void TRecordingCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Add(TOp::Rectangle, {x1, y1, x2, y2});
+}
+void TRecordingCanvas::FillRect(const TRect& r) { Add(TOp::FillRect, {r.left, r.top, r.right, r.bottom}); }
+void TRecordingCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
+  Add(TOp::SetPixel, {x, y, static_cast<int32_t>(c)});
+}
+void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& s) { Add(TOp::TextOut, {x, y}).text = s; }
+void TRecordingCanvas::TextRectCentred(const TRect& r, const std::string& s) {
+  Add(TOp::TextRectCentred, {r.left, r.top, r.right, r.bottom}).text = s;
+}
+TSize TRecordingCanvas::TextExtent(const std::string& s) { return measurer_.Extent(font_, s); }

@@ -1,0 +1,79 @@
+#pragma once
+// The recording canvas: keeps every call with its arguments as a display
+// list. This is our metafile: it can be replayed onto any canvas and written
+// out as JSON.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+enum class TOp : int32_t {
+  SetMapMode, SetWindowOrg, SetViewportOrg, SetBkTransparent, SetPen, SetBrush, SetFont, SetTextAlign,
+  MoveTo, LineTo, Polyline, Polygon, PolyPolygon, PolyBezier, Ellipse, Arc, Rectangle, FillRect,
+  SetPixel, TextOut, TextRectCentred,
+};
+
+const char* OpName(TOp op);
+
+struct TRecord {
+  TOp op;
+  std::vector<int32_t> args;   // scalar arguments in call order
+  std::vector<TPoint> points;  // point lists
+  std::vector<int32_t> counts; // PolyPolygon
+  std::string text;            // text, font name
+};
+
+class TMetafile {
+ public:
+  // Frame size in 0.01 mm; the page the metafile stands for.
+  int32_t FrameWidth = 0, FrameHeight = 0;
+  std::vector<TRecord> Records;
+
+  void Replay(TCanvas& target) const;
+  std::string ToJson() const;
+};
+
+class TRecordingCanvas : public TCanvas {
+ public:
+  // measurer: who will show the text; not owned, must outlive the canvas.
+  TRecordingCanvas(TMetafile& mf, TTextMeasurer& measurer);
+
+  void SetMapMode(TMapMode m) override;
+  void SetWindowOrg(int32_t x, int32_t y) override;
+  void SetViewportOrg(int32_t x, int32_t y) override;
+  TPoint WindowOrg() const override { return win_; }
+  TPoint ViewportOrg() const override { return vp_; }
+  void SetBkTransparent(bool transparent) override;
+  void SetPen(const TPen& p) override;
+  void SetBrush(const TBrush& b) override;
+  void SetFont(const TFont& f) override;
+  void SetTextAlign(int32_t flags) override;
+  const TPen& Pen() const override { return pen_; }
+  const TBrush& Brush() const override { return brush_; }
+  const TFont& Font() const override { return font_; }
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Polyline(const std::vector<TPoint>& pts) override;
+  void Polygon(const std::vector<TPoint>& pts) override;
+  void PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) override;
+  void PolyBezier(const std::vector<TPoint>& pts) override;
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) override;
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void FillRect(const TRect& r) override;
+  void SetPixel(int32_t x, int32_t y, TColour c) override;
+  void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
+  void TextRectCentred(const TRect& r, const std::string& utf8) override;
+  TSize TextExtent(const std::string& utf8) override;
+
+ private:
+  TRecord& Add(TOp op, std::vector<int32_t> args = {});
+  TMetafile& mf_;
+  TTextMeasurer& measurer_;
+  TPoint win_, vp_;
+  TPen pen_;
+  TBrush brush_;
+  TFont font_;
+  bool penSet_ = false;
+};

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixtures.h"
+#include "model/Etiquettes.h"
+#include "model/Pap.h"
+#include "model/Stream.h"
+
+namespace {
+class TBoxMeasurer : public TTextMeasurer {
+ public:
+  TSize Extent(const TFont&, const std::string&) override { return {2000, 600}; }
+};
+
+TEtiquette& DrawOnScreen(TListEtiquettes& list, int angle, Extended x, Extended y) {
+  auto& e = list.Append(std::make_unique<TEtiquette>());
+  e.LabelText = "label";
+  e.LabelAngle = angle;
+  e.LabelX = x, e.LabelY = y;
+  TMetafile mf;
+  TBoxMeasurer m;
+  TRecordingCanvas c(mf, m);
+  ScreenScaleX = ScreenScaleY = 20;  // 0.2 mm per pixel
+  PreviewCmPerPixel = 0.02L;          // the paint box shows the sheet at that scale
+  list.DrawLabels(c, true, 1000 / 1.0L, -1000 / 1.0L, dmPreview);
+  return e;
+}
+}  // namespace
+
+class LabelTest : public CoreTest {};
+
+TEST_F(LabelTest, NewLabelTakesTheDefaults) {
+  Settings.LabelFontName = "Liberation Serif";
+  Settings.LabelAngle = 30;
+  Settings.LabelStyle = fsBold | fsItalic;
+  TEtiquette e;
+  EXPECT_EQ(e.LabelFontName, "Liberation Serif");
+  EXPECT_EQ(e.LabelAngle, 30);
+  EXPECT_EQ(e.LabelStyle, fsBold | fsItalic);
+  EXPECT_EQ(e.CellColumn, -1);
+  EXPECT_EQ(e.CellRow, -1);
+}
+
+TEST_F(LabelTest, ScreenOutlineOfAnUprightLabel) {
+  TListEtiquettes list;
+  TEtiquette& e = DrawOnScreen(list, 0, 10, 5);
+  // Cell top-left at (9000, -4700): pixel (450, 235); 2000 x 600 is 100 x 30 pixels.
+  EXPECT_EQ(e.Outline[0], (TPoint{450, 235}));
+  EXPECT_EQ(e.Outline[1], (TPoint{550, 235}));
+  EXPECT_EQ(e.Outline[2], (TPoint{550, 265}));
+  EXPECT_EQ(e.Outline[3], (TPoint{450, 265}));
+  EXPECT_EQ(e.Bounds, (TRect{450, 235, 550, 265}));
+  EXPECT_TRUE(e.Region.Contains(500, 250));
+  EXPECT_FALSE(e.Region.Contains(560, 250));
+  e.UpdatePosition();
+  EXPECT_NEAR(static_cast<double>(e.LabelX), 10, 1e-12);
+  EXPECT_NEAR(static_cast<double>(e.LabelY), 5, 1e-12);
+}
+
+TEST_F(LabelTest, QuarterTurnReadsUpwards) {
+  TListEtiquettes list;
+  TEtiquette& e = DrawOnScreen(list, 90, 10, 5);
+  EXPECT_LT(e.Outline[1].y, e.Outline[0].y) << "p1 lies above p0";
+  EXPECT_EQ(e.Outline[1].x, e.Outline[0].x);
+  e.UpdatePosition();
+  EXPECT_NEAR(static_cast<double>(e.LabelX), 10, 0.02);
+  EXPECT_NEAR(static_cast<double>(e.LabelY), 5, 0.02);
+}
+
+TEST_F(LabelTest, KeepInsideAndCentre) {
+  TListEtiquettes list;
+  TEtiquette& e = DrawOnScreen(list, 0, 10, 5);
+  e.MoveBy(-500, 0);  // left edge at -50
+  e.KeepInside(400, 600);
+  EXPECT_EQ(e.Bounds.left, 0);
+  e.MoveBy(1000, 1000);
+  e.KeepInside(400, 600);
+  EXPECT_EQ(e.Bounds.right, 400);
+  EXPECT_EQ(e.Bounds.bottom, 600);
+  // Wider than the box and sticking out on the left: the left edge goes to 0.
+  e.MoveBy(-450, 0);
+  e.KeepInside(50, 600);
+  EXPECT_EQ(e.Bounds.left, 0);
+  e.CentreH(301);
+  EXPECT_EQ(e.Bounds.left, (301 - 100) / 2);
+  e.CentreV(100);
+  EXPECT_EQ(e.Bounds.top, 35);
+  EXPECT_NEAR(static_cast<double>(e.LabelY), (35 + 15) * 0.02, 1e-12);
+}
+
+TEST_F(LabelTest, StreamRoundTripAndDamage) {
+  TListEtiquettes list;
+  auto& e = list.Append(std::make_unique<TEtiquette>());
+  e.LabelText = "\xE2\x82\xAC 12";
+  e.LabelX = 1.0L / 7;
+  e.LabelAngle = -360;
+  TWriter w;
+  list.WriteLabels(w);
+  EXPECT_EQ(w.Bytes[4 + 10 + 4 + 1 + 4 + 10 + 10 + 4 + 5 + 4], 0x80) << "the euro sign is stored in Windows-1252";
+  TReader r(w.Bytes);
+  TListEtiquettes back;
+  back.ReadLabels(r);
+  ASSERT_EQ(back.Count(), 1u);
+  EXPECT_EQ(back[0].LabelText, e.LabelText);
+  EXPECT_EQ(back[0].LabelX, e.LabelX);
+  // Absurd count and truncation fail the read without a huge allocation.
+  std::vector<uint8_t> b = w.Bytes;
+  PutInt32(&b[0], INT32_MAX);
+  TReader r2(b);
+  TListEtiquettes none;
+  EXPECT_THROW(none.ReadLabels(r2), EStreamError);
+  PutInt32(&b[0], 1);
+  PutInt32(&b[4 + 10 + 4 + 1 + 4 + 10 + 10], 0x7FFFFFFF);  // font name length
+  TReader r3(b);
+  EXPECT_THROW(none.ReadLabels(r3), EStreamError);
+}

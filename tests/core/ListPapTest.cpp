@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Fixtures.h"
+#include "model/ListPap.h"
+#include "model/Stream.h"
+
+namespace {
+TListPap WithNames(std::initializer_list<const char*> names) {
+  TListPap l;
+  auto d = CreateDesign(0);
+  for (const char* n : names) l.AddCopy(*d, n);
+  return l;
+}
+}  // namespace
+
+class ListPapTest : public CoreTest {
+ protected:
+  void TearDown() override {
+    SavedDesigns.Clear();
+    CoreTest::TearDown();
+  }
+};
+
+TEST_F(ListPapTest, NextDefaultName) {
+  EXPECT_EQ(WithNames({}).NextDefaultName(), "My paper 1");
+  EXPECT_EQ(WithNames({"My paper 2", "My paper 7", "my paper 9"}).NextDefaultName(), "My paper 8");
+  EXPECT_EQ(WithNames({"My paper x", "My paper", "My paper 3b"}).NextDefaultName(), "My paper 1");
+}
+
+TEST_F(ListPapTest, FileRoundTrip) {
+  TListPap l = WithNames({"Grid", "Lines"});
+  const std::vector<uint8_t> b = l.FileBytes();
+  EXPECT_EQ(GetInt32(&b[19]), 2);
+  EXPECT_EQ(b[23], 0);   // kind before the design
+  EXPECT_EQ(b[24], 0);   // and again as its first field
+  TListPap back;
+  ASSERT_TRUE(back.Parse(b));
+  ASSERT_EQ(back.Count(), 2u);
+  EXPECT_EQ(back.SavedDesign(1)->DesignName, "Lines");
+  EXPECT_EQ(back.FileBytes(), b);
+
+  SavedDesigns.Parse(b);
+  ASSERT_TRUE(WriteSavedDesigns());
+  SavedDesigns.Clear();
+  ASSERT_TRUE(LoadSavedDesigns());
+  EXPECT_EQ(SavedDesigns.Count(), 2u);
+}
+
+TEST_F(ListPapTest, DamagedFilesLoadNothing) {
+  const std::vector<uint8_t> good = WithNames({"a", "b"}).FileBytes();
+  // Count 3 with two complete designs.
+  std::vector<uint8_t> b = good;
+  PutInt32(&b[19], 3);
+  TListPap l = WithNames({"kept"});
+  EXPECT_FALSE(l.Parse(b));
+  EXPECT_EQ(l.Count(), 1u) << "a refused file leaves the list alone";
+  for (size_t n = 0; n < good.size(); ++n)
+    EXPECT_FALSE(TListPap().Parse(std::vector<uint8_t>(good.begin(), good.begin() + n))) << n;
+  b = good;
+  PutInt32(&b[19], INT32_MAX);
+  EXPECT_FALSE(TListPap().Parse(b));
+  b = good;
+  b[23] = 50;  // unknown kind
+  EXPECT_FALSE(TListPap().Parse(b));
+  // A count of zero or less is an empty list.
+  b = std::vector<uint8_t>(good.begin(), good.begin() + 23);
+  PutInt32(&b[19], -4);
+  TListPap empty;
+  EXPECT_TRUE(empty.Parse(b));
+  EXPECT_EQ(empty.Count(), 0u);
+
+  std::ofstream(dir_ + "/PersoPap.qvx", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), 100);
+  EXPECT_FALSE(LoadSavedDesigns());
+  EXPECT_EQ(SavedDesigns.Count(), 0u);
+}
+
+TEST_F(ListPapTest, AddDeleteReplace) {
+  TListPap l = WithNames({"one", "two"});
+  auto d = CreateDesign(0);
+  TPap* c = l.AddCopy(*d, std::string(35, 'z'));
+  EXPECT_EQ(c->DesignName.size(), 30u);
+  EXPECT_NE(c, d.get());
+  l.DeleteDesign(0);
+  EXPECT_EQ(l.SavedDesign(0)->DesignName, "two");
+  auto r = CreateDesign(0);
+  r->DesignName = "three";
+  l.ReplaceDesign(0, std::move(r));
+  EXPECT_EQ(l.SavedDesign(0)->DesignName, "three");
+  EXPECT_EQ(l.Count(), 2u);
+}

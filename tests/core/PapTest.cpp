@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Fixtures.h"
+#include "model/Pap.h"
+#include "model/Stream.h"
+#include "papers/rectangular/PapCart.h"
+
+namespace {
+void ExpectArea(const TPap& d, double l, double t, double r, double b) {
+  EXPECT_NEAR(static_cast<double>(d.AreaLeft), l, 1e-12);
+  EXPECT_NEAR(static_cast<double>(d.AreaTop), t, 1e-12);
+  EXPECT_NEAR(static_cast<double>(d.AreaRight), r, 1e-12);
+  EXPECT_NEAR(static_cast<double>(d.AreaBottom), b, 1e-12);
+}
+
+std::vector<uint8_t> Stream(const TPap& d) {
+  TWriter w;
+  d.SaveToStream(w);
+  return w.Bytes;
+}
+}  // namespace
+
+class PapTest : public CoreTest {};
+
+TEST_F(PapTest, PlacementExamples) {
+  TPapCart d;
+  d.PlaceAreaInset(19.93L, 28.7L);
+  ExpectArea(d, 1, 1, 18.93, 27.7);
+
+  d.Ratio = 1;
+  d.PlaceAreaFull(19.93L, 28.7L);
+  ExpectArea(d, 0, 4.385, 19.93, 24.315);
+
+  d.Ratio = 0.5L;
+  d.PlaceAreaFull(28.7L, 19.93L);
+  ExpectArea(d, 0, 2.79, 28.7, 17.14);
+
+  // Too wide: the width shrinks and is centred on the whole sheet.
+  d.Ratio = 2;
+  d.PlaceAreaInset(19.93L, 28.7L);
+  ExpectArea(d, (19.93 - 13.35) / 2, 1, (19.93 + 13.35) / 2, 27.7);
+
+  d.Ratio = 0;
+  Settings.UnitSystem = 1;
+  d.PlaceAreaInsetLeftBottom(20.193L, 26.9748L);
+  ExpectArea(d, 1.27, 0, 20.193, 25.7048);
+  d.PlaceAreaInsetNoRight(20.193L, 26.9748L);
+  ExpectArea(d, 1.27, 1.27, 20.193, 25.7048);
+}
+
+TEST_F(PapTest, FitAreaToSheet) {
+  TPapCart d;
+  d.AreaLeft = 2, d.AreaTop = 3, d.AreaRight = 25, d.AreaBottom = 30;
+  d.FitAreaToSheet(20, 28);
+  ExpectArea(d, 0, 1, 20, 28);
+  // An area that fits is untouched.
+  d.AreaLeft = 1, d.AreaTop = 1, d.AreaRight = 5, d.AreaBottom = 5;
+  d.FitAreaToSheet(20, 28);
+  ExpectArea(d, 1, 1, 5, 5);
+}
+
+TEST_F(PapTest, CartCreateDefaults) {
+  Settings.WithSubdiv = false;
+  Settings.SubdivThreshold2 = 0.3L;
+  auto d = CreateDesign(0);
+  ASSERT_TRUE(d);
+  auto* c = dynamic_cast<TPapCart*>(d.get());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->DesignName, "Standard rectangular");
+  EXPECT_EQ(c->FrameClassName, "TFrCart");
+  EXPECT_EQ(c->LineSet, BuiltInLineSets[1]);
+  EXPECT_FALSE(c->WithSubdiv);
+  EXPECT_EQ(c->SubdivThreshold2, 0.3L);
+  EXPECT_EQ(c->XDivIndex, 1);
+  ExpectArea(*c, 1, 0, 19.93, 27.7);  // fallback sheet, inset left and bottom
+  EXPECT_FALSE(CreateDesign(1)) << "kinds not built are refused";
+  EXPECT_FALSE(CreateDesign(44));
+  EXPECT_FALSE(CreateDesign(-1));
+}
+
+TEST_F(PapTest, StreamRoundTripIsBitForBit) {
+  auto d = CreateDesign(0);
+  auto* c = dynamic_cast<TPapCart*>(d.get());
+  c->XScaleKind = skMercator;
+  c->XStep = 45.123456789012345678L;
+  c->YStep = std::nextafterl(1.0L, 2.0L);
+  c->SubdivThreshold10 = -0.0L;
+  c->XDivCount = -7;
+  c->MedianRanks = true;
+  c->Ratio = 1.0L / 3;
+  c->DesignName = "Caf\xC3\xA9 grid";
+  auto& e = c->Labels.Append(std::make_unique<TEtiquette>());
+  e.LabelText = "Hello \xCE\xB1";
+  e.LabelX = 10.0L / 3;
+  e.CellColumn = 4;
+  const std::vector<uint8_t> a = Stream(*c);
+  // Base layout offsets.
+  EXPECT_EQ(a[0], 0);
+  EXPECT_EQ(a[100], 7);  // "TFrCart"
+  EXPECT_EQ(GetInt32(&a[201]), 1);
+  TReader r(a);
+  auto back = CreateDesignFromStream(a[0], r);
+  EXPECT_EQ(r.Left(), 0u);
+  EXPECT_EQ(Stream(*back), a);
+  EXPECT_EQ(back->DesignName, "Caf\xC3\xA9 grid");
+  EXPECT_EQ(back->Labels[0].LabelText, "Hello \xCE\xB1");
+  // Own part: 89 bytes after the base and the label.
+  auto plain = CreateDesign(0);
+  EXPECT_EQ(Stream(*plain).size(), 205u + 89u);
+}
+
+TEST_F(PapTest, AssignCopiesEverythingButScreenState) {
+  auto d = CreateDesign(0);
+  auto* c = dynamic_cast<TPapCart*>(d.get());
+  c->YMajorEvery = 3;
+  c->FrameClassName = std::string(25, 'F');
+  c->DesignName = std::string(40, 'n');
+  auto& e = c->Labels.Append(std::make_unique<TEtiquette>());
+  e.LabelText = "t";
+  e.Outline[1] = {5, 6};
+  auto copy = CopyDesign(*c);
+  EXPECT_EQ(copy->FrameClassName.size(), 20u);
+  EXPECT_EQ(copy->DesignName.size(), 30u);
+  EXPECT_EQ(dynamic_cast<TPapCart*>(copy.get())->YMajorEvery, 3);
+  ASSERT_EQ(copy->Labels.Count(), 1u);
+  EXPECT_EQ(copy->Labels[0].LabelText, "t");
+  EXPECT_EQ(copy->Labels[0].Outline[1], TPoint{});
+}
+
+TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
+  auto d = CreateDesign(0);
+  std::vector<uint8_t> a = Stream(*d);
+  a[100] = 200;  // FrameClassName length byte
+  TReader r(a);
+  auto back = CreateDesignFromStream(0, r);
+  EXPECT_EQ(back->FrameClassName.size(), 20u);
+}
+
+TEST_F(PapTest, UnknownKindsAreRefused) {
+  auto d = CreateDesign(0);
+  const std::vector<uint8_t> a = Stream(*d);
+  for (int k : {1, 43, 44, 255}) {
+    TReader r(a);
+    EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;
+  }
+}

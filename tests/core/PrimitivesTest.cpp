@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "model/Primitives.h"
+#include "platform/Recording.h"
+
+namespace {
+std::vector<TPoint> Bezier(const TMetafile& mf) {
+  for (const TRecord& r : mf.Records)
+    if (r.op == TOp::PolyBezier) return r.points;
+  return {};
+}
+}  // namespace
+
+TEST(Primitives, SelectPen) {
+  TMetafile mf;
+  TFixedTextMeasurer m;
+  TRecordingCanvas c(mf, m);
+  SelectPen(c, {0x123456, 12});
+  EXPECT_EQ(c.Pen(), (TPen{0x123456, 12, TPenStyle::psSolid, TPenMode::pmCopy}));
+  SelectPen(c, {0, 0});
+  EXPECT_EQ(c.Pen().style, TPenStyle::psDot);
+}
+
+TEST(Primitives, BezierEllipsePoints) {
+  const struct {
+    int shape;
+    size_t points;
+  } cases[] = {{0, 97}, {1, 49}, {2, 25}, {3, 0}};
+  for (const auto& k : cases) {
+    TMetafile mf;
+    TFixedTextMeasurer m;
+    TRecordingCanvas c(mf, m);
+    BezierEllipse(c, k.shape, 0, 0, 1000, -1000);
+    const std::vector<TPoint> p = Bezier(mf);
+    ASSERT_EQ(p.size(), k.points) << k.shape;
+    if (k.shape != 0) continue;
+    EXPECT_EQ(p[0], (TPoint{1000, 0}));
+    EXPECT_EQ(p[24], (TPoint{0, 1000}));
+    EXPECT_EQ(p[48], (TPoint{-1000, 0}));
+    EXPECT_EQ(p[72], (TPoint{0, -1000}));
+    EXPECT_EQ(p[96], p[0]);
+    // The first control point leaves (1000, 0) straight upwards.
+    EXPECT_EQ(p[1].x, 1000);
+    EXPECT_GT(p[1].y, 0);
+  }
+}
+
+TEST(Primitives, BezierArc) {
+  TMetafile mf;
+  TFixedTextMeasurer m;
+  TRecordingCanvas c(mf, m);
+  BezierArc(c, 0, 0, 1000, -1000, 0, std::numbers::pi_v<long double> / 2);
+  const std::vector<TPoint> p = Bezier(mf);
+  ASSERT_EQ(p.size(), 28u);  // 9 segments
+  EXPECT_EQ(p.front(), (TPoint{1000, 0}));
+  EXPECT_EQ(p.back(), (TPoint{0, 1000}));
+  TMetafile none;
+  TRecordingCanvas c2(none, m);
+  BezierArc(c2, 0, 0, 1000, -1000, 1, 1);
+  EXPECT_TRUE(none.Records.empty());
+}
+
+TEST(Primitives, NotRoomNotice) {
+  TMetafile mf;
+  TFixedTextMeasurer m;
+  TRecordingCanvas c(mf, m);
+  c.SetFont({"Arial", -200, 0, 0, 0});
+  NotRoomNotice(c, 10000, -8000);
+  const TSize e = m.Extent(c.Font(), "Not room enough for one score");
+  const int32_t left = (10000 - e.cx) / 2 - 100;
+  bool rect = false, text = false;
+  for (const TRecord& r : mf.Records) {
+    if (r.op == TOp::Rectangle) {
+      rect = true;
+      EXPECT_EQ(r.args, (std::vector<int32_t>{left - 1, -4001, left + e.cx + 201, -4000 - 2 * e.cy + 1}));
+    }
+    if (r.op == TOp::TextRectCentred) text = r.text == "Not room enough for one score";
+  }
+  EXPECT_TRUE(rect);
+  EXPECT_TRUE(text);
+}
