@@ -41,6 +41,24 @@ void PrintPage(TCanvas& printer, TPap& d) {
   printer.SetWindowOrg(saved.x, saved.y);
 }
 
+TRect PreviewAreaRect(const TPap& d) {
+  return {Nearest(d.AreaLeft / PreviewCmPerPixel), Nearest(d.AreaTop / PreviewCmPerPixel),
+          Nearest(d.AreaRight / PreviewCmPerPixel) - 1, Nearest(d.AreaBottom / PreviewCmPerPixel) - 1};
+}
+
+void PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
+  c.SetBkTransparent(true);
+  OriginX = OriginY = 0;
+  const TPoint vp = c.ViewportOrg();
+  c.SetViewportOrg(vp.x + a.left, vp.y + a.top);
+  c.SetMapMode(TMapMode::mmHiMetric);
+  const int32_t w = Nearest((a.right - a.left) * ScreenScaleX), h = Nearest((a.top - a.bottom) * ScreenScaleY);
+  d.Draw(c, w, h, PreviewLineSet, dmPreview);
+  c.SetViewportOrg(vp.x, vp.y);
+  d.Labels.DrawLabels(c, true, w / d.AreaWidth, h / d.AreaHeight, dmPreview);
+  c.SetMapMode(TMapMode::mmPixel);
+}
+
 void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& d, bool wholePage, TDrawMode mode) {
   const TPaperScale p = PaperScale(d);
   const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);

@@ -1,0 +1,302 @@
+#include "platform/QtCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Fonts are laid out at this pixel size and scaled to the wanted height; at
+// 2048 px the advances of common outline fonts are whole design units.
+constexpr int kReferencePixels = 2048;
+constexpr size_t kMaxCachedFonts = 64;
+
+QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Angle of direction (dx, dy) on the ellipse with semi-axes a, b, in the
+// parametric form QPainterPath uses; dy is device-down.
+double ParametricDegrees(double dx, double dy, double a, double b) {
+  return std::atan2(-dy / b, dx / a) * 180.0 / std::numbers::pi;
+}
+}  // namespace
+
+struct TQtFontEntry {
+  QFont font;
+  QFontMetricsF metrics;
+  double ascent, descent;
+
+  explicit TQtFontEntry(const QFont& f) : font(f), metrics(f), ascent(metrics.ascent()), descent(metrics.descent()) {}
+
+  // Logical units per reference pixel for a font height in logical units.
+  double Scale(int32_t height) const {
+    if (height < 0) return double(-height) / kReferencePixels;
+    const double cell = ascent + descent;
+    return cell > 0 ? height / cell : 0.0;
+  }
+};
+
+TQtTextMeasurer::TQtTextMeasurer() = default;
+TQtTextMeasurer::~TQtTextMeasurer() = default;
+
+const TQtFontEntry& TQtTextMeasurer::Lookup(const TFont& f) {
+  const auto key = std::make_pair(f.name, f.style);
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return *it->second;
+  if (cache_.size() >= kMaxCachedFonts) cache_.clear();
+  QFont q(ToQString(f.name));
+  q.setPixelSize(kReferencePixels);
+  q.setBold(f.style & fsBold);
+  q.setItalic(f.style & fsItalic);
+  q.setUnderline(f.style & fsUnderline);
+  q.setStrikeOut(f.style & fsStrikeOut);
+  q.setHintingPreference(QFont::PreferNoHinting);
+  return *cache_.emplace(key, std::make_unique<TQtFontEntry>(q)).first->second;
+}
+
+TSize TQtTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
+  const TQtFontEntry& e = Lookup(f);
+  const double s = e.Scale(f.height);
+  const double w = utf8.empty() ? 0.0 : e.metrics.horizontalAdvance(ToQString(utf8));
+  return {int32_t(std::lround(w * s)), int32_t(std::lround((e.ascent + e.descent) * s))};
+}
+
+TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p), kx_(devPerUnitX), ky_(devPerUnitY) {
+  p_.save();
+  if (const QPaintEngine* engine = p_.paintEngine()) {
+    raster_ = engine->type() == QPaintEngine::Raster;
+    rasterOps_ = engine->hasFeature(QPaintEngine::RasterOpModes);
+  }
+  // Whole-pixel snapping only means something when painter units are pixels.
+  snap_ = raster_ && p_.worldTransform().type() <= QTransform::TxTranslate;
+  p_.setRenderHint(QPainter::Antialiasing, !raster_);
+  p_.setRenderHint(QPainter::TextAntialiasing, true);
+  p_.setBackgroundMode(Qt::TransparentMode);
+  p_.setCompositionMode(rop_);
+  SetPen(pen_);
+  SetBrush(brush_);
+}
+
+TQtCanvas::~TQtCanvas() { p_.restore(); }
+
+double TQtCanvas::DevPerLogicalX() const { return mode_ == TMapMode::mmHiMetric ? kx_ : 1.0; }
+double TQtCanvas::DevPerLogicalY() const { return mode_ == TMapMode::mmHiMetric ? ky_ : 1.0; }
+
+QPointF TQtCanvas::Map(int32_t x, int32_t y) const {
+  const double lx = double(x) - win_.x, ly = double(y) - win_.y;
+  double dx, dy;
+  if (mode_ == TMapMode::mmHiMetric) {
+    dx = lx * kx_ + vp_.x;
+    dy = -ly * ky_ + vp_.y;
+  } else {
+    dx = lx + vp_.x;
+    dy = ly + vp_.y;
+  }
+  if (snap_) {
+    dx = std::round(dx);
+    dy = std::round(dy);
+  }
+  return {dx, dy};
+}
+
+QRectF TQtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+  return QRectF(Map(x1, y1), Map(x2, y2)).normalized();
+}
+
+void TQtCanvas::SetMapMode(TMapMode m) {
+  mode_ = m;
+  SetPen(pen_);  // pen widths are logical units
+}
+void TQtCanvas::SetWindowOrg(int32_t x, int32_t y) { win_ = {x, y}; }
+void TQtCanvas::SetViewportOrg(int32_t x, int32_t y) { vp_ = {x, y}; }
+
+// Text is always drawn without a background box; gaps of dotted pens stay
+// unpainted too.
+void TQtCanvas::SetBkTransparent(bool) {}
+
+void TQtCanvas::SetPen(const TPen& pen) {
+  pen_ = pen;
+  if (pen.style == TPenStyle::psClear) {
+    qpen_ = QPen(Qt::NoPen);
+  } else {
+    const double k = (DevPerLogicalX() + DevPerLogicalY()) / 2;
+    double w = pen.width > 0 ? pen.width * k : 0.0;
+    // Whole pixels, so that aliased lines keep one thickness wherever they
+    // fall; a one-pixel line is the cosmetic pen, which lands exactly.
+    if (raster_) w = w < 1.5 ? 0.0 : std::round(w);
+    qpen_ = QPen(QBrush(ToQColor(pen.colour)), w, pen.style == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine,
+                 Qt::FlatCap, Qt::MiterJoin);
+    // On paper and in vector files a device pixel is far too small to show
+    // as a dot: dot hairlines there every 0.15 mm.
+    if (!raster_ && pen.style == TPenStyle::psDot && w == 0.0) {
+      const double dot = std::max(1.0, 15 * k);
+      qpen_.setDashPattern({dot, dot});
+    }
+  }
+  p_.setPen(qpen_);
+  switch (pen.mode) {
+    case TPenMode::pmXor: rop_ = QPainter::RasterOp_SourceXorDestination; break;
+    case TPenMode::pmMask: rop_ = QPainter::RasterOp_SourceAndDestination; break;
+    case TPenMode::pmCopy: rop_ = QPainter::CompositionMode_SourceOver; break;
+  }
+  if (!rasterOps_) rop_ = QPainter::CompositionMode_SourceOver;
+}
+
+void TQtCanvas::SetBrush(const TBrush& b) {
+  brush_ = b;
+  p_.setBrush(b.style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(b.colour)));
+}
+
+void TQtCanvas::SetFont(const TFont& f) { font_ = f; }
+void TQtCanvas::SetTextAlign(int32_t flags) { align_ = flags; }
+
+void TQtCanvas::UsePenMode(bool withRasterOp) {
+  const auto mode = withRasterOp ? rop_ : QPainter::CompositionMode_SourceOver;
+  if (p_.compositionMode() != mode) p_.setCompositionMode(mode);
+}
+
+void TQtCanvas::MoveTo(int32_t x, int32_t y) { pos_ = {x, y}; }
+
+void TQtCanvas::LineTo(int32_t x, int32_t y) {
+  UsePenMode(true);
+  const QPointF a = Map(pos_.x, pos_.y), b = Map(x, y);
+  if (snap_ && (a.x() == b.x() || a.y() == b.y()) && pen_.style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
+      p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    // A one-pixel grid line on a raster: filling its pixels is several times
+    // faster than stroking it, and lights the same pixels, both ends included.
+    const QPoint p = a.toPoint(), q = b.toPoint();
+    p_.fillRect(QRect(QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())),
+                      QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y()))),
+                qpen_.color());
+  } else {
+    p_.drawLine(a, b);
+  }
+  pos_ = {x, y};
+}
+
+void TQtCanvas::Polyline(const std::vector<TPoint>& pts) {
+  if (pts.size() < 2) return;
+  QPolygonF poly;
+  poly.reserve(qsizetype(pts.size()));
+  for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
+  UsePenMode(true);
+  p_.drawPolyline(poly);
+}
+
+void TQtCanvas::Polygon(const std::vector<TPoint>& pts) {
+  if (pts.size() < 2) return;
+  QPolygonF poly;
+  poly.reserve(qsizetype(pts.size()));
+  for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
+  UsePenMode(true);
+  p_.drawPolygon(poly, Qt::WindingFill);
+}
+
+void TQtCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  size_t at = 0;
+  for (int32_t n : counts) {
+    if (n < 0 || at + size_t(n) > pts.size()) break;
+    if (n >= 2) {
+      path.moveTo(Map(pts[at].x, pts[at].y));
+      for (size_t i = at + 1; i < at + size_t(n); ++i) path.lineTo(Map(pts[i].x, pts[i].y));
+      path.closeSubpath();
+    }
+    at += size_t(n);
+  }
+  if (path.isEmpty()) return;
+  UsePenMode(true);
+  p_.drawPath(path);
+}
+
+void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
+  if (pts.size() < 4) return;
+  QPainterPath path(Map(pts[0].x, pts[0].y));
+  for (size_t i = 1; i + 2 < pts.size(); i += 3)
+    path.cubicTo(Map(pts[i].x, pts[i].y), Map(pts[i + 1].x, pts[i + 1].y), Map(pts[i + 2].x, pts[i + 2].y));
+  UsePenMode(true);
+  p_.strokePath(path, qpen_);
+}
+
+void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  UsePenMode(true);
+  p_.drawEllipse(MapRect(x1, y1, x2, y2));
+}
+
+void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
+  const QRectF box = MapRect(x1, y1, x2, y2);
+  const double a = box.width() / 2, b = box.height() / 2;
+  if (a <= 0 || b <= 0) return;
+  const QPointF c = box.center(), s = Map(sx, sy) - c, e = Map(ex, ey) - c;
+  // Angles in the device, where counter-clockwise on the page is
+  // counter-clockwise on screen; the rays meet the ellipse at these angles.
+  const double start = ParametricDegrees(s.x(), s.y(), a, b);
+  double sweep = ParametricDegrees(e.x(), e.y(), a, b) - start;
+  while (sweep <= 0) sweep += 360.0;
+  while (sweep > 360.0) sweep -= 360.0;
+  QPainterPath path;
+  path.arcMoveTo(box, start);
+  path.arcTo(box, start, sweep);
+  UsePenMode(true);
+  p_.strokePath(path, qpen_);
+}
+
+void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  UsePenMode(true);
+  p_.drawRect(MapRect(x1, y1, x2, y2));
+}
+
+void TQtCanvas::FillRect(const TRect& r) {
+  if (brush_.style == TBrushStyle::bsClear) return;
+  UsePenMode(false);
+  p_.fillRect(MapRect(r.left, r.top, r.right, r.bottom), ToQColor(brush_.colour));
+}
+
+void TQtCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
+  UsePenMode(false);
+  p_.fillRect(QRectF(Map(x, y), QSizeF(1, 1)), ToQColor(c));
+}
+
+void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle) {
+  if (utf8.empty()) return;
+  const TQtFontEntry& e = measurer_.Lookup(font_);
+  const double s = e.Scale(font_.height);
+  if (s <= 0) return;
+  const QString text = ToQString(utf8);
+  const double w = e.metrics.horizontalAdvance(text);
+  // Offsets to the baseline start, in reference pixels.
+  double dx = 0, dy = e.ascent;
+  if ((flags & taCenter) == taCenter)
+    dx = -w / 2;
+  else if (flags & taRight)
+    dx = -w;
+  if (middle)
+    dy = (e.ascent - e.descent) / 2;
+  else if ((flags & taBaseline) == taBaseline)
+    dy = 0;
+  else if (flags & taBottom)
+    dy = -e.descent;
+  UsePenMode(false);
+  p_.save();
+  p_.translate(anchor);
+  if (font_.escapement != 0) p_.rotate(-font_.escapement / 10.0);  // Qt turns clockwise on screen
+  p_.scale(s * DevPerLogicalX(), s * DevPerLogicalY());
+  p_.setFont(e.font);
+  p_.setPen(ToQColor(font_.colour));
+  p_.drawText(QPointF(dx, dy), text);
+  p_.restore();
+}
+
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, align_, false); }
+
+// Not clipped to r; a rotated font turns around the centre of r.
+void TQtCanvas::TextRectCentred(const TRect& r, const std::string& utf8) {
+  DrawText(MapRect(r.left, r.top, r.right, r.bottom).center(), utf8, taCenter, true);
+}
+
+TSize TQtCanvas::TextExtent(const std::string& utf8) { return measurer_.Extent(font_, utf8); }

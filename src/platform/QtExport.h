@@ -1,0 +1,19 @@
+#pragma once
+// Replays a metafile onto Qt paint devices and into PDF, SVG and PNG files.
+// File writers return false on any failure and then leave no file behind.
+#include <QByteArray>
+#include <string>
+
+class QPainter;
+class TMetafile;
+
+// devPerUnit: device pixels per 0.01 mm on the painter's device.
+void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double devPerUnitY);
+
+// One page of exactly the frame, no margins. Empty on failure.
+QByteArray PdfBytes(const TMetafile& mf);
+bool WritePdf(const TMetafile& mf, const std::string& path);
+// Size in mm, viewBox in 0.01 mm.
+bool WriteSvg(const TMetafile& mf, const std::string& path);
+// White background; the frame at dpi.
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi);

@@ -1,0 +1,35 @@
+#pragma once
+// The system's default printer (CUPS through Qt's print support).
+#include <memory>
+#include <string>
+
+#include "model/Settings.h"
+
+class QPrinter;
+
+class TQtPrinterService : public TPrinterService {
+ public:
+  TQtPrinterService();
+  ~TQtPrinterService() override;
+  bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) override;
+  bool Present() const;
+  std::string Name() const;
+  QPrinter* Printer() { return printer_.get(); }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+// A printer that only reports a fixed printable area (portrait sizes in mm).
+class TFixedPrinterService : public TPrinterService {
+ public:
+  TFixedPrinterService(Extended widthMM, Extended heightMM) : w_(widthMM), h_(heightMM) {}
+  bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) override {
+    widthMM = orientation == 1 ? h_ : w_;
+    heightMM = orientation == 1 ? w_ : h_;
+    return true;
+  }
+
+ private:
+  Extended w_, h_;
+};

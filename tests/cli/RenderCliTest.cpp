@@ -1,0 +1,182 @@
+// tesselor-render as a user runs it: files out, exit codes, messages.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "model/DataDir.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "papers/rectangular/PapCart.h"
+
+namespace {
+struct TRun {
+  int status;
+  std::string out, err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool Exists(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+class RenderCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tesselor-cli-XXXXXX";
+    dir_ = mkdtemp(tmpl);
+    home_ = dir_ + "/home";
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  TRun Run(const std::string& args) {
+    const std::string out = dir_ + "/stdout", err = dir_ + "/stderr";
+    const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen TESSELOR_HOME='") + home_ + "' " TESSELOR_RENDER " " +
+                            args + " >'" + out + "' 2>'" + err + "'";
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
+  }
+
+  // Saved designs written through the program's own code.
+  void SaveDesigns() {
+    SetDataDir(home_);
+    ResetSettings();
+    SavedDesigns.Clear();
+    auto d = CreateDesign(0);
+    d->Orientation = 1;
+    d->AreaLeft = 2, d->AreaTop = 3, d->AreaRight = 12, d->AreaBottom = 13;
+    SavedDesigns.AddCopy(*d, "Small Square");
+    auto* c = static_cast<TPapCart*>(SavedDesigns.AddCopy(*d, "Second"));
+    c->XScaleKind = skNDivided;
+    ASSERT_TRUE(WriteSavedDesigns());
+    SavedDesigns.Clear();
+    SetDataDir("");
+  }
+
+  std::string dir_, home_;
+};
+
+int Count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(RenderCli, ListKinds) {
+  const TRun r = Run("--list-kinds");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Count(r.out, "\n"), 44);
+  EXPECT_NE(r.out.find("0\tTPapCart\tRectangular coordinates / Standard divisions\tbuilt\n"), std::string::npos);
+  EXPECT_NE(r.out.find("7\tTPapAxono\tPerspective\tnot built\n"), std::string::npos);
+  EXPECT_NE(r.out.find("43\tTPapWeekCal\tCalendars / Weekly\tnot built\n"), std::string::npos);
+}
+
+TEST_F(RenderCli, JsonIsTheDisplayList) {
+  const std::string out = dir_ + "/page.json";
+  const TRun r = Run("--kind 0 --printable 200x287 --out " + out);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string j = Slurp(out);
+  // (20.0 - 0.1) x (28.7 - 0.1) cm, plus 1 mm.
+  EXPECT_NE(j.find("\"frameWidth\":20000,\"frameHeight\":28700"), std::string::npos);
+  EXPECT_NE(j.find("{\"op\":\"SetWindowOrg\",\"x\":-31050,\"y\":31050}"), std::string::npos);
+  // 2 mm grid over 18 x 27 cm: 91 + 136 lines.
+  EXPECT_EQ(Count(j, "\"op\":\"LineTo\""), 91 + 136);
+
+  const TRun l = Run("--kind 0 --printable 200x287 --orientation landscape --diagram --out " + out);
+  ASSERT_EQ(l.status, 0) << l.err;
+  // Landscape sheet 28.6 x 19.9: the area (1, 0)-(19.9, 27.6) moves up and is cut to (1, 0)-(19.9, 19.9).
+  EXPECT_NE(Slurp(out).find("\"frameWidth\":19000,\"frameHeight\":20000"), std::string::npos);
+}
+
+TEST_F(RenderCli, VectorAndRasterFiles) {
+  const TRun p = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.pdf");
+  ASSERT_EQ(p.status, 0) << p.err;
+  const std::string pdf = Slurp(dir_ + "/page.pdf");
+  ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
+  // 200 x 287 mm in points.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(pdf, m, std::regex(R"(/MediaBox \[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) *\])")));
+  EXPECT_NEAR(std::stod(m[3]) - std::stod(m[1]), 200 / 25.4 * 72, 0.05);
+  EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 287 / 25.4 * 72, 0.05);
+
+  const TRun s = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.svg");
+  ASSERT_EQ(s.status, 0) << s.err;
+  EXPECT_NE(Slurp(dir_ + "/page.svg").find("200mm"), std::string::npos);
+
+  const TRun g = Run("--kind 0 --printable 200x287 --dpi 100 --out " + dir_ + "/page.png");
+  ASSERT_EQ(g.status, 0) << g.err;
+  const std::string png = Slurp(dir_ + "/page.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+           (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+  };
+  EXPECT_NEAR(be32(16), 200 / 25.4 * 100, 1.0);
+  EXPECT_NEAR(be32(20), 287 / 25.4 * 100, 1.0);
+}
+
+TEST_F(RenderCli, SavedDesigns) {
+  SaveDesigns();
+  const TRun l = Run("--list-saved");
+  ASSERT_EQ(l.status, 0) << l.err;
+  EXPECT_EQ(l.out, "0\t0\tSmall Square\n1\t0\tSecond\n");
+  const std::string out = dir_ + "/saved.json";
+  const TRun r = Run("--saved 'small SQUARE' --diagram --printable 200x287 --out " + out);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(Slurp(out).find("\"frameWidth\":10100,\"frameHeight\":10100"), std::string::npos);
+}
+
+TEST_F(RenderCli, BadInput) {
+  const std::string out = dir_ + "/x.pdf";
+  const struct {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--bogus --out " + out, 2, "unknown option '--bogus'"},
+      {"--kind 44 --out " + out, 2, "--kind: 44 is out of range"},
+      {"--kind two --out " + out, 2, "not a whole number"},
+      {"--kind 0", 2, "--out FILE is required"},
+      {"--kind 0 --out " + dir_ + "/x.doc", 2, "must end in"},
+      {"--printable 20 --out " + out, 2, "--printable"},
+      {"--kind 1 --out " + out, 1, "TPapCustDiv) is not built yet"},
+      {"--saved nothing --out " + out, 1, "no saved design is named 'nothing'"},
+      {"--kind 0 --out " + dir_ + "/no/such/dir/x.pdf", 1, "cannot write"},
+  };
+  for (const auto& c : cases) {
+    const TRun r = Run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(Count(r.err, "\n"), 1) << "one line: " << r.err;
+    EXPECT_FALSE(Exists(out)) << c.args;
+  }
+}
+
+TEST_F(RenderCli, DamagedFilesAreNamed) {
+  ::mkdir(home_.c_str(), 0700);
+  std::ofstream(home_ + "/PersoPap.qvx") << "not a design file";
+  TRun r = Run("--list-saved");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("PersoPap.qvx"), std::string::npos) << r.err;
+  std::ofstream(home_ + "/Config.qvx") << "not a settings file";
+  r = Run("--kind 0 --out " + dir_ + "/x.json");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Config.qvx"), std::string::npos) << r.err;
+  EXPECT_FALSE(Exists(dir_ + "/x.json"));
+}

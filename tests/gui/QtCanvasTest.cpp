@@ -1,0 +1,688 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <regex>
+
+#include "QtTestApp.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtExport.h"
+#include "platform/Recording.h"
+
+namespace {
+constexpr QRgb kWhite = 0xFFFFFF, kGreen = 0x00FF00, kRed = 0xFF0000;
+// Window origin of the page: logical (-31050, 31050) is the frame's top-left.
+constexpr int32_t kLeft = -31050, kTop = 31050;
+
+using TDraw = std::function<void(TCanvas&)>;
+
+QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+QImage Render(int w, int h, double k, const TDraw& draw, QRgb background = kWhite) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(background | 0xFF000000);
+  QPainter p(&img);
+  {
+    TQtCanvas c(p, k, k);
+    draw(c);
+  }
+  p.end();
+  return img;
+}
+
+void PageMapping(TCanvas& c) {
+  c.SetMapMode(TMapMode::mmHiMetric);
+  c.SetWindowOrg(kLeft, kTop);
+}
+
+// Bounding box of the pixels that differ from the background.
+QRect Ink(const QImage& img, QRgb background = kWhite) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (Rgb(img, x, y) != background) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+std::vector<int> InkInRow(const QImage& img, int y) {
+  std::vector<int> xs;
+  for (int x = 0; x < img.width(); ++x)
+    if (Rgb(img, x, y) != kWhite) xs.push_back(x);
+  return xs;
+}
+
+std::vector<int> InkInColumn(const QImage& img, int x) {
+  std::vector<int> ys;
+  for (int y = 0; y < img.height(); ++y)
+    if (Rgb(img, x, y) != kWhite) ys.push_back(y);
+  return ys;
+}
+
+TMetafile Page(int32_t w, int32_t h, const TDraw& draw) {
+  TMetafile mf;
+  mf.FrameWidth = w;
+  mf.FrameHeight = h;
+  TFixedTextMeasurer m;
+  TRecordingCanvas rc(mf, m);
+  PageMapping(rc);
+  draw(rc);
+  return mf;
+}
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override { EnsureQtApp(); }
+};
+
+// ---- mapping -------------------------------------------------------------
+
+struct TMappingCase {
+  const char* name;
+  TMapMode mode;
+  TPoint win, vp;
+  double k;
+  TPoint logical;  // a vertical and a horizontal line cross here
+  int column, row;
+};
+
+void PrintTo(const TMappingCase& t, std::ostream* os) { *os << t.name; }
+
+class MappingTest : public QtCanvasTest, public ::testing::WithParamInterface<TMappingCase> {};
+
+TEST_P(MappingTest, LinesLandOnExpectedPixels) {
+  const TMappingCase& t = GetParam();
+  const QImage img = Render(200, 200, t.k, [&](TCanvas& c) {
+    c.SetMapMode(t.mode);
+    c.SetWindowOrg(t.win.x, t.win.y);
+    c.SetViewportOrg(t.vp.x, t.vp.y);
+    c.SetPen({0, 0});
+    c.MoveTo(t.logical.x, t.logical.y - 100000);
+    c.LineTo(t.logical.x, t.logical.y + 100000);
+    c.MoveTo(t.logical.x - 100000, t.logical.y);
+    c.LineTo(t.logical.x + 100000, t.logical.y);
+  });
+  const int otherRow = t.row < 100 ? 150 : 30, otherColumn = t.column < 100 ? 150 : 30;
+  EXPECT_EQ(InkInRow(img, otherRow), std::vector<int>{t.column});
+  EXPECT_EQ(InkInColumn(img, otherColumn), std::vector<int>{t.row});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, MappingTest,
+    ::testing::Values(
+        TMappingCase{"HiMetric2540dpi", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-31000, 31000}, 50, 50},
+        TMappingCase{"HiMetricYUp", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-30990, 30930}, 60, 120},
+        TMappingCase{"HiMetricScaled", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 2.0, {-31000, 31020}, 100, 60},
+        TMappingCase{"HiMetricViewport", TMapMode::mmHiMetric, {kLeft, kTop}, {7, 11}, 1.0, {-31000, 31000}, 57, 61},
+        TMappingCase{"HiMetricFraction", TMapMode::mmHiMetric, {0, 0}, {0, 0}, 0.1, {500, -800}, 50, 80},
+        TMappingCase{"Pixel", TMapMode::mmPixel, {2, 3}, {0, 0}, 5.0, {12, 13}, 10, 10},
+        TMappingCase{"PixelYDown", TMapMode::mmPixel, {0, 0}, {0, 0}, 1.0, {40, 170}, 40, 170},
+        TMappingCase{"PixelViewport", TMapMode::mmPixel, {10, 10}, {-5, 20}, 1.0, {50, 50}, 35, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtCanvasTest, SetPixelPaintsExactlyOneDevicePixel) {
+  for (double k : {1.0, 2.0, 0.5}) {
+    const QImage img = Render(120, 120, k, [](TCanvas& c) {
+      PageMapping(c);
+      c.SetPixel(-31000, 31000, 0x000000FF);
+    });
+    const int at = int(std::lround(50 * k));
+    EXPECT_EQ(Ink(img), QRect(at, at, 1, 1)) << "k=" << k;
+    EXPECT_EQ(Rgb(img, at, at), kRed) << "k=" << k;
+  }
+}
+
+// Logical widths, rounded to whole pixels on raster devices so that every
+// line of a grid has the same thickness wherever it falls.
+TEST_F(QtCanvasTest, PenWidthIsLogicalAndSteadyOnRaster) {
+  const struct {
+    TMapMode mode;
+    double k;
+    int32_t width;
+    size_t pixels;
+  } cases[] = {
+      {TMapMode::mmHiMetric, 1.0, 40, 40}, {TMapMode::mmHiMetric, 0.6, 4, 2}, {TMapMode::mmHiMetric, 0.3, 10, 3},
+      {TMapMode::mmHiMetric, 0.32, 10, 3}, {TMapMode::mmHiMetric, 0.1, 4, 1}, {TMapMode::mmHiMetric, 0.5, 0, 1},
+      {TMapMode::mmPixel, 0.5, 6, 6},
+  };
+  for (const auto& t : cases) {
+    const QImage img = Render(400, 40, t.k, [&](TCanvas& c) {
+      c.SetMapMode(t.mode);
+      c.SetPen({0, t.width});
+      for (int i = 0; i < 5; ++i) {
+        const int32_t x = t.mode == TMapMode::mmPixel ? 50 + 70 * i : int32_t((50 + 70 * i) / t.k + 0.37 * i);
+        c.MoveTo(x, 0);
+        c.LineTo(x, t.mode == TMapMode::mmPixel ? 40 : -int32_t(40 / t.k));
+      }
+    });
+    const std::vector<int> row = InkInRow(img, 20);
+    for (int i = 0; i < 5; ++i) {
+      const auto n = std::count_if(row.begin(), row.end(), [&](int x) { return std::abs(x - (50 + 70 * i)) < 30; });
+      EXPECT_EQ(size_t(n), t.pixels) << "k=" << t.k << " width " << t.width << " line " << i;
+    }
+  }
+}
+
+// ---- colours, pens, raster operations -------------------------------------
+
+TEST_F(QtCanvasTest, ColoursAreRedInTheLowByte) {
+  const struct {
+    TColour colour;
+    QRgb rgb;
+  } cases[] = {{0x000000FF, 0xFF0000}, {0x0000FF00, 0x00FF00}, {0x00FF0000, 0x0000FF}, {0x00123456, 0x563412}};
+  for (const auto& t : cases) {
+    const QImage img = Render(40, 20, 1.0, [&](TCanvas& c) {
+      c.SetBrush({t.colour, TBrushStyle::bsSolid});
+      c.FillRect({0, 0, 20, 20});
+      c.SetPen({t.colour, 0});
+      c.MoveTo(30, 0);
+      c.LineTo(30, 20);
+    });
+    EXPECT_EQ(Rgb(img, 10, 10), t.rgb) << std::hex << t.colour << " brush";
+    EXPECT_EQ(Rgb(img, 30, 10), t.rgb) << std::hex << t.colour << " pen";
+  }
+}
+
+TEST_F(QtCanvasTest, DottedPenLeavesGapsUnpainted) {
+  for (int32_t width : {0, 3}) {
+    const QImage img = Render(
+        300, 20, 1.0,
+        [&](TCanvas& c) {
+          c.SetBkTransparent(true);
+          c.SetPen({0x000000FF, width, TPenStyle::psDot});
+          c.MoveTo(0, 10);
+          c.LineTo(300, 10);
+        },
+        kGreen);
+    int dots = 0, gaps = 0;
+    for (int x = 0; x < 300; ++x) {
+      const QRgb px = Rgb(img, x, 10);
+      ASSERT_TRUE(px == kRed || px == kGreen) << "width " << width << " x " << x << std::hex << " " << px;
+      (px == kRed ? dots : gaps)++;
+    }
+    EXPECT_GT(dots, 40) << "width " << width;
+    EXPECT_GT(gaps, 80) << "width " << width;
+  }
+}
+
+TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
+  const QImage filledOnly = Render(60, 60, 1.0, [](TCanvas& c) {
+    c.SetPen({0x000000FF, 3, TPenStyle::psClear});
+    c.SetBrush({0x00FF0000, TBrushStyle::bsSolid});
+    c.Rectangle(10, 10, 50, 50);
+  });
+  EXPECT_EQ(Ink(filledOnly), QRect(10, 10, 40, 40));
+  EXPECT_EQ(Rgb(filledOnly, 10, 30), 0x0000FFu);
+  const QImage outlineOnly = Render(60, 60, 1.0, [](TCanvas& c) {
+    c.SetPen({0x000000FF, 0});
+    c.SetBrush({0x00FF0000, TBrushStyle::bsClear});
+    c.Rectangle(10, 10, 50, 50);
+  });
+  EXPECT_EQ(Rgb(outlineOnly, 10, 30), kRed);
+  EXPECT_EQ(Rgb(outlineOnly, 30, 30), kWhite);
+}
+
+TEST_F(QtCanvasTest, RasterPenModesCombineWithTheImage) {
+  const struct {
+    TPenMode mode;
+    QRgb background, once, twice;
+  } cases[] = {
+      {TPenMode::pmXor, kWhite, 0x00FFFF, kWhite},
+      {TPenMode::pmXor, 0x123456, 0x123456 ^ kRed, 0x123456},
+      {TPenMode::pmMask, 0x80FF0F, 0x800000, 0x800000},
+      {TPenMode::pmCopy, 0x80FF0F, kRed, kRed},
+  };
+  for (const auto& t : cases) {
+    for (int times : {1, 2}) {
+      const QImage img = Render(
+          20, 20, 1.0,
+          [&](TCanvas& c) {
+            c.SetPen({0x000000FF, 0, TPenStyle::psSolid, t.mode});
+            for (int i = 0; i < times; ++i) {
+              c.MoveTo(10, 0);
+              c.LineTo(10, 20);
+            }
+          },
+          t.background);
+      EXPECT_EQ(Rgb(img, 10, 5), times == 1 ? t.once : t.twice)
+          << "mode " << int(t.mode) << " background " << std::hex << t.background << " times " << times;
+      EXPECT_EQ(Rgb(img, 5, 5), t.background);
+    }
+  }
+}
+
+// ---- shapes ---------------------------------------------------------------
+
+TEST_F(QtCanvasTest, BoxCornersMayComeInAnyOrder) {
+  using TShape = void (TCanvas::*)(int32_t, int32_t, int32_t, int32_t);
+  for (TShape shape : {static_cast<TShape>(&TCanvas::Rectangle), static_cast<TShape>(&TCanvas::Ellipse)}) {
+    const auto draw = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+      return Render(100, 100, 1.0, [&](TCanvas& c) {
+        PageMapping(c);
+        c.SetPen({0x000000FF, 3});
+        c.SetBrush({0x00FF0000, TBrushStyle::bsSolid});
+        (c.*shape)(x1, y1, x2, y2);
+      });
+    };
+    const QImage ref = draw(-31040, 31040, -30980, 31000);
+    const QRect ink = Ink(ref);
+    EXPECT_NEAR(ink.left() + ink.right(), 80, 1);
+    EXPECT_NEAR(ink.top() + ink.bottom(), 60, 1);
+    EXPECT_EQ(draw(-30980, 31000, -31040, 31040), ref);
+    EXPECT_EQ(draw(-31040, 31000, -30980, 31040), ref);
+    EXPECT_EQ(draw(-30980, 31040, -31040, 31000), ref);
+  }
+  // FillRect in the page's y-up mapping: top above bottom.
+  const QImage filled = Render(100, 100, 1.0, [](TCanvas& c) {
+    PageMapping(c);
+    c.SetBrush({0x0000FF00, TBrushStyle::bsSolid});
+    c.FillRect({-31040, 31040, -30980, 31000});
+  });
+  EXPECT_EQ(Ink(filled), QRect(10, 10, 60, 40));
+}
+
+TEST_F(QtCanvasTest, FillsUseTheWindingRule) {
+  // Two squares overlapping in the same direction, and a pentagram: even-odd
+  // filling would leave the shared area and the star's centre empty.
+  const QImage squares = Render(100, 100, 1.0, [](TCanvas& c) {
+    c.SetPen({0, 0, TPenStyle::psClear});
+    c.SetBrush({0, TBrushStyle::bsSolid});
+    c.PolyPolygon({{10, 10}, {60, 10}, {60, 60}, {10, 60}, {40, 40}, {90, 40}, {90, 90}, {40, 90}}, {4, 4});
+  });
+  EXPECT_EQ(Rgb(squares, 50, 50), 0u);
+  EXPECT_EQ(Rgb(squares, 20, 20), 0u);
+  EXPECT_EQ(Rgb(squares, 80, 80), 0u);
+  EXPECT_EQ(Rgb(squares, 80, 20), kWhite);
+
+  std::vector<TPoint> star;
+  for (int i = 0; i < 5; ++i) {
+    const double a = std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
+    star.push_back({int32_t(std::lround(50 + 45 * std::cos(a))), int32_t(std::lround(50 - 45 * std::sin(a)))});
+  }
+  const QImage pentagram = Render(100, 100, 1.0, [&](TCanvas& c) {
+    c.SetPen({0, 0, TPenStyle::psClear});
+    c.SetBrush({0, TBrushStyle::bsSolid});
+    c.Polygon(star);
+  });
+  EXPECT_EQ(Rgb(pentagram, 50, 52), 0u);
+}
+
+TEST_F(QtCanvasTest, PolyBezierFollowsItsSegments) {
+  // Two segments with control points on the chord: straight lines through
+  // (20, 80), (50, 20) and (80, 80).
+  const QImage img = Render(100, 100, 1.0, [](TCanvas& c) {
+    c.SetPen({0, 0});
+    c.PolyBezier({{20, 80}, {30, 60}, {40, 40}, {50, 20}, {60, 40}, {70, 60}, {80, 80}});
+  });
+  const QRect ink = Ink(img);
+  EXPECT_NEAR(ink.left(), 20, 1);
+  EXPECT_NEAR(ink.right(), 80, 1);
+  EXPECT_NEAR(ink.top(), 20, 1);
+  EXPECT_NEAR(ink.bottom(), 80, 1);
+  EXPECT_EQ(InkInRow(img, 50).size(), 2u);
+}
+
+// ---- arcs -----------------------------------------------------------------
+
+struct TArcCase {
+  const char* name;
+  TMapMode mode;
+  double fromDeg, toDeg;  // directions on the page, counter-clockwise from east
+  double halfWidth, halfHeight;
+};
+
+void PrintTo(const TArcCase& t, std::ostream* os) { *os << t.name; }
+
+class ArcTest : public QtCanvasTest, public ::testing::WithParamInterface<TArcCase> {};
+
+// Every painted pixel lies between the two rays, going counter-clockwise as
+// seen on the page, and the arc reaches both rays.
+TEST_P(ArcTest, RunsCounterClockwiseBetweenTheRays) {
+  const TArcCase& t = GetParam();
+  const int cx = 100, cy = 100;
+  const bool hi = t.mode == TMapMode::mmHiMetric;
+  // Device pixel to logical, and page directions to logical offsets.
+  const auto lx = [&](double x) { return int32_t(std::lround(hi ? kLeft + x : x)); };
+  const auto ly = [&](double y) { return int32_t(std::lround(hi ? kTop - y : y)); };
+  const auto ray = [&](double deg) {
+    const double r = deg * std::numbers::pi / 180;
+    return TPoint{lx(cx + 1000 * std::cos(r)), ly(cy - 1000 * std::sin(r))};
+  };
+  const QImage img = Render(200, 200, 1.0, [&](TCanvas& c) {
+    if (hi) PageMapping(c);
+    c.SetPen({0, 0});
+    const TPoint s = ray(t.fromDeg), e = ray(t.toDeg);
+    c.Arc(lx(cx - t.halfWidth), ly(cy - t.halfHeight), lx(cx + t.halfWidth), ly(cy + t.halfHeight), s.x, s.y, e.x, e.y);
+  });
+  double sweep = t.toDeg - t.fromDeg;
+  while (sweep <= 0) sweep += 360;
+  double minOffset = 360, maxOffset = 0;
+  int painted = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (Rgb(img, x, y) == kWhite) continue;
+      ++painted;
+      double a = std::atan2(cy - (y + 0.5), (x + 0.5) - cx) * 180 / std::numbers::pi - t.fromDeg;
+      while (a < -10) a += 360;
+      while (a >= 350) a -= 360;
+      minOffset = std::min(minOffset, a);
+      maxOffset = std::max(maxOffset, a);
+    }
+  ASSERT_GT(painted, 20);
+  EXPECT_NEAR(minOffset, 0, 3);
+  EXPECT_NEAR(maxOffset, sweep, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, ArcTest,
+                         ::testing::Values(TArcCase{"PixelQuarter", TMapMode::mmPixel, 0, 90, 60, 60},
+                                           TArcCase{"HiMetricQuarter", TMapMode::mmHiMetric, 0, 90, 60, 60},
+                                           TArcCase{"PixelThreeQuarters", TMapMode::mmPixel, 90, 0, 60, 60},
+                                           TArcCase{"HiMetricThreeQuarters", TMapMode::mmHiMetric, 90, 0, 60, 60},
+                                           TArcCase{"HiMetricAcrossEast", TMapMode::mmHiMetric, 300, 30, 60, 60},
+                                           TArcCase{"WideEllipseRays", TMapMode::mmHiMetric, 45, 90, 90, 45},
+                                           TArcCase{"TallEllipseRays", TMapMode::mmPixel, 200, 250, 40, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- text -----------------------------------------------------------------
+
+TEST_F(QtCanvasTest, TextExtentScalesLinearlyWithHeight) {
+  TQtTextMeasurer m;
+  const std::string text = "Graph paper 0123456789";
+  for (uint8_t style : {uint8_t(0), uint8_t(fsBold | fsItalic)}) {
+    const TSize base = m.Extent({"Arial", -1000, style}, text);
+    ASSERT_GT(base.cx, 5000);
+    ASSERT_GT(base.cy, 1000);  // the cell is taller than the em
+    for (int32_t f : {2, 3, 7}) {
+      const TSize big = m.Extent({"Arial", -1000 * f, style}, text);
+      EXPECT_NEAR(big.cx, base.cx * f, f) << "x" << f;
+      EXPECT_NEAR(big.cy, base.cy * f, f) << "x" << f;
+    }
+    // A positive height is the cell height: the same font, scaled.
+    const TSize cell = m.Extent({"Arial", base.cy * 2, style}, text);
+    EXPECT_EQ(cell.cy, base.cy * 2);
+    EXPECT_NEAR(cell.cx, base.cx * 2, base.cx * 0.001);
+  }
+  EXPECT_GT(m.Extent({"Arial", -1000, fsBold}, text).cx, m.Extent({"Arial", -1000, 0}, text).cx);
+  EXPECT_EQ(m.Extent({"Arial", -1000, 0}, ""), (TSize{0, m.Extent({"Arial", -1000, 0}, "x").cy}));
+}
+
+TEST_F(QtCanvasTest, CanvasExtentAgreesWithMeasurerOnVectorAndRasterDevices) {
+  TQtTextMeasurer m;
+  const TFont font{"Arial", -350, fsItalic};
+  const TSize expected = m.Extent(font, "Millimetre 5 mm");
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(2540);
+  QImage img(10, 10, QImage::Format_RGB32);
+  for (QPaintDevice* device : {static_cast<QPaintDevice*>(&pdf), static_cast<QPaintDevice*>(&img)}) {
+    QPainter p(device);
+    TQtCanvas c(p, 1.0, 1.0);
+    PageMapping(c);
+    c.SetFont(font);
+    EXPECT_EQ(c.TextExtent("Millimetre 5 mm"), expected);
+  }
+}
+
+// The drawn text is as wide as measured: capital H has small side bearings.
+TEST_F(QtCanvasTest, DrawnTextMatchesItsExtent) {
+  const struct {
+    TMapMode mode;
+    double k;
+    int32_t height;
+  } cases[] = {{TMapMode::mmPixel, 1.0, -60}, {TMapMode::mmHiMetric, 0.5, -120}, {TMapMode::mmHiMetric, 2.0, 40}};
+  for (const auto& t : cases) {
+    TSize extent;
+    const QImage img = Render(800, 200, t.k, [&](TCanvas& c) {
+      c.SetMapMode(t.mode);
+      c.SetFont({"Arial", t.height});
+      if (t.mode == TMapMode::mmHiMetric) c.SetWindowOrg(0, 0);
+      c.SetViewportOrg(20, 20);
+      c.TextOut(0, 0, "HHHHHHHHHH");
+      extent = c.TextExtent("HHHHHHHHHH");
+    });
+    const double devWidth = extent.cx * (t.mode == TMapMode::mmHiMetric ? t.k : 1.0);
+    const QRect ink = Ink(img);
+    EXPECT_LE(ink.width(), devWidth + 1) << "k=" << t.k;
+    EXPECT_GE(ink.width(), devWidth * 0.95) << "k=" << t.k;
+    EXPECT_GE(ink.left(), 20) << "k=" << t.k;
+    EXPECT_LE(ink.left(), 20 + devWidth * 0.03) << "k=" << t.k;
+  }
+}
+
+struct TAlignCase {
+  int32_t flags;
+  int left, right, top, bottom;  // expected ink edge relative to the reference point: -1 before, +1 after
+};
+
+TEST_F(QtCanvasTest, TextAlignmentPlacesTheReferencePoint) {
+  const TAlignCase cases[] = {
+      {taLeft | taTop, +1, +1, +1, +1},       {taRight | taTop, -1, -1, +1, +1},
+      {taCenter | taTop, -1, +1, +1, +1},     {taLeft | taBottom, +1, +1, -1, -1},
+      {taRight | taBaseline, -1, -1, -1, -1}, {taCenter | taBaseline, -1, +1, -1, -1},
+  };
+  const QPoint ref(200, 100);
+  for (const auto& t : cases) {
+    const QImage img = Render(400, 200, 1.0, [&](TCanvas& c) {
+      c.SetFont({"Arial", -40});
+      c.SetTextAlign(t.flags);
+      c.TextOut(ref.x(), ref.y(), "HHHH");
+    });
+    const QRect ink = Ink(img);
+    const auto side = [](int edge, int at) { return edge < at ? -1 : +1; };
+    EXPECT_EQ(side(ink.left(), ref.x()), t.left) << "flags " << t.flags;
+    EXPECT_EQ(side(ink.right(), ref.x()), t.right) << "flags " << t.flags;
+    EXPECT_EQ(side(ink.top(), ref.y()), t.top) << "flags " << t.flags;
+    EXPECT_EQ(side(ink.bottom(), ref.y()), t.bottom) << "flags " << t.flags;
+    if ((t.flags & taCenter) == taCenter) {
+      EXPECT_NEAR(ink.center().x(), ref.x(), 2);
+    }
+    if ((t.flags & taBaseline) == taBaseline) {
+      EXPECT_NEAR(ink.bottom(), ref.y(), 1);
+    }
+  }
+}
+
+TEST_F(QtCanvasTest, EscapementTurnsTextCounterClockwiseOnThePage) {
+  const struct {
+    TMapMode mode;
+    int32_t escapement;
+    QPoint direction;  // where the text runs from the reference point, on screen
+  } cases[] = {
+      {TMapMode::mmPixel, 0, {1, 0}},       {TMapMode::mmPixel, 900, {0, -1}},    {TMapMode::mmPixel, 1800, {-1, 0}},
+      {TMapMode::mmPixel, 2700, {0, 1}},    {TMapMode::mmHiMetric, 900, {0, -1}}, {TMapMode::mmHiMetric, -900, {0, 1}},
+      {TMapMode::mmHiMetric, 450, {1, -1}},
+  };
+  const QPoint ref(150, 150);
+  for (const auto& t : cases) {
+    const QImage img = Render(300, 300, 1.0, [&](TCanvas& c) {
+      c.SetMapMode(t.mode);
+      if (t.mode == TMapMode::mmHiMetric) c.SetWindowOrg(0, 0);
+      c.SetViewportOrg(ref.x(), ref.y());
+      c.SetFont({"Arial", -20, 0, 0, t.escapement});
+      c.SetTextAlign(taLeft | taBaseline);
+      c.TextOut(0, 0, "HHHHHHHHHH");
+    });
+    const QPoint run = Ink(img).center() - ref;
+    const double len = std::hypot(run.x(), run.y());
+    ASSERT_GT(len, 40) << "escapement " << t.escapement;
+    const double dlen = std::hypot(t.direction.x(), t.direction.y());
+    const double cosine = (run.x() * t.direction.x() + run.y() * t.direction.y()) / (len * dlen);
+    EXPECT_GT(cosine, 0.95) << "escapement " << t.escapement << " run " << run.x() << "," << run.y();
+  }
+}
+
+TEST_F(QtCanvasTest, TextRectCentredCentresTheLineInTheRect) {
+  for (bool hi : {false, true}) {
+    const QImage img = Render(400, 200, 1.0, [&](TCanvas& c) {
+      if (hi) PageMapping(c);
+      c.SetFont({"Arial", -30, 0, 0x000000FF});
+      c.SetTextAlign(taRight | taBottom);  // ignored here
+      if (hi)
+        c.TextRectCentred({kLeft + 100, kTop - 20, kLeft + 300, kTop - 180}, "HHH");
+      else
+        c.TextRectCentred({100, 20, 300, 180}, "HHH");
+    });
+    const QRect ink = Ink(img);
+    EXPECT_NEAR(ink.center().x(), 200, 2) << hi;
+    EXPECT_NEAR(ink.center().y(), 100, 2) << hi;
+    EXPECT_GT(ink.width(), 40) << hi;
+    // Text takes the font's colour, not the pen's.
+    bool red = false;
+    for (int x = ink.left(); x <= ink.right(); ++x) red |= Rgb(img, x, ink.center().y()) == kRed;
+    EXPECT_TRUE(red) << hi;
+  }
+}
+
+// ---- export ---------------------------------------------------------------
+
+std::vector<double> MediaBox(const QByteArray& pdf) {
+  const std::string s = pdf.toStdString();
+  std::smatch m;
+  const std::regex box(R"(/MediaBox \[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
+  if (!std::regex_search(s, m, box)) return {};
+  return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
+  const struct { int32_t w, h; } frames[] = {{21000, 29700}, {29700, 21000}, {10001, 7777}, {62100, 62100}};
+  for (const auto& f : frames) {
+    const QByteArray pdf = PdfBytes(Page(f.w, f.h, [](TCanvas& c) {
+      c.SetPen({0, 10});
+      c.MoveTo(kLeft, kTop);
+      c.LineTo(kLeft + 1000, kTop - 1000);
+    }));
+    ASSERT_TRUE(pdf.startsWith("%PDF-")) << f.w << "x" << f.h;
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(pdf.count("/MediaBox"), 1);
+    const std::vector<double> box = MediaBox(pdf);
+    ASSERT_EQ(box.size(), 4u) << f.w << "x" << f.h;
+    EXPECT_EQ(box[0], 0.0);
+    EXPECT_NEAR(box[2] - box[0], f.w * 72.0 / 2540, 0.002) << f.w << "x" << f.h;
+    EXPECT_NEAR(box[3] - box[1], f.h * 72.0 / 2540, 0.002) << f.w << "x" << f.h;
+    // The drawing's origin is the page's top edge, flipped and scaled to 0.01 mm.
+    const QByteArray flip = "0.028346456 0 0 -0.028346456 0 " + QByteArray::number(box[3], 'f', 0) + " cm";
+    bool found = false;
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0 && !found; at = pdf.indexOf("stream\n", at + 1)) {
+      const qsizetype end = pdf.indexOf("endstream", at);
+      // qUncompress wants the expected size (a hint) in front of the zlib data.
+      const QByteArray data = QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7);
+      found = qUncompress(data).contains(flip);
+    }
+    EXPECT_TRUE(found) << flip.constData();
+  }
+  EXPECT_TRUE(PdfBytes(TMetafile{}).isEmpty());
+}
+
+using TWriter = std::function<bool(const TMetafile&, const std::string&)>;
+
+struct TWriterCase {
+  const char* name;
+  TWriter write;
+  QByteArray magic;
+};
+
+const TWriterCase kWriters[] = {
+    {"pdf", [](const TMetafile& mf, const std::string& p) { return WritePdf(mf, p); }, "%PDF-"},
+    {"svg", [](const TMetafile& mf, const std::string& p) { return WriteSvg(mf, p); }, "<?xml"},
+    {"png", [](const TMetafile& mf, const std::string& p) { return WritePng(mf, p, 96); }, "\x89PNG"},
+};
+
+TMetafile SmallPage() {
+  return Page(4000, 3000, [](TCanvas& c) {
+    c.SetPen({0x000000FF, 20});
+    c.Rectangle(kLeft + 500, kTop - 500, kLeft + 3500, kTop - 2500);
+    c.SetFont({"Arial", -300});
+    c.TextOut(kLeft + 600, kTop - 600, "5 mm");
+  });
+}
+
+TEST_F(QtCanvasTest, WritersReplaceTheTargetAndLeaveNothingElse) {
+  for (const auto& w : kWriters) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.") + w.name);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stale");
+    old.close();
+    ASSERT_TRUE(w.write(SmallPage(), path.toStdString())) << w.name;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(w.magic)) << w.name;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("page.") + w.name});
+  }
+}
+
+TEST_F(QtCanvasTest, WritersFailWithoutLeavingAFile) {
+  for (const auto& w : kWriters) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    const QString bad[] = {dir.filePath("missing/page"), dir.filePath("plain/page"), dir.filePath("sub")};
+    for (const QString& path : bad) {
+      EXPECT_FALSE(w.write(SmallPage(), path.toStdString())) << w.name << " " << path.toStdString();
+      EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before) << w.name;
+      EXPECT_TRUE(QDir(dir.filePath("sub")).isEmpty()) << w.name;
+    }
+    // A page with no frame is refused before anything is written.
+    EXPECT_FALSE(w.write(TMetafile{}, dir.filePath("empty").toStdString())) << w.name;
+    EXPECT_FALSE(QFile::exists(dir.filePath("empty"))) << w.name;
+  }
+}
+
+TEST_F(QtCanvasTest, SvgIsSizedInMillimetresWithAHundredthViewBox) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("page.svg");
+  ASSERT_TRUE(WriteSvg(Page(21050, 29700,
+                            [](TCanvas& c) {
+                              c.SetPen({0, 10});
+                              c.MoveTo(-31000, kTop);
+                              c.LineTo(-31000, kTop - 2000);
+                            }),
+                       path.toStdString()));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray svg = f.readAll();
+  EXPECT_TRUE(svg.contains(R"(width="210.5mm" height="297mm")")) << svg.left(400).constData();
+  EXPECT_TRUE(svg.contains(R"(viewBox="0 0 21050 29700")"));
+  EXPECT_TRUE(svg.contains("50,0 50,2000")) << svg.constData();
+}
+
+TEST_F(QtCanvasTest, PngHasTheFrameAtTheGivenResolution) {
+  const struct {
+    int dpi;
+    QSize size;
+    int column;  // of a line 0.5 mm from the left edge
+  } cases[] = {{254, {2100, 2970}, 5}, {300, {2480, 3508}, 6}, {508, {4200, 5940}, 10}};
+  const TMetafile mf = Page(21000, 29700, [](TCanvas& c) {
+    c.SetPen({0, 0});
+    c.MoveTo(-31000, kTop);
+    c.LineTo(-31000, kTop - 29700);
+  });
+  for (const auto& t : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    ASSERT_TRUE(WritePng(mf, path.toStdString(), t.dpi));
+    const QImage img(path);
+    ASSERT_EQ(img.size(), t.size) << t.dpi;
+    EXPECT_EQ(std::lround(img.dotsPerMeterX() * 0.0254), t.dpi);
+    EXPECT_EQ(InkInRow(img, t.size.height() / 2), std::vector<int>{t.column}) << t.dpi;
+    EXPECT_EQ(Rgb(img, t.size.width() - 1, t.size.height() - 1), kWhite);
+  }
+  EXPECT_FALSE(WritePng(mf, "/tmp/never-written.png", 0));
+}
+}  // namespace
