@@ -1,6 +1,7 @@
 # Fails when a core source includes a Qt header or the core archive refers to Qt symbols.
-file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/output/* ${SRC}/papers/*/Pap* ${SRC}/platform/Canvas.h
-     ${SRC}/platform/Recording.* ${SRC}/platform/Core*)
+file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/output/* ${SRC}/papers/*/* ${SRC}/platform/Canvas.h
+     ${SRC}/platform/Recording.* ${SRC}/platform/Emf*)
+list(FILTER files EXCLUDE REGEX ".*/papers/[^/]+/Fr[A-Z][^/]*$")
 foreach(f ${files})
   file(STRINGS ${f} hits REGEX "#include *<Q")
   if(hits)

@@ -1,5 +1,6 @@
 #include "papers/rectangular/PapCart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include "model/Primitives.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
+#include "papers/rectangular/Scales.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -243,7 +245,197 @@ void TPapCart::AxisLines(bool abscissa, int level) {
         canvas_->TextOut(GridLeft, GridBottom + LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
       }
       break;
-    default: break;  // the non-linear kinds come with the scale engine; kind 10 draws nothing
+    case skLog: LogLines(abscissa, level); break;
+    case skQuadratic:
+    case skSquareRoot: PowerLines(abscissa, level, kind == skQuadratic); break;
+    case skProbability: ProbabilityLines(abscissa, level); break;
+    case skRayleigh:
+      RayleighLines(abscissa, level);
+      if (!abscissa && level == 0) RayleighExtras();
+      break;
+    case skLogit:
+      if (!abscissa) LogitLines(level);
+      break;
+    default: break;  // kind 10 draws nothing
+  }
+}
+
+void TPapCart::ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) {
+  if (abscissa)
+    VerticalLine(level, label, pos);
+  else
+    HorizontalLine(level, label, pos);
+}
+
+void TPapCart::Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) {
+  if (!WithSubdiv) return;
+  const Extended g = pos(v) - pos(u);
+  int parts = 0;
+  if (g > SubdivThreshold10)
+    parts = 10;
+  else if (g > SubdivThreshold5)
+    parts = 5;
+  else if (g > SubdivThreshold2)
+    parts = 2;
+  for (int j = 1; j < parts; ++j) ScaleLine(abscissa, 2, pos(u + (v - u) * j / parts), nullptr);
+}
+
+void TPapCart::LogLines(bool abscissa, int level) {
+  const Extended L = abscissa ? GridWidth : GridHeight;
+  const bool grad = abscissa ? XGraduations : YGraduations;
+  const int n = std::clamp(abscissa ? XDivIndex : YDivIndex, 0, 7) + 1;
+  const Extended d = L / n;
+  static const std::string one = "1";
+  if (level == 0) {
+    for (int i = 0; i <= n; ++i) ScaleLine(abscissa, 0, i * d, grad ? &one : nullptr);
+    return;
+  }
+  // Digits written inside a decade, fewer when decades are short.
+  const auto labelled = [&](int k) {
+    if (!grad) return false;
+    if (d > 4) return true;
+    if (d > 2.5L) return k == 1 || k == 2 || k == 3 || k == 5 || k == 8;
+    return k == 1 || k == 2 || k == 5;
+  };
+  for (int i = 0; i < n; ++i) {
+    const Extended a = i * d;
+    const TPosition pos = [a, d](Extended t) { return a + std::log10(t) * d; };
+    if (level == 1) {
+      for (int k = 2; k <= 9; ++k) {
+        const std::string text = std::to_string(k);
+        ScaleLine(abscissa, 1, pos(k), labelled(k) ? &text : nullptr);
+      }
+    } else {
+      for (int k = 1; k <= 9; ++k) Subdivide(abscissa, k, k + 1, pos);
+    }
+  }
+}
+
+void TPapCart::PowerLines(bool abscissa, int level, bool square) {
+  const Extended L = abscissa ? GridWidth : GridHeight;
+  const bool grad = abscissa ? XGraduations : YGraduations;
+  const int32_t R = RangeOf(abscissa ? XDivIndex : YDivIndex);
+  const TPosition pos = [R, L, square](Extended v) { return (square ? Square(v / R) : SquareRoot(v / R)) * L; };
+  const int32_t s = square ? (R <= 20 ? 1 : R <= 50 ? 6 : 11) : 0;
+  if (level == 0) {
+    for (int32_t k = s / 5; k <= R / 5; ++k) {
+      const std::string text = std::to_string(5 * k);
+      ScaleLine(abscissa, 0, pos(5 * k), grad ? &text : nullptr);
+    }
+    if (s > 0) {
+      static const std::string zero = "0";
+      ScaleLine(abscissa, 0, pos(0), grad ? &zero : nullptr);
+    }
+  } else if (level == 1) {
+    for (int32_t v = s; v < R; ++v)
+      if (v % 5 != 0) ScaleLine(abscissa, 1, pos(v), nullptr);
+  } else {
+    for (int32_t v = s; v < R; ++v) Subdivide(abscissa, v, v + 1, pos);
+  }
+}
+
+namespace {
+struct TIndexRange {
+  int from, to;  // inclusive
+};
+}  // namespace
+
+void TPapCart::ProbabilityLines(bool abscissa, int level) {
+  const Extended L = abscissa ? GridWidth : GridHeight;
+  const bool grad = abscissa ? XGraduations : YGraduations;
+  const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
+  const Extended m = Probit(wide ? 0.001L : 0.01L), span = -2 * m;
+  const TPosition pos = [m, span, L](Extended p) { return (Probit(p) - m) * L / span; };
+  const int decimals = wide ? 3 : 2;
+  const auto text = [&](int i) { return FormatFixed(ProbabilityPoints[i], decimals); };
+  if (level == 0) {
+    // On a short abscissa the middle labels would run into each other.
+    const bool middleLabels = !abscissa || L > (wide ? 13 : 8);
+    const std::vector<int> majors =
+        wide ? std::vector<int>{0, 9, 18, 19, 20, 21, 22, 23, 24, 25, 26, 35} : std::vector<int>{9, 18, 19, 20, 21, 22, 23, 24, 25, 26};
+    for (int i : majors) {
+      const bool middle = i >= 19 && i <= 25;
+      const std::string t = text(i);
+      ScaleLine(abscissa, 0, pos(ProbabilityPoints[i]), grad && (!middle || middleLabels) ? &t : nullptr);
+    }
+    const std::string upper = text(wide ? 44 : 35);
+    ScaleLine(abscissa, 1, L, grad ? &upper : nullptr);
+  } else if (level == 1) {
+    const std::vector<TIndexRange> mediums =
+        wide ? std::vector<TIndexRange>{{1, 8}, {10, 17}, {27, 34}, {36, 43}} : std::vector<TIndexRange>{{10, 17}, {27, 34}};
+    for (const TIndexRange& r : mediums)
+      for (int i = r.from; i <= r.to; ++i) ScaleLine(abscissa, 1, pos(ProbabilityPoints[i]), nullptr);
+  } else {
+    const std::vector<TIndexRange> minors =
+        wide ? std::vector<TIndexRange>{{0, 8}, {9, 17}, {18, 25}, {26, 34}, {35, 43}}
+             : std::vector<TIndexRange>{{18, 25}, {9, 17}, {26, 34}};
+    for (const TIndexRange& r : minors)
+      for (int i = r.from; i <= r.to; ++i) Subdivide(abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
+  }
+}
+
+void TPapCart::RayleighLines(bool abscissa, int level) {
+  const Extended L = abscissa ? GridWidth : GridHeight;
+  const bool grad = abscissa ? XGraduations : YGraduations;
+  const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
+  const Extended pmin = wide ? 0.001L : 0.01L, pmax = wide ? 0.998L : 0.99L;
+  const Extended m = WeibullTransform(pmin), span = WeibullTransform(pmax) - m;
+  const TPosition pos = [m, span, L](Extended p) { return (WeibullTransform(p) - m) * L / span; };
+  const int decimals = wide ? 3 : 2;
+  const bool longAxis = L > 12;
+  std::vector<int> set;
+  if (abscissa && !wide)
+    set = longAxis ? std::vector<int>{9, 10, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26} : std::vector<int>{9, 18, 22, 26};
+  else if (abscissa)
+    set = longAxis ? std::vector<int>{0, 1, 4, 9, 10, 13, 18, 19, 22, 26, 35} : std::vector<int>{0, 9, 13, 18, 26, 35};
+  else if (!wide)
+    set = longAxis ? std::vector<int>{9, 10, 13, 18, 19, 20, 21, 22, 23, 24, 25, 26} : std::vector<int>{9, 13, 18, 22, 26};
+  else
+    set = longAxis ? std::vector<int>{0, 1, 2, 3, 4, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 26, 35, 43}
+                   : std::vector<int>{0, 4, 9, 13, 18, 22, 26, 35, 43};
+  const auto point = [&](int lv, int i) {
+    const bool labelled = grad && std::find(set.begin(), set.end(), i) != set.end();
+    const std::string t = FormatFixed(ProbabilityPoints[i], decimals);
+    ScaleLine(abscissa, lv, pos(ProbabilityPoints[i]), labelled ? &t : nullptr);
+  };
+  const auto run = [&](int lv, std::initializer_list<TIndexRange> ranges) {
+    for (const TIndexRange& r : ranges)
+      for (int i = r.from; i <= r.to; ++i) point(lv, i);
+  };
+  if (level == 0) {
+    if (wide) {
+      run(0, {{0, 0}, {9, 9}, {18, 26}, {35, 35}});
+    } else {
+      run(0, {{9, 9}, {18, 26}});
+      static const std::string top = "0.99";
+      ScaleLine(abscissa, abscissa ? 0 : 1, L, grad ? &top : nullptr);
+    }
+  } else if (level == 1) {
+    if (wide)
+      run(1, {{1, 8}, {37, 37}, {39, 39}, {41, 41}, {43, 43}, {10, 17}, {27, 34}});
+    else
+      run(1, {{10, 17}, {27, 34}});
+  } else {
+    for (int i = wide ? 0 : 9; i <= 34; ++i) Subdivide(abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
+  }
+}
+
+void TPapCart::LogitLines(int level) {
+  const Extended L = GridHeight;
+  const Extended m = Logit(0.07L), span = Logit(0.97L) - m;
+  const TPosition pos = [m, span, L](Extended q) { return (Logit(q / 100) - m) * L / span; };
+  if (level == 0) {
+    for (int q : {7, 10, 20, 30, 40, 50, 60, 70, 80, 90, 97}) {
+      const std::string t = FormatFixed(q / 100.0L, 2);  // written whatever the graduations choice
+      ScaleLine(false, 0, pos(q), &t);
+    }
+  } else if (level == 1) {
+    for (const TIndexRange r : {TIndexRange{8, 9}, TIndexRange{11, 29}, TIndexRange{81, 89}, TIndexRange{91, 96}})
+      for (int q = r.from; q <= r.to; ++q) ScaleLine(false, 1, pos(q), nullptr);
+  } else {
+    for (int q = 7; q <= 29; ++q) Subdivide(false, q, q + 1, pos);
+    for (int q = 30; q <= 70; q += 10) Subdivide(false, q, q + 10, pos);
+    for (int q = 80; q <= 96; ++q) Subdivide(false, q, q + 1, pos);
   }
 }
 

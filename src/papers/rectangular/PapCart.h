@@ -1,5 +1,7 @@
 #pragma once
 // The rectangular grid, and base of every design with two scaled axes.
+#include <functional>
+
 #include "model/Pap.h"
 
 // Scale kinds of an axis.
@@ -46,6 +48,18 @@ class TPapCart : public TPap {
   void LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery);
   void VerticalLine(int level, const std::string* label, Extended x);
   void HorizontalLine(int level, const std::string* label, Extended y);
+
+  // The non-linear scales. pos maps a value of the scale variable to cm along the axis.
+  using TPosition = std::function<Extended(Extended)>;
+  void ScaleLine(bool abscissa, int level, Extended pos, const std::string* label);
+  void Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos);
+  void LogLines(bool abscissa, int level);
+  void PowerLines(bool abscissa, int level, bool square);
+  void ProbabilityLines(bool abscissa, int level);
+  void RayleighLines(bool abscissa, int level);
+  void LogitLines(int level);
+  // Constructions drawn over a Rayleigh ordinate in the major pass.
+  virtual void RayleighExtras() {}
 };
 
 // Grid trim length per linear kind (cm), and the division list sizes.
