@@ -155,7 +155,7 @@ TEST_F(RenderCli, BadInput) {
       {"--kind 0", 2, "--out FILE is required"},
       {"--kind 0 --out " + dir_ + "/x.doc", 2, "must end in"},
       {"--printable 20 --out " + out, 2, "--printable"},
-      {"--kind 1 --out " + out, 1, "TPapCustDiv) is not built yet"},
+      {"--kind 2 --out " + out, 1, "TPapDotRect) is not built yet"},
       {"--saved nothing --out " + out, 1, "no saved design is named 'nothing'"},
       {"--kind 0 --out " + dir_ + "/no/such/dir/x.pdf", 1, "cannot write"},
   };

@@ -75,7 +75,7 @@ TEST_F(PapTest, CartCreateDefaults) {
   EXPECT_EQ(c->SubdivThreshold2, 0.3L);
   EXPECT_EQ(c->XDivIndex, 1);
   ExpectArea(*c, 1, 0, 19.93, 27.7);  // fallback sheet, inset left and bottom
-  EXPECT_FALSE(CreateDesign(1)) << "kinds not built are refused";
+  EXPECT_FALSE(CreateDesign(2)) << "kinds not built are refused";
   EXPECT_FALSE(CreateDesign(44));
   EXPECT_FALSE(CreateDesign(-1));
 }
@@ -141,7 +141,7 @@ TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
 TEST_F(PapTest, UnknownKindsAreRefused) {
   auto d = CreateDesign(0);
   const std::vector<uint8_t> a = Stream(*d);
-  for (int k : {1, 43, 44, 255}) {
+  for (int k : {2, 43, 44, 255}) {
     TReader r(a);
     EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;
   }

@@ -420,6 +420,53 @@ void TPapCart::RayleighLines(bool abscissa, int level) {
   }
 }
 
+void TPapCart::RayleighExtras() {
+  const bool wide = YDivIndex == 1;
+  const Extended m = WeibullTransform(wide ? 0.001L : 0.01L);
+  const Extended s = GridHeight / (WeibullTransform(wide ? 0.998L : 0.99L) - m);
+  const int32_t c = std::clamp(XDivIndex, 0, 7) + 1;
+  const int32_t d = FontHeight / 4;
+  const Extended y0 = (0 - m) * s;  // the 63.2 % level: WeibullTransform(1 - 1/e) = 0
+  const int32_t Y0 = GridBottom - Nearest(y0 * YScale);
+  SelectPen(*canvas_, lineSet_->Pen(0));
+  if (ExtraAxes) {
+    HorizontalLine(0, nullptr, y0);
+    const Extended r = std::abs(4 * d);
+    BezierEllipse(*canvas_, 0, GridLeft + Nearest(GridWidth / c * XScale), Y0, r, -r);
+    const int32_t X = GridLeft + Nearest((1 - 1 / std::log(10.0L)) * GridWidth / c * XScale);
+    const int k = s < 0.3L ? 1 : s < 0.8L ? 2 : s < 1.5L ? 5 : 10;
+    canvas_->MoveTo(X, Y0);
+    const int32_t last = TruncInt(-m * k);
+    for (int32_t i = 0; i <= last; ++i) {
+      const int32_t Yi = GridBottom - Nearest((y0 - i * s / k) * YScale);
+      canvas_->LineTo(X, Yi);
+      canvas_->MoveTo(X - d, Yi);
+      canvas_->LineTo(X + d, Yi);
+      canvas_->MoveTo(X, Yi);
+      if (i > 0 && i % k == 0) canvas_->TextOut(X + 4 * d, Yi - FontHeight, std::to_string(i / k));
+    }
+    canvas_->LineTo(X, GridBottom);
+  }
+  if (MedianRanks) {
+    const int32_t n = YDivCount;
+    SelectPen(*canvas_, lineSet_->Pen(0));
+    for (int32_t i = 1; i <= n; ++i) {
+      const Extended p = (i - 0.3L) / (n + 0.4L);
+      const int32_t y = GridBottom - Nearest((WeibullTransform(p) - m) * s * YScale);
+      canvas_->MoveTo(GridRight - d, y);
+      canvas_->LineTo(GridRight + d, y);
+      bool labelled;
+      if (n > 20)
+        labelled = i % 5 == 0 || i == 1 || i == n;
+      else if (GridHeight >= 7 && n <= 12)
+        labelled = true;
+      else
+        labelled = i % 2 == 0 || i == 1 || i == n;
+      if (labelled) canvas_->TextOut(GridRight - d - LabelGap, y - FontHeight, std::to_string(i));
+    }
+  }
+}
+
 void TPapCart::LogitLines(int level) {
   const Extended L = GridHeight;
   const Extended m = Logit(0.07L), span = Logit(0.97L) - m;

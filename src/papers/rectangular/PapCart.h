@@ -58,8 +58,8 @@ class TPapCart : public TPap {
   void ProbabilityLines(bool abscissa, int level);
   void RayleighLines(bool abscissa, int level);
   void LogitLines(int level);
-  // Constructions drawn over a Rayleigh ordinate in the major pass.
-  virtual void RayleighExtras() {}
+  // The Weibull constructions over a Rayleigh ordinate, in the major pass.
+  void RayleighExtras();
 };
 
 // Grid trim length per linear kind (cm), and the division list sizes.

@@ -1,0 +1,13 @@
+#include "papers/rectangular/PapCustDiv.h"
+
+// A grid whose division size is typed in freely for each axis.
+void TPapCustDiv::Create() {
+  TPapCart::Create();
+  Kind = 1;
+  DesignName = "Customized rectangular";
+  FrameClassName = "TFrCustDiv";
+  XScaleKind = YScaleKind = skCustomStep;
+  XStep = YStep = Settings.UnitSystem == 1 ? 0.508L : 0.5L;
+  XMediumEvery = YMediumEvery = 5;
+  XMajorEvery = YMajorEvery = 2;
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "papers/rectangular/PapCart.h"
+
+class TPapCustDiv : public TPapCart {
+ public:
+  void Create() override;
+};

@@ -1,0 +1,171 @@
+#include "papers/rectangular/PapGradu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Entry.h"
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "platform/Canvas.h"
+
+const Extended NiceSteps[9] = {0.01L, 0.02L, 0.05L, 0.1L, 0.2L, 0.5L, 1, 2, 5};
+
+void TPapGradu::Create() {
+  TPap::Create();
+  Kind = 12;
+  DesignName = "Custom graduated axes";
+  FrameClassName = "TFrGradu";
+  FontSize = 400;
+  XLabelEvery = YLabelEvery = 1;
+  XAxis = TGraduAxis{};
+  YAxis = TGraduAxis{};
+  XAxis.Density = YAxis.Density = 4;
+  XAxis.SubDivs = YAxis.SubDivs = 5;
+  SetRange(XAxis, 10, 0);
+  SetRange(YAxis, 20, 0);
+  LineSet = Settings.MultiLineSet;
+  TakeSheet();
+  PlaceAreaFull(SheetWidth, SheetHeight);
+}
+
+void TPapGradu::SetRange(TGraduAxis& a, Extended max, Extended min) {
+  a.Min = min;
+  a.Max = max;
+  ChooseStep(a, a.Density);
+}
+
+void TPapGradu::ChooseStep(TGraduAxis& a, int32_t density) {
+  a.Density = std::clamp(density, 0, 5);
+  const Extended d = a.Max - a.Min;
+  Extended p = 10;
+  if (d > 1) {
+    while (p < d) p *= 10;
+    p /= 10;
+  } else {
+    // Bounded for a degenerate range: the frame refuses equal values.
+    for (int guard = 0; p > d && guard < 400; ++guard) p /= 10;
+  }
+  const Extended r = d / p;
+  const int c = r < 1.2L ? 0 : r < 3 ? 1 : r < 6 ? 2 : 3;
+  a.Step = p * NiceSteps[c + a.Density];
+  a.Decimals = 0;
+  if (a.Step < 1) {
+    Extended e = 1;
+    while (e > a.Step && a.Decimals < 30) {
+      e /= 10;
+      ++a.Decimals;
+    }
+  }
+  const Extended eps = 0.0000000001L;
+  a.First = a.Min >= 0 ? a.Step * std::truncl((a.Min + eps) / a.Step) : a.Step * std::truncl((a.Min + eps) / a.Step - 1);
+  a.Last = a.Max >= 0 ? a.Step * std::truncl((a.Max - eps) / a.Step + 1) : a.Step * std::truncl((a.Max - eps) / a.Step);
+  a.Count = Nearest(std::fabs(a.Last - a.First) / a.Step);
+}
+
+std::string TPapGradu::AxisLabel(const TGraduAxis& a, Extended value) const { return FormatFixed(value, a.Decimals); }
+
+void TPapGradu::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  XAxis.Density = std::clamp(r.Int32(), 0, 5);
+  const Extended xmin = r.Ext(), xmax = r.Ext();
+  YAxis.Density = std::clamp(r.Int32(), 0, 5);
+  const Extended ymin = r.Ext(), ymax = r.Ext();
+  FontSize = r.Int32();
+  XAxis.SubDivs = r.Int32();
+  YAxis.SubDivs = r.Int32();
+  XLabelEvery = r.Int32();
+  YLabelEvery = r.Int32();
+  SetRange(XAxis, xmax, xmin);
+  SetRange(YAxis, ymax, ymin);
+}
+
+void TPapGradu::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Int32(XAxis.Density);
+  w.Ext(XAxis.Min);
+  w.Ext(XAxis.Max);
+  w.Int32(YAxis.Density);
+  w.Ext(YAxis.Min);
+  w.Ext(YAxis.Max);
+  w.Int32(FontSize);
+  w.Int32(XAxis.SubDivs);
+  w.Int32(YAxis.SubDivs);
+  w.Int32(XLabelEvery);
+  w.Int32(YLabelEvery);
+}
+
+void TPapGradu::Assign(const TPap& other) {
+  TPap::Assign(other);
+  const auto* o = dynamic_cast<const TPapGradu*>(&other);
+  if (!o) return;
+  FontSize = o->FontSize;
+  XAxis.Density = o->XAxis.Density;
+  YAxis.Density = o->YAxis.Density;
+  XAxis.SubDivs = o->XAxis.SubDivs;
+  YAxis.SubDivs = o->YAxis.SubDivs;
+  XLabelEvery = o->XLabelEvery;
+  YLabelEvery = o->YLabelEvery;
+  SetRange(XAxis, o->XAxis.Max, o->XAxis.Min);
+  SetRange(YAxis, o->YAxis.Max, o->YAxis.Min);
+}
+
+void TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) {
+  const int32_t fontHeight = Nearest(static_cast<Extended>(height) * FontSize / AreaHeight / 1000);
+  const bool black = mode == dmPreview || BlackGraduations;
+  c.SetFont({"Arial", fontHeight, 0, black ? 0u : LineSet.MajorColour, 0});
+  const int32_t gap = fontHeight / 5, half = gap / 2;
+  // Label extents.
+  const auto w = [&](const TGraduAxis& a, Extended v) { return c.TextExtent(AxisLabel(a, v)); };
+  const TSize xf = w(XAxis, XAxis.First), xl = w(XAxis, XAxis.Last);
+  const TSize yf = w(YAxis, YAxis.First), yl = w(YAxis, YAxis.Last);
+  XAxis.HalfFirst = xf.cx / 2, XAxis.HalfLast = xl.cx / 2, XAxis.Height = std::max(xf.cy, xl.cy);
+  YAxis.Width = std::max(yf.cx, yl.cx), YAxis.Height = std::max(yf.cy, yl.cy);
+  const int32_t top = OriginY - YAxis.Height;
+  const int32_t right = width - XAxis.HalfLast - OriginX;
+  const int32_t left = std::max(XAxis.HalfFirst, YAxis.Width) - gap - OriginX;
+  const int32_t bottom = height + XAxis.Height + OriginY - gap;
+  if (XAxis.Count <= 0 || YAxis.Count <= 0) return;
+  const Extended sx = static_cast<Extended>(right - left) / XAxis.Count;
+  const Extended sy = static_cast<Extended>(bottom - top) / YAxis.Count;
+
+  SelectPen(c, ls.Pen(1));
+  if (XAxis.SubDivs > 0)
+    for (int32_t k = 0; k < XAxis.Count; ++k)
+      for (int32_t f = 1; f < XAxis.SubDivs; ++f) {
+        const int32_t X = Nearest(k * sx) + left + Nearest(sx / XAxis.SubDivs * f);
+        c.MoveTo(X, top);
+        c.LineTo(X, bottom);
+      }
+  if (YAxis.SubDivs > 0)
+    for (int32_t k = 0; k < YAxis.Count; ++k)
+      for (int32_t f = 1; f < YAxis.SubDivs; ++f) {
+        const int32_t Y = Nearest(k * sy) + top + Nearest(sy / YAxis.SubDivs * f);
+        c.MoveTo(left, Y);
+        c.LineTo(right, Y);
+      }
+
+  SelectPen(c, ls.Pen(0));
+  for (int32_t a = 0; a <= XAxis.Count; ++a) {
+    const int32_t X = Nearest(a * sx) + left;
+    c.MoveTo(X, top);
+    if (XLabelEvery > 0 && a % XLabelEvery == 0) {
+      const std::string t = AxisLabel(XAxis, a * XAxis.Step + XAxis.First);
+      c.TextOut(X - c.TextWidth(t) / 2, bottom + half, t);
+      c.LineTo(X, bottom + half);
+    } else {
+      c.LineTo(X, bottom);
+    }
+  }
+  for (int32_t a = 0; a <= YAxis.Count; ++a) {
+    const int32_t Y = Nearest(a * sy) + top;
+    if (YLabelEvery > 0 && a % YLabelEvery == 0) {
+      const std::string t = AxisLabel(YAxis, (YAxis.Count - a) * YAxis.Step + YAxis.First);
+      c.TextOut(left + gap - c.TextWidth(t), Y + gap - fontHeight, t);
+      c.MoveTo(left + half, Y);
+    } else {
+      c.MoveTo(left, Y);
+    }
+    c.LineTo(right, Y);
+  }
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "papers/rectangular/PapCart.h"
+
+class TPapLogit : public TPapCart {
+ public:
+  void Create() override;
+};

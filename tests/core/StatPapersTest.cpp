@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "Fixtures.h"
+#include "model/Pap.h"
+#include "model/Stream.h"
+#include "papers/rectangular/PapBinomial.h"
+#include "papers/rectangular/PapCustDiv.h"
+#include "papers/rectangular/PapGradu.h"
+#include "papers/rectangular/Scales.h"
+
+namespace {
+struct TPage {
+  TMetafile mf;
+  std::vector<std::string> texts;
+};
+
+TPage Render(TPap& d, bool wholePage = false) {
+  d.UpdateAreaSize();
+  TPage p;
+  TFixedTextMeasurer m;
+  RenderMetafile(p.mf, m, d, wholePage, dmOutput);
+  for (const TRecord& r : p.mf.Records)
+    if (r.op == TOp::TextOut) p.texts.push_back(r.text);
+  return p;
+}
+
+std::vector<uint8_t> Stream(const TPap& d) {
+  TWriter w;
+  d.SaveToStream(w);
+  return w.Bytes;
+}
+
+bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+}  // namespace
+
+class StatPapersTest : public CoreTest {};
+
+TEST_F(StatPapersTest, EveryKindCreatesStreamsAndCopiesBitForBit) {
+  const struct {
+    int kind;
+    const char* name;
+    const char* frame;
+  } kinds[] = {{1, "Customized rectangular", "TFrCustDiv"}, {12, "Custom graduated axes", "TFrGradu"},
+               {22, "Mercator paper", "TFrMercator"},      {26, "Weibull paper", "TFrWeibull"},
+               {27, "Logit-log paper", "TFrLogit"},        {33, "Binomial paper", "TFrBinomial"}};
+  for (const auto& k : kinds) {
+    auto d = CreateDesign(k.kind);
+    ASSERT_TRUE(d) << k.kind;
+    EXPECT_EQ(d->Kind, k.kind);
+    EXPECT_EQ(d->DesignName, k.name);
+    EXPECT_EQ(d->FrameClassName, k.frame);
+    const std::vector<uint8_t> a = Stream(*d);
+    TReader r(a);
+    auto back = CreateDesignFromStream(k.kind, r);
+    EXPECT_EQ(r.Left(), 0u) << k.kind;
+    EXPECT_EQ(Stream(*back), a) << k.kind;
+    EXPECT_EQ(Stream(*CopyDesign(*d)), a) << k.kind;
+    EXPECT_FALSE(Render(*d, true).mf.Records.empty()) << k.kind;
+  }
+  EXPECT_EQ(Stream(*CreateDesign(12)).size(), 205u + 68u);
+  EXPECT_EQ(CreateDesign(33)->Orientation, 1);
+}
+
+TEST_F(StatPapersTest, GraduatedStepChoice) {
+  const struct {
+    Extended min, max;
+    int32_t density;
+    Extended step, first, last;
+    int32_t count, decimals;
+  } cases[] = {
+      {0, 10, 4, 2, 0, 10, 5, 0},        {0, 10, 3, 1, 0, 10, 10, 0}, {0, 10, 5, 5, 0, 10, 2, 0},
+      {0, 0.35L, 4, 0.1L, 0, 0.4L, 4, 1}, {-3, 7, 4, 2, -4, 8, 6, 0}, {0, 11, 4, 2, 0, 12, 6, 0},
+  };
+  for (const auto& c : cases) {
+    TGraduAxis a;
+    a.Density = c.density;
+    TPapGradu::SetRange(a, c.max, c.min);
+    EXPECT_NEAR(static_cast<double>(a.Step), static_cast<double>(c.step), 1e-12) << static_cast<double>(c.max);
+    EXPECT_NEAR(static_cast<double>(a.First), static_cast<double>(c.first), 1e-12) << static_cast<double>(c.min);
+    EXPECT_NEAR(static_cast<double>(a.Last), static_cast<double>(c.last), 1e-12) << static_cast<double>(c.max);
+    EXPECT_EQ(a.Count, c.count);
+    EXPECT_EQ(a.Decimals, c.decimals);
+  }
+}
+
+TEST_F(StatPapersTest, GraduatedLabelsAndSecondaryLines) {
+  auto d = CreateDesign(12);
+  auto* g = static_cast<TPapGradu*>(d.get());
+  TPage p = Render(*g);
+  for (const char* t : {"0", "2", "4", "6", "8", "10", "15", "20"}) EXPECT_TRUE(Has(p.texts, t)) << t;
+  const struct {
+    int32_t subdivs;
+    size_t lines;
+  } cases[] = {{0, 0}, {2, 5 * 1 + 4 * 1}, {5, 5 * 4 + 4 * 4}, {10, 5 * 9 + 4 * 9}};  // 5 and 4 main divisions
+  for (const auto& c : cases) {
+    g->XAxis.SubDivs = g->YAxis.SubDivs = c.subdivs;
+    g->LineSet = {"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
+    const std::vector<TLine> lines = LinesOf(Render(*g).mf);
+    EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const TLine& l) { return l.pen.colour == 0x00FF00; })),
+              c.lines)
+        << c.subdivs;
+  }
+}
+
+TEST_F(StatPapersTest, CustomStepGrid) {
+  auto d = CreateDesign(1);
+  auto* c = static_cast<TPapCart*>(d.get());
+  EXPECT_EQ(c->XStep, 0.5L);
+  c->XStep = 0.1L;
+  c->AreaLeft = 0, c->AreaRight = 20;
+  size_t vertical = 0;
+  for (const TLine& l : LinesOf(Render(*c).mf)) vertical += l.a.x == l.b.x && l.a.y != l.b.y;
+  EXPECT_EQ(vertical, 201u);
+  Settings.UnitSystem = 1;
+  EXPECT_EQ(static_cast<TPapCart*>(CreateDesign(1).get())->XStep, 0.508L);
+}
+
+TEST_F(StatPapersTest, WeibullConstructions) {
+  auto d = CreateDesign(26);
+  auto* c = static_cast<TPapCart*>(d.get());
+  const TPage p = Render(*c);
+  // Shape ruler 1, 2, 3 ... and median ranks 1, 5, 10 ... 50.
+  for (const char* t : {"1", "2", "3", "5", "10", "45", "50"}) EXPECT_TRUE(Has(p.texts, t)) << t;
+  EXPECT_FALSE(Has(p.texts, "49"));
+  bool circle = false;
+  for (const TRecord& r : p.mf.Records) circle |= r.op == TOp::PolyBezier && r.points.size() == 97;
+  EXPECT_TRUE(circle);
+  // Ten points on a tall axis: every rank labelled.
+  c->YDivCount = 10;
+  c->ExtraAxes = false;
+  const TPage ten = Render(*c);
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Has(ten.texts, std::to_string(i))) << i;
+  // The 63.2 % line lies where the transform is 0.
+  EXPECT_NEAR(static_cast<double>(WeibullTransform(1 - std::exp(-1.0L))), 0.0, 1e-15);
+}
+
+TEST_F(StatPapersTest, MercatorDefaults) {
+  auto d = CreateDesign(22);
+  const TPage p = Render(*d);
+  ASSERT_FALSE(p.texts.empty());
+  EXPECT_EQ(p.texts.back(), "Mercator grid - latitude = 45.0\xC2\xB0");
+}
+
+TEST_F(StatPapersTest, BinomialOrdinateRounding) {
+  auto d = CreateDesign(33);
+  auto* b = static_cast<TPapBinomial*>(d.get());
+  b->YDivIndex = 10;
+  Render(*b);
+  EXPECT_GT(b->OrdinateRange(), 0);
+  EXPECT_EQ(b->OrdinateRange() % 10, 0);
+  b->YDivIndex = 1;
+  Render(*b);
+  const int32_t free = b->OrdinateRange();
+  b->YDivIndex = 5;
+  Render(*b);
+  EXPECT_EQ(b->OrdinateRange(), free - free % 5);
+  // Too low for one step: no grid.
+  b->AreaBottom = b->AreaTop + 0.5L;
+  const TPage none = Render(*b);
+  EXPECT_EQ(b->OrdinateRange(), 0);
+  EXPECT_TRUE(LinesOf(none.mf).empty());
+}
