@@ -45,6 +45,11 @@ std::string DataDir() {
   return dir;
 }
 
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -10,6 +10,8 @@ std::string DataDir();
 // Overrides DataDir() for this process (the renderer's --home, tests).
 void SetDataDir(const std::string& dir);
 
+// Anything at path (a file that cannot be read included).
+bool FileExists(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // Writes a temporary file beside path, syncs it and renames it over path.
 // On failure path is untouched, no temporary is left and err says why.

@@ -74,13 +74,20 @@ std::vector<uint8_t> TListPap::FileBytes() const {
   return w.Bytes;
 }
 
+bool SavedDesignsFileLocked = false;
+
 bool LoadSavedDesigns() {
   std::vector<uint8_t> bytes;
   SavedDesigns.Clear();
-  if (!ReadWholeFile(DataDir() + SavedDesignsFileName, bytes)) return true;
+  const std::string path = DataDir() + SavedDesignsFileName;
+  if (!ReadWholeFile(path, bytes)) return !FileExists(path);  // there but unreadable: damaged
   return SavedDesigns.Parse(bytes);
 }
 
 bool WriteSavedDesigns(std::string* err) {
+  if (SavedDesignsFileLocked) {
+    if (err) *err = std::string(SavedDesignsFileName) + " could not be read and is kept as it is";
+    return false;
+  }
   return AtomicWriteFile(DataDir() + SavedDesignsFileName, SavedDesigns.FileBytes(), err);
 }

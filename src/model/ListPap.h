@@ -34,4 +34,6 @@ extern const char* const SavedDesignsFileName;  // "PersoPap.qvx"
 // From the data directory; a missing file gives an empty list. Returns false
 // when a file existed but could not be read (the list is then empty).
 bool LoadSavedDesigns();
+// Set when an unreadable saved designs file could not be moved aside: it is then never written over.
+extern bool SavedDesignsFileLocked;
 bool WriteSavedDesigns(std::string* err = nullptr);

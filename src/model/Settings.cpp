@@ -186,15 +186,23 @@ std::vector<uint8_t> SettingsFileBytes() {
   return w.Bytes;
 }
 
+bool SettingsFileLocked = false;
+
 bool ReadSettings() {
   std::vector<uint8_t> bytes;
-  const bool exists = ReadWholeFile(DataDir() + ConfigFileName, bytes);
-  if (exists && ParseSettingsFile(bytes)) return true;
+  const std::string path = DataDir() + ConfigFileName;
+  if (ReadWholeFile(path, bytes) && ParseSettingsFile(bytes)) return true;
   ResetSettings();
-  return !exists;
+  return !FileExists(path);  // a file that is there but unreadable counts as damaged
 }
 
-bool WriteSettings(std::string* err) { return AtomicWriteFile(DataDir() + ConfigFileName, SettingsFileBytes(), err); }
+bool WriteSettings(std::string* err) {
+  if (SettingsFileLocked) {
+    if (err) *err = std::string(ConfigFileName) + " could not be read and is kept as it is";
+    return false;
+  }
+  return AtomicWriteFile(DataDir() + ConfigFileName, SettingsFileBytes(), err);
+}
 
 Extended SnapToUnit(Extended x) {
   return static_cast<Extended>(TruncInt(x * 100 * UnitFactor + 1e-10L)) / 100 / UnitFactor;

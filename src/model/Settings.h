@@ -105,6 +105,8 @@ std::vector<uint8_t> SettingsFileBytes();
 // From the data directory. ReadSettings falls back to the defaults;
 // it returns false when a file existed but could not be used.
 bool ReadSettings();
+// Set when an unreadable settings file could not be moved aside: it is then never written over.
+extern bool SettingsFileLocked;
 bool WriteSettings(std::string* err = nullptr);
 
 Extended SnapToUnit(Extended x);

@@ -24,3 +24,21 @@ bool TQtPrinterService::PrintableArea(int orientation, Extended& widthMM, Extend
   heightMM = r.height();
   return true;
 }
+
+int TQtPrinterService::Orientation() const {
+  return Present() && printer_->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+}
+
+void TQtPrinterService::SetOrientation(int orientation) {
+  if (Present()) printer_->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+// The printer reports one resolution for both directions.
+int TQtPrinterService::ResolutionX() const { return Present() ? printer_->resolution() : 0; }
+int TQtPrinterService::ResolutionY() const { return Present() ? printer_->resolution() : 0; }
+
+namespace {
+TQtPrinterService* gSystemPrinter = nullptr;
+}
+TQtPrinterService* SystemPrinter() { return gSystemPrinter; }
+void SetSystemPrinter(TQtPrinterService* p) { gSystemPrinter = p; }

@@ -14,11 +14,19 @@ class TQtPrinterService : public TPrinterService {
   bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) override;
   bool Present() const;
   std::string Name() const;
+  int Orientation() const;  // 0 portrait, 1 landscape
+  void SetOrientation(int orientation);
+  int ResolutionX() const;
+  int ResolutionY() const;
   QPrinter* Printer() { return printer_.get(); }
 
  private:
   std::unique_ptr<QPrinter> printer_;
 };
+
+// The default printer of the program, set by the start-up; nullptr in tools and tests.
+TQtPrinterService* SystemPrinter();
+void SetSystemPrinter(TQtPrinterService* p);
 
 // A printer that only reports a fixed printable area (portrait sizes in mm).
 class TFixedPrinterService : public TPrinterService {

@@ -15,6 +15,7 @@
 #include "model/Settings.h"
 #include "output/PageFrame.h"
 #include "papers/Catalog.h"
+#include "platform/Emf.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/QtPrinter.h"
@@ -25,6 +26,7 @@ const char* const kUsage =
     "usage: tesselor-render [--kind N | --saved NAME] [--orientation portrait|landscape]\n"
     "                       [--diagram | --whole-page] [--mode output|zoom|preview]\n"
     "                       [--printable WxH] [--home DIR] [--dpi N] --out FILE\n"
+    "       FILE ends in .pdf, .svg, .png, .emf or .json\n"
     "       tesselor-render --list-kinds | --list-saved [--home DIR] | --help | --version\n";
 
 struct TFail {
@@ -154,8 +156,8 @@ int Run(int argc, char** argv) {
 
   if (!out) Usage("--out FILE is required");
   const std::string ext = Extension(*out);
-  if (ext != "pdf" && ext != "svg" && ext != "png" && ext != "json")
-    Usage("--out: the file name must end in .pdf, .svg, .png or .json");
+  if (ext != "pdf" && ext != "svg" && ext != "png" && ext != "emf" && ext != "json")
+    Usage("--out: the file name must end in .pdf, .svg, .png, .emf or .json");
 
   std::optional<TFixedPrinterService> fixed;
   std::optional<TQtPrinterService> system;
@@ -202,6 +204,8 @@ int Run(int argc, char** argv) {
   if (ext == "json") {
     const std::string j = mf.ToJson();
     ok = AtomicWriteFile(*out, std::vector<uint8_t>(j.begin(), j.end()), &err);
+  } else if (ext == "emf") {
+    ok = WriteEmf(mf, *out, &measurer, &err);
   } else if (ext == "pdf") {
     ok = WritePdf(mf, *out);
   } else if (ext == "svg") {

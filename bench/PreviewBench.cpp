@@ -1,0 +1,75 @@
+// The preview's repaint of the standard rectangular paper at 1 mm divisions
+// in a 1000 x 1400 paint box, and one mouse step of a drag (rubber band only).
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "output/PageFrame.h"
+#include "papers/rectangular/PapCart.h"
+#include "preview/View.h"
+
+namespace {
+constexpr int kBoxWidth = 1000, kBoxHeight = 1400;
+
+std::unique_ptr<TPap> PreviewGrid() {
+  ResetSettings();
+  SetPrinterService(nullptr);
+  const TSheet s = QuerySheet(0);
+  PrintableWidth = s.width, PrintableHeight = s.height;
+  auto d = CreateDesign(0);
+  auto* c = static_cast<TPapCart*>(d.get());
+  c->XDivIndex = c->YDivIndex = 0;
+  d->UpdateAreaSize();
+  // As the layout sets it for a box higher than wide.
+  PreviewCmPerPixel = PrintableHeight / kBoxHeight;
+  return d;
+}
+
+// Rendering the page into the cache and putting it on the paint box.
+void BM_PreviewRepaint(benchmark::State& st) {
+  auto d = PreviewGrid();
+  const TRect area = PreviewAreaRect(*d);
+  QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
+  QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
+  const QRegion all(0, 0, kBoxWidth, kBoxHeight);
+  for (auto _ : st) {
+    RenderPreviewPage(page, d.get(), area, 8, false);
+    QPainter p(&box);
+    PaintPreviewBox(p, page, all, TRubberBand{});
+  }
+}
+BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
+
+// One pointer move while the area is dragged: the old band's pixels come
+// back from the cached page, the new band is drawn over them.
+void BM_PreviewDragStep(benchmark::State& st) {
+  auto d = PreviewGrid();
+  const TRect area = PreviewAreaRect(*d);
+  QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
+  RenderPreviewPage(page, d.get(), area, 8, false);
+  QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter p(&box);
+    p.drawImage(0, 0, page);
+  }
+  TRubberBand band{TRubberBand::rbRect, area, {}, {}};
+  int step = 0;
+  for (auto _ : st) {
+    const int dx = (step++ % 40) - 20;
+    TRubberBand next = band;
+    next.rect = {area.left + dx, area.top + dx, area.right + dx, area.bottom + dx};
+    // As the paint box repaints: one strip at a time.
+    QPainter p(&box);
+    for (const QRect& r : BandRepaint(band, next)) {
+      p.setClipRect(r);
+      PaintPreviewBox(p, page, QRegion(r), next);
+    }
+    band = next;
+  }
+}
+BENCHMARK(BM_PreviewDragStep)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The about box and the questions file.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+class TWinAbout : public QDialog {
+ public:
+  explicit TWinAbout(QWidget* parent = nullptr);
+
+  QLabel* LblVersion = nullptr;
+  QLabel* LblMaker = nullptr;
+  QLabel* PanelMyMail = nullptr;  // click: mail to the maker
+  QLabel* PanelMyWeb = nullptr;   // click: the maker's web site
+  QPushButton* BtOK = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void OpenLink(QLabel* link, const QString& url, const QString& address);
+};
+
+// The four numbers major.minor.release.build of a build version such as "0.1.0"
+// (missing numbers are 0); empty when it is not such a version.
+QString FileVersionText(const QString& buildVersion);
+
+// Opens "Faq.htm" beside the executable with the desktop's program for it.
+void OpenFaq(QWidget* parent);
+// The same from directory; false (after an error box) when the file is
+// missing or nothing could open it.
+bool OpenFaqIn(QWidget* parent, const QString& directory);

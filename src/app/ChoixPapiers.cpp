@@ -1,0 +1,407 @@
+#include "app/ChoixPapiers.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/MainOps.h"
+#include "model/Current.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "papers/Catalog.h"
+
+namespace {
+const QColor kNavy(0, 0, 128);
+const QColor kGreyText(128, 128, 128);
+const QColor kGreyOnNavy(176, 176, 176);
+
+bool HasSubmenu(int category) { return Catalog[category].Count > 1; }
+
+bool EntryBuilt(int category, int entry) {
+  const char* cls = Catalog[category].Entries[entry].ClassName;
+  return cls && KindBuilt(KindOfClass(cls));
+}
+
+bool CategoryBuilt(int category) {
+  if (category == kSavedCategory) return true;
+  for (int e = 0; e < Catalog[category].Count; ++e)
+    if (EntryBuilt(category, e)) return true;
+  return false;
+}
+
+TCatalogList::TItem CategoryItem(int c) {
+  TCatalogList::TItem it;
+  it.text = Catalog[c].Name;
+  it.colour = c == kSavedCategory ? QColor(Qt::red) : QColor(Qt::black);
+  it.submenu = HasSubmenu(c);
+  it.greyed = !CategoryBuilt(c);
+  return it;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- TCatalogList
+
+TCatalogList::TCatalogList(TFrChoixPapier* owner, int itemHeight)
+    : QFrame(owner), owner_(owner), itemHeight_(itemHeight) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);  // moves without a button arrive while the catalog holds the capture
+  setAutoFillBackground(false);
+  // Rows are 16 pixels at 96 dpi: a text size that fits them and the 150-pixel list.
+  QFont f = font();
+  f.setPixelSize(std::max(8, itemHeight * 11 / 16));
+  setFont(f);
+}
+
+void TCatalogList::SetItemIndex(int i) {
+  if (i == index_) return;
+  index_ = i;
+  update();
+}
+
+void TCatalogList::Append(const TItem& item) {
+  items_.push_back(item);
+  update();
+}
+
+void TCatalogList::RemoveLast() {
+  if (items_.empty()) return;
+  items_.pop_back();
+  if (index_ >= Count()) index_ = -1;
+  update();
+}
+
+int TCatalogList::RowAt(int y) const {
+  const int d = y - contentsRect().top();
+  return d < 0 ? -1 : d / itemHeight_;
+}
+
+bool TCatalogList::event(QEvent* e) {
+  // Every key belongs to the catalog: no shortcut, no Tab focus move.
+  if (e->type() == QEvent::ShortcutOverride) {
+    e->accept();
+    return true;
+  }
+  if (e->type() == QEvent::KeyPress) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QFrame::event(e);
+}
+
+void TCatalogList::keyPressEvent(QKeyEvent* e) {
+  e->accept();
+  owner_->ListKey(this, e->key());
+}
+
+void TCatalogList::mouseMoveEvent(QMouseEvent* e) { owner_->PointerMoved(mapTo(owner_, e->position().toPoint())); }
+
+void TCatalogList::mousePressEvent(QMouseEvent* e) { owner_->PointerClicked(mapTo(owner_, e->position().toPoint())); }
+
+void TCatalogList::paintEvent(QPaintEvent* e) {
+  QFrame::paintEvent(e);  // the sunken border
+  QPainter p(this);
+  const QRect cr = contentsRect();
+  p.fillRect(cr, Qt::white);
+  p.setClipRect(cr);
+  for (int i = 0; i < Count(); ++i) {
+    const TItem& it = items_[static_cast<size_t>(i)];
+    const QRect r(cr.left(), cr.top() + i * itemHeight_, cr.width(), itemHeight_);
+    if (!r.intersects(e->rect())) continue;
+    const bool sel = i == index_;
+    if (sel) p.fillRect(r, kNavy);
+    QColor text = sel ? palette().color(QPalette::HighlightedText) : it.colour;
+    if (it.greyed) text = sel ? kGreyOnNavy : kGreyText;
+    p.setPen(text);
+    const int textRight = it.submenu ? r.right() + 1 - 2 * 5 - 1 : r.right() + 1;
+    p.drawText(QRect(r.left(), r.top() + 1, textRight - r.left(), r.height() - 1), Qt::AlignLeft | Qt::AlignTop,
+               it.text);
+    if (it.submenu) {
+      // 5 wide, 9 high, its left edge twice its width in from the right, 4 below the top.
+      const int x = r.right() + 1 - 2 * 5, y = r.top() + 4;
+      const QPoint tri[3] = {QPoint(x, y), QPoint(x, y + 8), QPoint(x + 4, y + 4)};
+      const QColor c = sel ? QColor(Qt::white) : QColor(Qt::black);
+      p.setPen(c);
+      p.setBrush(c);
+      p.drawPolygon(tri, 3);
+      p.setBrush(Qt::NoBrush);
+    }
+  }
+}
+
+// -------------------------------------------------------------- TFrChoixPapier
+
+TFrChoixPapier::TFrChoixPapier(QWidget* parent) : QWidget(parent) {
+  const int dpi = logicalDpiY();
+  const auto s = [dpi](int v) { return v * dpi / 96; };
+  itemHeight_ = 16 * dpi / 96;
+  setFixedSize(s(290), s(264));
+
+  BtBack = new QPushButton("Back to current paper", this);
+  BtBack->setGeometry(s(14), s(225), s(150), s(25));
+  BtBack->setFocusPolicy(Qt::NoFocus);
+  connect(BtBack, &QPushButton::clicked, this, [this] { Choose(false); });
+
+  cat_ = new TCatalogList(this, itemHeight_);
+  for (int c = 0; c < kCategoryCount; ++c) cat_->Append(CategoryItem(c));
+  cat_->setGeometry(BtBack->x(), 0, BtBack->width(), s(16 * kCategoryCount + 8));
+
+  for (int c = 0; c < kCategoryCount; ++c) {
+    auto* l = new TCatalogList(this, itemHeight_);
+    for (int e = 0; e < Catalog[c].Count; ++e) {
+      TCatalogList::TItem it;
+      it.text = Catalog[c].Entries[e].Name;
+      it.colour = Qt::black;
+      it.greyed = c != kSavedCategory && !EntryBuilt(c, e);
+      l->Append(it);
+    }
+    l->setGeometry(cat_->x() + cat_->width(), s(16 * c), cat_->width() * 3 / 4, s(16 * Catalog[c].Count + 6));
+    l->hide();
+    entries_.push_back(l);
+  }
+
+  hover_ = new QTimer(this);
+  hover_->setSingleShot(true);
+  hover_->setInterval(400);
+  connect(hover_, &QTimer::timeout, this, &TFrChoixPapier::ShowEntries);
+
+  if (SavedDesigns.Count() == 0) {
+    cat_->RemoveLast();
+    ResizeCategoryList();
+  }
+}
+
+void TFrChoixPapier::ResizeCategoryList() { cat_->resize(cat_->width(), cat_->Count() * itemHeight_ + 4); }
+
+void TFrChoixPapier::Reset() {
+  if (current_) current_->hide();
+  cat_->SetItemIndex(0);
+  current_ = entries_[0];
+  current_->show();
+  current_->SetItemIndex(0);
+}
+
+void TFrChoixPapier::RemoveSavedCategory() {
+  if (cat_->Count() > kSavedCategory) cat_->RemoveLast();
+  ResizeCategoryList();
+  Reset();
+}
+
+void TFrChoixPapier::AddSavedCategory() {
+  if (cat_->Count() != kSavedCategory) return;
+  cat_->Append(CategoryItem(kSavedCategory));
+  ResizeCategoryList();
+}
+
+void TFrChoixPapier::SelectCategory(int i) {
+  cat_->SetItemIndex(i);
+  cat_->setFocus();
+  if (current_) current_->hide();
+  current_ = entries_[static_cast<size_t>(i)];
+  current_->SetItemIndex(0);
+}
+
+void TFrChoixPapier::ShowEntries() {
+  hover_->stop();
+  if (current_) current_->show();
+}
+
+void TFrChoixPapier::Open() {
+  openCategory_ = cat_->ItemIndex();
+  openEntry_ = current_ ? current_->ItemIndex() : 0;
+  open_ = true;
+  if (cat_->isVisible()) cat_->grabMouse();
+  MovePointerOut(cat_);
+  if (current_) MovePointerOut(current_);
+  const int c = cat_->ItemIndex();
+  if (c >= 0 && HasSubmenu(c) && current_) {
+    current_->show();
+    current_->setFocus();
+  } else {
+    cat_->setFocus();
+  }
+}
+
+void TFrChoixPapier::Choose(bool confirm) {
+  hover_->stop();
+  if (QWidget::mouseGrabber() == cat_) cat_->releaseMouse();
+  open_ = false;
+  const int c = cat_->ItemIndex();
+  const int e = current_ ? current_->ItemIndex() : -1;
+  if (confirm && c == kSavedCategory && SavedDesigns.Count() > 0) {
+    CurrentDesign = SavedDesigns.SavedDesign(0);
+    if (MainWindow) MainWindow->ShowSavedDesigns(0);
+    return;
+  }
+  // An entry whose class is not built yet cannot be chosen.
+  bool take = confirm && c >= 0 && c < kSavedCategory && e >= 0 && e < Catalog[c].Count && EntryBuilt(c, e);
+  if (take && (c != openCategory_ || e != openEntry_)) {
+    std::unique_ptr<TPap> d = CreateDesign(KindOfClass(Catalog[c].Entries[e].ClassName));
+    if (d && MainWindow)
+      MainWindow->ReplaceCatalogDesign(std::move(d));
+    else
+      take = false;
+  }
+  if (!take && openCategory_ >= 0 && openCategory_ < cat_->Count()) {
+    // Back to the choice of the current design, so that reopening and confirming an
+    // entry that was only browsed makes that entry's design.
+    if (current_) current_->hide();
+    cat_->SetItemIndex(openCategory_);
+    current_ = entries_[static_cast<size_t>(openCategory_)];
+    current_->SetItemIndex(openEntry_);
+  }
+  if (MainWindow) MainWindow->ShowCurrentDesign();
+}
+
+void TFrChoixPapier::MovePointerOut(const QWidget* list) {
+  const QPoint g = QCursor::pos();
+  const QPoint p = list->mapFromGlobal(g);
+  if (list->contentsRect().contains(p)) QCursor::setPos(g.x(), g.y() + list->height() - p.y());
+}
+
+void TFrChoixPapier::PointerMoved(QPoint p) {
+  if (!open_) return;
+  if (cat_->geometry().contains(p)) {
+    const int row = cat_->RowAt(p.y() - cat_->y());
+    if (row != cat_->ItemIndex() && row >= 0 && row < cat_->Count()) {
+      hover_->stop();
+      SelectCategory(row);
+      if (HasSubmenu(row)) hover_->start();
+    } else if (!cat_->hasFocus()) {
+      cat_->setFocus();
+    }
+  } else if (current_ && current_->isVisible() && current_->geometry().contains(p)) {
+    const int row = current_->RowAt(p.y() - current_->y());
+    // The rows below the last entry (the list's bottom margin) select nothing.
+    if (row != current_->ItemIndex() && row >= 0 && row < current_->Count()) {
+      current_->SetItemIndex(row);
+      current_->setFocus();
+    } else if (!current_->hasFocus()) {
+      current_->setFocus();
+    }
+  }
+}
+
+void TFrChoixPapier::PointerClicked(QPoint p) {
+  if (!open_) return;
+  const bool inside =
+      cat_->geometry().contains(p) || (current_ && current_->isVisible() && current_->geometry().contains(p));
+  Choose(inside);
+}
+
+void TFrChoixPapier::mousePressEvent(QMouseEvent* e) {
+  // Reached only when the capture failed (some platforms refuse it).
+  PointerClicked(e->position().toPoint());
+}
+
+void TFrChoixPapier::ListKey(TCatalogList* list, int key) {
+  hover_->stop();
+  if (list == cat_)
+    CategoryKey(key);
+  else if (list == current_)
+    EntryKey(key);
+}
+
+void TFrChoixPapier::CategoryKey(int key) {
+  const int sel = cat_->ItemIndex(), last = cat_->Count() - 1;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Choose(true);
+      break;
+    case Qt::Key_Escape:
+      Choose(false);
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+      if (sel != 0) {
+        MovePointerOut(cat_);
+        SelectCategory(0);
+      }
+      break;
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+      if (sel != last) {
+        MovePointerOut(cat_);
+        SelectCategory(last);
+      }
+      break;
+    case Qt::Key_Up:
+      if (sel > 0) {
+        MovePointerOut(cat_);
+        SelectCategory(sel - 1);
+      }
+      break;
+    case Qt::Key_Down:
+      if (sel < last) {
+        MovePointerOut(cat_);
+        SelectCategory(sel + 1);
+      }
+      break;
+    case Qt::Key_Right:
+      if (sel < 0) break;
+      if (current_ && current_ != entries_[static_cast<size_t>(sel)]) current_->hide();
+      current_ = entries_[static_cast<size_t>(sel)];
+      current_->SetItemIndex(0);
+      if (HasSubmenu(sel)) {
+        current_->show();
+        current_->setFocus();
+        MovePointerOut(current_);
+      }
+      break;
+    default:  // Left and every other key: nothing
+      break;
+  }
+}
+
+void TFrChoixPapier::EntryKey(int key) {
+  TCatalogList* l = current_;
+  const int sel = l->ItemIndex(), last = l->Count() - 1;
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Choose(true);
+      break;
+    case Qt::Key_Escape:
+      Choose(false);
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+      if (sel != 0) {
+        MovePointerOut(l);
+        l->SetItemIndex(0);
+      }
+      break;
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+      if (sel != last) {
+        MovePointerOut(l);
+        l->SetItemIndex(last);
+      }
+      break;
+    case Qt::Key_Left:
+      l->hide();
+      cat_->setFocus();
+      break;
+    case Qt::Key_Up:
+      if (sel > 0) {
+        MovePointerOut(l);
+        l->SetItemIndex(sel - 1);
+      }
+      break;
+    case Qt::Key_Down:
+      if (sel < last) {
+        MovePointerOut(l);
+        l->SetItemIndex(sel + 1);
+      }
+      break;
+    default:  // Right and every other key: nothing
+      break;
+  }
+}

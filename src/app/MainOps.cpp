@@ -1,0 +1,3 @@
+#include "app/MainOps.h"
+
+IMainWindow* MainWindow = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+// Where the preview and the main window go on the desktop's work area.
+struct TBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const TBox&) const = default;
+};
+
+struct TPlacement {
+  TBox preview;
+  int mainLeft = 0, mainTop = 0;
+};
+
+// work: the work area; mainW, mainH: the main window's outer size;
+// buttonsWidth: the preview's buttons panel width.
+TPlacement ComputePlacement(const TBox& work, int mainW, int mainH, int buttonsWidth);
+
+// The screen is big enough: wider than 800 pixels, or 641 to 800 with at most 96 dpi.
+bool ScreenTestPasses(int widthPixels, int dpi);
+extern const char* const LowResolutionMessage;

@@ -1,0 +1,115 @@
+#include "app/Rename.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QValidator>
+
+#include "model/Codepage.h"
+#include "model/Entry.h"
+
+namespace {
+void ErrorBox(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, "Tesselor", QString(text).replace('\r', '\n'));
+}
+
+class TStoredNameValidator : public QValidator {
+ public:
+  TStoredNameValidator(int room, QObject* parent) : QValidator(parent), room_(room) {}
+  State validate(QString& input, int&) const override {
+    return EncodeFileString(input.toStdString()).size() <= static_cast<size_t>(room_) ? Acceptable : Invalid;
+  }
+
+ private:
+  int room_;
+};
+}  // namespace
+
+void LimitStoredName(QLineEdit* edit, int room) {
+  edit->setMaxLength(room);
+  delete edit->validator();
+  edit->setValidator(new TStoredNameValidator(room, edit));
+}
+
+TWinRename::TWinRename(QWidget* parent) : QDialog(parent) {
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  grid->addWidget(new QLabel("Old name :"), 0, 0);
+  LblOldName = new QLabel;
+  LblOldName->setMinimumWidth(200);
+  grid->addWidget(LblOldName, 0, 1);
+  auto* newLabel = new QLabel("New name :");
+  grid->addWidget(newLabel, 1, 0);
+  Edit1 = new QLineEdit;
+  newLabel->setBuddy(Edit1);
+  grid->addWidget(Edit1, 1, 1);
+  maxLabel_ = new QLabel;
+  grid->addWidget(maxLabel_, 2, 1);
+  BtOk = new QPushButton("OK");
+  BtCancel = new QPushButton("Cancel");
+  BtOk->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(BtOk);
+  buttons->addWidget(BtCancel);
+  grid->addLayout(buttons, 3, 0, 1, 2);
+  connect(BtOk, &QPushButton::clicked, this, [this] { TryAccept(); });
+  connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
+  Setup(QString(), std::string(), {});
+}
+
+void TWinRename::Setup(const QString& caption, const std::string& oldName, const std::vector<std::string>& names,
+                       int room) {
+  setWindowTitle(caption);
+  oldName_ = oldName;
+  names_ = names;
+  LblOldName->setText(QString::fromStdString(oldName));
+  LimitStoredName(Edit1, room);
+  Edit1->setText(QString::fromStdString(oldName));
+  maxLabel_->setText(QString("(Maximum %1 characters)").arg(room));
+}
+
+bool TWinRename::Execute(const QString& caption, const std::string& oldName, const std::vector<std::string>& names,
+                         std::string& newName, int room) {
+  Setup(caption, oldName, names, room);
+  if (exec() != QDialog::Accepted) return false;
+  newName = NewName();
+  return true;
+}
+
+std::string TWinRename::NewName() const { return Edit1->text().toStdString(); }
+
+bool TWinRename::TryAccept() {
+  const QString name = QString::fromStdString(TrimText(Edit1->text().toStdString()));
+  Edit1->setText(name);
+  QString error;
+  if (name.isEmpty()) {
+    error = "Enter a name";
+  } else if (name.compare(QString::fromStdString(oldName_), Qt::CaseInsensitive) != 0) {
+    // A change of letter case only is always accepted.
+    for (const std::string& n : names_)
+      if (name.compare(QString::fromStdString(n), Qt::CaseInsensitive) == 0) {
+        error = "Duplicated names.\r" + name + " is already used.";
+        break;
+      }
+  }
+  if (!error.isEmpty()) {
+    ErrorBox(this, error);
+    Edit1->setFocus();
+    Edit1->selectAll();
+    return false;
+  }
+  accept();
+  return true;
+}
+
+void TWinRename::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+  Edit1->selectAll();
+  Edit1->setFocus();
+}

@@ -1,0 +1,142 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/PlaceWindows.h"
+#include "app/WinLogo.h"
+#include "app/WinMain.h"
+#include "model/Current.h"
+#include "model/DataDir.h"
+#include "model/DataFiles.h"
+#include "model/ListPap.h"
+#include "model/Settings.h"
+#include "platform/QtPrinter.h"
+#include "platform/Signals.h"
+#include "platform/SingleInstance.h"
+#include "preview/View.h"
+#include "toolkit/Frames.h"
+
+namespace {
+const char* const kTitle = "Tesselor";
+
+bool ScreenTest() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return true;
+  const int dpi = static_cast<int>(s->logicalDotsPerInchX() + 0.5);
+  if (ScreenTestPasses(s->geometry().width(), dpi)) return true;
+  QMessageBox::critical(nullptr, kTitle, LowResolutionMessage);
+  return false;
+}
+
+void WriteAtExit() {
+  std::string err;
+  if (!WriteSavedDesigns(&err)) std::fprintf(stderr, "tesselor: cannot save the designs: %s\n", err.c_str());
+  if (!WriteSettings(&err)) {
+    QMessageBox box(QMessageBox::Warning, kTitle, QString("Can't save data in ") + QString::fromStdString(DataDir()),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.exec();
+  }
+}
+}  // namespace
+
+int RunTesselor(QApplication& app) {
+  QElapsedTimer launch;
+  launch.start();
+  QApplication::setApplicationName("Tesselor");
+  QApplication::setApplicationDisplayName("Tesselor");
+
+  TSingleInstance instance;
+  bool first = instance.TryBecomeFirst();
+
+  // Global state before any window.
+  const bool settingsOk = ReadSettings();
+  TQtPrinterService printer;
+  SetPrinterService(&printer);
+  SetSystemPrinter(&printer);
+  const TSheet sheet = QuerySheet(0);
+  PrintableWidth = sheet.width;
+  PrintableHeight = sheet.height;
+  const bool designsOk = LoadSavedDesigns();
+
+  // A first instance on its way out does not answer: then this one starts on its own.
+  if (!first && !instance.ActivateFirst() && instance.TryBecomeFirst()) first = true;
+  if (!first) {
+    // The running instance comes to the front; nothing is shown here. Its
+    // files are the first instance's to write: rewriting them from here could
+    // only put back older content.
+    return 0;
+  }
+
+  // A file that could not be read is kept aside before anything overwrites it.
+  const TDamaged damaged = KeepDamagedDataFiles(settingsOk, designsOk);
+  // One that could not be moved aside is never written over.
+  SettingsFileLocked = damaged.settingsKeepFailed;
+  SavedDesignsFileLocked = damaged.designsKeepFailed;
+
+  std::unique_ptr<TWinLogo> splash;
+  if (!Settings.HideSplash) {
+    splash = std::make_unique<TWinLogo>();
+    splash->show();
+    splash->repaint();
+  }
+  if (!ScreenTest()) {
+    splash.reset();
+    WriteAtExit();
+    return 1;
+  }
+
+  RegisterFrames();
+  int rc = 0;
+  {
+    TWinMain main;
+    TWinView view;
+    view.OnClose = [&main] { main.close(); };
+    HideSplashWindow = [&splash] { splash.reset(); };
+    instance.SetActivateHandler([&main] { BringToFront(&main); });
+    // A signal may come while a modal dialog runs: exit leaves the nested loops too.
+    InstallQuitSignals([] { QCoreApplication::exit(0); });
+    // The session may end the process right after asking: write everything now.
+    InstallSessionSave([] {
+      WriteSavedDesigns();
+      WriteSettings();
+    });
+    if (damaged.Any()) {
+      QString text = "A data file could not be read.";
+      if (!damaged.settingsKept.empty() || !damaged.designsKept.empty()) text += " It was kept as:";
+      if (!damaged.settingsKept.empty()) text += "\n" + QString::fromStdString(damaged.settingsKept);
+      if (!damaged.designsKept.empty()) text += "\n" + QString::fromStdString(damaged.designsKept);
+      const std::string dir = DataDir();
+      if (damaged.settingsKeepFailed)
+        text += QString("\n%1%2 could not be moved aside: it is left as it is and not written this time.")
+                    .arg(QString::fromStdString(dir), ConfigFileName);
+      if (damaged.designsKeepFailed)
+        text += QString("\n%1%2 could not be moved aside: it is left as it is and not written this time.")
+                    .arg(QString::fromStdString(dir), SavedDesignsFileName);
+      main.OnFirstShow = [text] { QMessageBox::warning(nullptr, kTitle, text); };
+    }
+    // Start-up timing for the benchmark: quit once the main window has painted.
+    if (std::getenv("TESSELOR_STARTUP_PROBE")) {
+      QTimer::singleShot(0, &main, [&main, &launch] {
+        main.repaint();
+        std::printf("first paint after %lld ms\n", static_cast<long long>(launch.elapsed()));
+        std::fflush(stdout);
+        main.close();
+      });
+    }
+    main.show();
+    rc = app.exec();
+    HideSplashWindow = nullptr;
+    CurrentDesign = nullptr;
+  }
+  splash.reset();
+  WriteAtExit();
+  SetPrinterService(nullptr);
+  SetSystemPrinter(nullptr);
+  return rc;
+}

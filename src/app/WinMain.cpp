@@ -1,0 +1,581 @@
+#include "app/WinMain.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/About.h"
+#include "app/ChoixPapiers.h"
+#include "app/ChoixPerso.h"
+#include "app/Config.h"
+#include "app/NamePaper.h"
+#include "app/PlaceWindows.h"
+#include "model/Current.h"
+#include "model/DataDir.h"
+#include "model/Entry.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "platform/QtPrinter.h"
+#include "preview/View.h"
+#include "toolkit/FrameRegistry.h"
+
+std::function<void()> HideSplashWindow;
+
+namespace {
+const char* const kTitle = "Tesselor";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A panel with the navy title bar of the three bottom panels.
+QWidget* TitledPanel(const QString& title, QVBoxLayout*& body) {
+  auto* panel = new QWidget;
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(2, 2, 2, 2);
+  v->setSpacing(4);
+  auto* bar = new QLabel(title);
+  bar->setAlignment(Qt::AlignCenter);
+  bar->setStyleSheet("background: navy; color: white; font-weight: bold; padding: 2px;");
+  v->addWidget(bar);
+  body = v;
+  return panel;
+}
+
+QPushButton* Button(const QString& text, const QString& hint = {}, bool tabStop = false) {
+  auto* b = new QPushButton(text);
+  if (!hint.isEmpty()) b->setToolTip(hint);
+  if (!tabStop) b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+}  // namespace
+
+TWinMain::TWinMain(QWidget* parent) : QWidget(parent) {
+  setWindowTitle("Tesselor : designing");
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  MainWindow = this;
+  catalogDesign_ = CreateDesign(0);
+  CatalogDesign = CurrentDesign = catalogDesign_.get();
+  BuildUi();
+  catalog_->Reset();
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, [] {
+    if (HideSplashWindow) HideSplashWindow();
+  });
+  qApp->installEventFilter(this);
+}
+
+TWinMain::~TWinMain() {
+  qApp->removeEventFilter(this);
+  delete editor_;
+  editor_ = nullptr;
+  if (CurrentDesign == editCopy_.get() || CurrentDesign == catalogDesign_.get()) CurrentDesign = nullptr;
+  CatalogDesign = nullptr;
+  if (MainWindow == this) MainWindow = nullptr;
+}
+
+void TWinMain::BuildUi() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+
+  // Name of the current design and "Change".
+  PanelChoixPap = new QWidget;
+  auto* top = new QHBoxLayout(PanelChoixPap);
+  top->setContentsMargins(20, 6, 20, 0);
+  BtChangePaper = new QPushButton("Change");
+  BtChangePaper->setLayoutDirection(Qt::RightToLeft);  // glyph at the right
+  BtChangePaper->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  BtChangePaper->setFocusPolicy(Qt::TabFocus);
+  PanelNomCurPaper = new QLabel;
+  PanelNomCurPaper->setMinimumWidth(185);
+  PanelNomCurPaper->setAlignment(Qt::AlignCenter);
+  PanelNomCurPaper->setFrameShape(QFrame::Panel);
+  PanelNomCurPaper->setFrameShadow(QFrame::Sunken);
+  top->addWidget(BtChangePaper);
+  top->addWidget(PanelNomCurPaper, 1);
+  root->addWidget(PanelChoixPap);
+
+  PgControl = new QStackedWidget;
+  catalog_ = new TFrChoixPapier;
+  auto* page0 = new QWidget;
+  auto* p0 = new QVBoxLayout(page0);
+  p0->addStretch(1);
+  p0->addWidget(catalog_);
+  PgControl->addWidget(page0);
+
+  auto* page1 = new QWidget;
+  auto* p1 = new QVBoxLayout(page1);
+  saved_ = new TFrChoixPerso;
+  p1->addWidget(saved_);
+  PgControl->addWidget(page1);
+
+  TabSheetDesignPap = new QWidget;
+  auto* p2 = new QVBoxLayout(TabSheetDesignPap);
+  p2->setContentsMargins(0, 0, 0, 0);
+  PanelEditingPerso = new QLabel;
+  PanelEditingPerso->setAlignment(Qt::AlignCenter);
+  PanelEditingPerso->setStyleSheet("background: white; font-weight: bold;");
+  PanelEditingPerso->hide();
+  p2->addWidget(PanelEditingPerso);
+  editorHolder_ = new QWidget;
+  new QVBoxLayout(editorHolder_);
+  editorHolder_->layout()->setContentsMargins(0, 0, 0, 0);
+  p2->addWidget(editorHolder_, 1);
+  BtKeep = new QPushButton("&Save design");
+  BtKeep->setFocusPolicy(Qt::NoFocus);
+  BtKeep->hide();
+  auto* keepRow = new QHBoxLayout;
+  keepRow->addStretch(1);
+  keepRow->addWidget(BtKeep);
+  keepRow->addStretch(1);
+  p2->addLayout(keepRow);
+  PanelBtEditPerso = new QWidget;
+  auto* edits = new QHBoxLayout(PanelBtEditPerso);
+  BtOverwriteEdit = Button("Overwrite");
+  BtSaveEdit = Button("Save new ");
+  BtCancelEdit = Button("Cancel");
+  edits->addStretch(1);
+  edits->addWidget(BtOverwriteEdit);
+  edits->addWidget(BtSaveEdit);
+  edits->addWidget(BtCancelEdit);
+  edits->addStretch(1);
+  PanelBtEditPerso->hide();
+  p2->addWidget(PanelBtEditPerso);
+  PgControl->addWidget(TabSheetDesignPap);
+  root->addWidget(PgControl, 1);
+
+  // Printable area, output, general.
+  auto* bottom = new QHBoxLayout;
+  bottom->setSpacing(0);
+  QVBoxLayout* body = nullptr;
+  QWidget* printing = TitledPanel("Printable area", body);
+  auto* box = new QWidget;
+  box->setStyleSheet("background: #FFFFE0;");
+  auto* boxL = new QVBoxLayout(box);
+  LblWPaper = new QLabel;
+  LblHPaper = new QLabel;
+  boxL->addWidget(LblWPaper);
+  boxL->addWidget(LblHPaper);
+  body->addWidget(box);
+  auto* orient = new QGroupBox(" Orientation");
+  RGOrientation = orient;
+  auto* ol = new QVBoxLayout(orient);
+  orientationGroup_ = new QButtonGroup(this);
+  auto* portrait = new QRadioButton("Portrait");
+  auto* landscape = new QRadioButton("Landscape");
+  portrait->setChecked(true);
+  orientationGroup_->addButton(portrait, 0);
+  orientationGroup_->addButton(landscape, 1);
+  ol->addWidget(portrait);
+  ol->addWidget(landscape);
+  body->addWidget(orient);
+  BtSetupPrn = Button("Printer setup");
+  BtSetupPrn->setFlat(true);
+  body->addWidget(BtSetupPrn);
+  bottom->addWidget(printing);
+
+  QWidget* output = TitledPanel("Output", body);
+  BtImprimer = Button("&Print", "Default printer");
+  BtImprimer->setFlat(true);
+  body->addWidget(BtImprimer);
+  auto* exportBox = new QGroupBox(" Export ");
+  auto* el = new QVBoxLayout(exportBox);
+  RBWholepage = new QRadioButton("Whole page");
+  RBFrameOnly = new QRadioButton("Only diagram");
+  RBFrameOnly->setChecked(true);
+  BtCopy = Button("&Copy", "Copy drawing to clipboard");
+  el->addWidget(RBWholepage);
+  el->addWidget(RBFrameOnly);
+  el->addWidget(BtCopy);
+  body->addWidget(exportBox);
+  body->addStretch(1);
+  bottom->addWidget(output);
+
+  QWidget* general = TitledPanel("General", body);
+  BtConfig = Button("Configuration", "Accuracy, metric/imperial");
+  BtHelp = Button("FAQ", "Frequently asked questions");
+  BtAbout = Button("A&bout");
+  BtExit = Button("E&xit", "Quit");
+  for (QPushButton* b : {BtConfig, BtHelp, BtAbout, BtExit}) body->addWidget(b);
+  body->addStretch(1);
+  bottom->addWidget(general);
+  root->addLayout(bottom);
+
+  StatusBar1 = new QStatusBar;
+  StatusBar1->setSizeGripEnabled(false);
+  root->addWidget(StatusBar1);
+
+  connect(BtChangePaper, &QPushButton::clicked, this, &TWinMain::ChangePaper);
+  connect(BtKeep, &QPushButton::clicked, this, &TWinMain::SaveDesign);
+  connect(BtSaveEdit, &QPushButton::clicked, this, &TWinMain::SaveDesign);
+  connect(BtOverwriteEdit, &QPushButton::clicked, this, &TWinMain::OverwriteEdit);
+  connect(BtCancelEdit, &QPushButton::clicked, this, &TWinMain::CancelEdit);
+  connect(orientationGroup_, &QButtonGroup::idClicked, this, &TWinMain::OrientationChanged);
+  connect(BtSetupPrn, &QPushButton::clicked, this, &TWinMain::PrinterSetup);
+  connect(BtExit, &QPushButton::clicked, this, &QWidget::close);
+  connect(BtConfig, &QPushButton::clicked, this, &TWinMain::Configure);
+  connect(BtAbout, &QPushButton::clicked, this, [this] {
+    TWinAbout about(this);
+    about.exec();
+  });
+  connect(BtHelp, &QPushButton::clicked, this, [this] { OpenFaq(this); });
+
+  // A fixed border that always fits the page shown, whatever the editor frame needs.
+  root->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumSize(310, 482);
+}
+
+int TWinMain::Orientation() const { return orientationGroup_->checkedId(); }
+QString TWinMain::NameText() const { return PanelNomCurPaper->text(); }
+
+void TWinMain::SetUiState(TUiState s) {
+  state_ = s;
+  PanelChoixPap->setVisible(s != usEditing);
+  BtChangePaper->setEnabled(s != usEditing);
+  BtKeep->setVisible(s == usDesigning);
+  RGOrientation->setEnabled(s == usDesigning);
+  if (WinView) WinView->SetLocked(s == usBrowsing);
+  PanelEditingPerso->setVisible(s == usEditing);
+  PanelBtEditPerso->setVisible(s == usEditing);
+  BtSetupPrn->setEnabled(s != usBrowsing);
+  BtConfig->setEnabled(s != usBrowsing);
+}
+
+void TWinMain::SetNameText(const QString& text, bool silver) {
+  PanelNomCurPaper->setText(text);
+  PanelNomCurPaper->setStyleSheet(QString("background: white; font-weight: bold; font-size: 12px; color: %1;")
+                                      .arg(silver ? "silver" : "black"));
+}
+
+void TWinMain::ReplaceCatalogDesign(std::unique_ptr<TPap> design) {
+  delete editor_;  // the frame works on the design about to go
+  editor_ = nullptr;
+  catalogDesign_ = std::move(design);
+  CatalogDesign = CurrentDesign = catalogDesign_.get();
+}
+
+void TWinMain::ShowCurrentDesign() {
+  SetUiState(usDesigning);
+  SetNameText(Q(CurrentDesign->DesignName));
+  BtChangePaper->setEnabled(true);
+  BtChangePaper->setFocus();
+  PgControl->setCurrentWidget(TabSheetDesignPap);
+  CreateEditorFrame();
+  SyncPreview();
+}
+
+void TWinMain::ShowSavedDesigns(int index) {
+  SetUiState(usBrowsing);
+  SetNameText("Saved designs");
+  BtChangePaper->setEnabled(true);
+  saved_->Select(index);
+  PgControl->setCurrentIndex(1);
+  saved_->FocusList();
+  SyncPreview();
+  if (CurrentDesign->SheetWidth > PrintableWidth || CurrentDesign->SheetHeight > PrintableHeight)
+    QMessageBox::information(this, kTitle,
+                             Q(CurrentDesign->DesignName) +
+                                 " is too large for the sheet of paper.\rPress the Edit button to resize the design.");
+}
+
+void TWinMain::ShowEditing() {
+  SetUiState(usEditing);
+  PanelEditingPerso->setText("Editing " + Q(CurrentDesign->DesignName));
+  PgControl->setCurrentWidget(TabSheetDesignPap);
+  CreateEditorFrame();
+  CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
+  SyncPreview();
+}
+
+void TWinMain::CreateEditorFrame() {
+  delete editor_;
+  editor_ = CreateFrame(CurrentDesign->FrameClassName, editorHolder_);
+  if (!editor_) editor_ = new TFrEditor(editorHolder_);  // a kind without its frame yet shows an empty one
+  editorHolder_->layout()->addWidget(editor_);
+  editor_->show();
+}
+
+void TWinMain::SyncPreview() {
+  if (WinView) WinView->LeaveZoom();
+  if (Orientation() != CurrentDesign->Orientation) {
+    orientationGroup_->button(CurrentDesign->Orientation == 1 ? 1 : 0)->setChecked(true);
+    OrientationChanged(Orientation());
+  }
+  if (PrinterPresent && SystemPrinter() && SystemPrinter()->Orientation() != Orientation())
+    SystemPrinter()->SetOrientation(Orientation());
+  CurrentDesign->UpdateAreaSize();
+  if (WinView) {
+    WinView->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
+    WinView->UpdateAreaRect();
+    WinView->RefreshMargins();
+  }
+}
+
+void TWinMain::ApplyUnitSystem() {
+  UnitName = Settings.UnitSystem == 1 ? "inch" : "cm";
+  ApplyUnitFactor();
+  if (WinView) WinView->SetUnitCaptions();
+  CreateEditorFrame();
+}
+
+void TWinMain::ShowPrintableArea() {
+  LblWPaper->setText("Width = " + Q(FormatFixed(PrintableWidth * UnitFactor, 2)) + " " + Q(UnitName));
+  LblHPaper->setText("Height = " + Q(FormatFixed(PrintableHeight * UnitFactor, 2)) + " " + Q(UnitName));
+}
+
+void TWinMain::PlaceWindows() {
+  if (!WinView) return;
+  const QScreen* scr = screen();
+  if (!scr) return;
+  const QRect a = scr->availableGeometry();
+  const QRect f = frameGeometry();
+  const TPlacement p =
+      ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), f.height(), WinView->ButtonsPanelWidth());
+  // The formula places outer frames; Qt's setGeometry takes the client area.
+  const QRect vf = WinView->frameGeometry(), vg = WinView->geometry();
+  const int extraW = vf.width() - vg.width(), extraH = vf.height() - vg.height();
+  WinView->move(p.preview.left, p.preview.top);
+  WinView->resize(std::max(1, p.preview.width - extraW), std::max(1, p.preview.height - extraH));
+  move(p.mainLeft, p.mainTop);
+}
+
+void TWinMain::ChangePaper() {
+  if (PgControl->currentIndex() == 1) CurrentDesign = CatalogDesign;
+  SetNameText(PanelNomCurPaper->text(), true);
+  BtChangePaper->setEnabled(false);
+  PgControl->setCurrentIndex(0);
+  catalog_->Open();
+  BtKeep->hide();
+}
+
+void TWinMain::OrientationChanged(int item) {
+  if (syncing_) return;
+  syncing_ = true;
+  if (QAbstractButton* b = orientationGroup_->button(item == 1 ? 1 : 0)) b->setChecked(true);
+  if (WinView) WinView->RefreshPreview();
+  CurrentDesign->Orientation = static_cast<uint8_t>(item);
+  const TSheet s = QuerySheet(item);
+  PrintableWidth = s.width;
+  PrintableHeight = s.height;
+  CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
+  CurrentDesign->UpdateAreaSize();
+  if (WinView) {
+    WinView->Relayout();
+    WinView->RefreshMargins();
+  }
+  ShowPrintableArea();
+  syncing_ = false;
+}
+
+void TWinMain::PrinterSetup() {
+  TQtPrinterService* prn = SystemPrinter();
+  if (!PrinterPresent || !prn || !prn->Present()) {
+    QMessageBox::critical(this, kTitle, "No default printer in your system");
+    return;
+  }
+  QPrintDialog dlg(prn->Printer(), this);
+  dlg.setWindowTitle("Printer setup");
+  dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
+  if (dlg.exec() != QDialog::Accepted) return;
+  if (WinView) WinView->RefreshPreview();
+  if (prn->Orientation() == Orientation()) {
+    const TSheet s = QuerySheet(CurrentDesign->Orientation);
+    PrintableWidth = s.width;
+    PrintableHeight = s.height;
+    CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
+    CurrentDesign->ApplyRatio(PrintableWidth, PrintableHeight);
+    CurrentDesign->UpdateAreaSize();
+    if (WinView) {
+      WinView->Relayout();
+      WinView->RefreshMargins();
+    }
+    ShowPrintableArea();
+  } else {
+    orientationGroup_->button(prn->Orientation())->setChecked(true);
+    OrientationChanged(prn->Orientation());
+  }
+}
+
+void TWinMain::Configure() {
+  TSettings copy = Settings;
+  TWinConfig dlg(this);
+  if (!dlg.Execute(copy)) return;
+  Settings = copy;
+  ApplyUnitSystem();
+  const TSheet s = QuerySheet(CurrentDesign->Orientation);
+  PrintableWidth = s.width;
+  PrintableHeight = s.height;
+  CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
+  CurrentDesign->UpdateAreaSize();
+  if (WinView) {
+    WinView->RefreshPreview();
+    WinView->Relayout();
+    WinView->RefreshMargins();
+  }
+  ShowPrintableArea();
+}
+
+void TWinMain::SaveDesign() {
+  std::string name = SavedDesigns.NextDefaultName();
+  TWinNamePaper dlg(this);
+  if (!dlg.Execute(name)) return;
+  CurrentDesign->SheetWidth = PrintableWidth;
+  CurrentDesign->SheetHeight = PrintableHeight;
+  TPap* copy = SavedDesigns.AddCopy(*CurrentDesign, name);
+  if (state_ == usEditing) {
+    // The edited copy is dropped; the saved design it came from stays as it was.
+    delete editor_;
+    editor_ = nullptr;
+    editCopy_.reset();
+    designBeforeEdit_ = nullptr;
+  }
+  CurrentDesign = copy;
+  saved_->AppendName(copy->DesignName);
+  catalog_->AddSavedCategory();
+  WriteDesignsNow();
+  ShowSavedDesigns(static_cast<int>(SavedDesigns.Count()) - 1);
+}
+
+void TWinMain::SavedDesignClicked(int index) {
+  if (index < 0 || index >= static_cast<int>(SavedDesigns.Count())) return;
+  CurrentDesign = SavedDesigns.SavedDesign(static_cast<size_t>(index));
+  ShowSavedDesigns(index);
+}
+
+void TWinMain::DeleteSavedDesign() {
+  const int idx = saved_->SelectedIndex();
+  if (idx < 0 || idx >= static_cast<int>(SavedDesigns.Count())) return;
+  const QString name = Q(SavedDesigns.SavedDesign(static_cast<size_t>(idx))->DesignName);
+  if (QMessageBox::question(this, kTitle, "Delete design: " + name, QMessageBox::Ok | QMessageBox::Cancel) !=
+      QMessageBox::Ok)
+    return;
+  TPap* gone = SavedDesigns.SavedDesign(static_cast<size_t>(idx));
+  if (CurrentDesign == gone) CurrentDesign = CatalogDesign;
+  SavedDesigns.DeleteDesign(static_cast<size_t>(idx));
+  saved_->RemoveEntry(idx);
+  WriteDesignsNow();
+  if (SavedDesigns.Count() == 0) {
+    catalog_->Reset();
+    catalog_->RemoveSavedCategory();
+    ReplaceCatalogDesign(CreateDesign(0));
+    ShowCurrentDesign();
+    return;
+  }
+  const int next = std::min(idx, static_cast<int>(SavedDesigns.Count()) - 1);
+  CurrentDesign = SavedDesigns.SavedDesign(static_cast<size_t>(next));
+  ShowSavedDesigns(next);
+}
+
+void TWinMain::EditSavedDesign() {
+  const int idx = saved_->SelectedIndex();
+  if (idx < 0 || idx >= static_cast<int>(SavedDesigns.Count())) return;
+  PanelChoixPap->hide();
+  designBeforeEdit_ = SavedDesigns.SavedDesign(static_cast<size_t>(idx));
+  editCopy_ = CopyDesign(*designBeforeEdit_);
+  CurrentDesign = editCopy_.get();
+  ShowEditing();
+}
+
+void TWinMain::LeaveSavedDesigns() {
+  CurrentDesign = CatalogDesign;
+  ShowCurrentDesign();
+}
+
+void TWinMain::OverwriteEdit() {
+  if (state_ != usEditing || !editCopy_) return;
+  int idx = -1;
+  for (size_t i = 0; i < SavedDesigns.Count(); ++i)
+    if (SavedDesigns.SavedDesign(i) == designBeforeEdit_) idx = static_cast<int>(i);
+  if (idx < 0) return;
+  delete editor_;
+  editor_ = nullptr;
+  editCopy_->SheetWidth = PrintableWidth;
+  editCopy_->SheetHeight = PrintableHeight;
+  SavedDesigns.ReplaceDesign(static_cast<size_t>(idx), std::move(editCopy_));
+  designBeforeEdit_ = nullptr;
+  CurrentDesign = SavedDesigns.SavedDesign(static_cast<size_t>(idx));
+  WriteDesignsNow();
+  ShowSavedDesigns(idx);
+}
+
+void TWinMain::CancelEdit() {
+  if (state_ != usEditing) return;
+  delete editor_;
+  editor_ = nullptr;
+  CurrentDesign = designBeforeEdit_;
+  editCopy_.reset();
+  designBeforeEdit_ = nullptr;
+  ShowSavedDesigns(saved_->SelectedIndex());
+}
+
+void TWinMain::SavedDesignsChanged() { WriteDesignsNow(); }
+
+void TWinMain::WriteDesignsNow() {
+  std::string err;
+  if (!WriteSavedDesigns(&err))
+    QMessageBox::warning(this, kTitle, "Can't save data in " + Q(DataDir()) + "\n" + Q(err));
+}
+
+void TWinMain::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (shown_) return;
+  shown_ = true;
+  // From the event loop: the first show may open modal boxes, which must not
+  // run before the loop that a quit request ends.
+  QTimer::singleShot(0, this, &TWinMain::FirstShow);
+}
+
+void TWinMain::FirstShow() {
+  if (OnFirstShow) OnFirstShow();
+  PlaceWindows();
+  ApplyUnitSystem();
+  ShowPrintableArea();
+  if (WinView) WinView->show();
+  ShowCurrentDesign();
+  // The editor frame sets the window's size: place the windows again for it.
+  layout()->activate();
+  PlaceWindows();
+  Timer1->start();
+}
+
+void TWinMain::closeEvent(QCloseEvent* e) {
+  // Closing the main window ends the program.
+  if (WinView) WinView->hide();
+  e->accept();
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+bool TWinMain::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && isActiveWindow() && o->isWidgetType() &&
+      static_cast<QWidget*>(o)->window() == this && !QApplication::activeModalWidget()) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ControlModifier) && WinView) {
+      WinView->activateWindow();
+      WinView->raise();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape && PanelEditingPerso->isVisible()) {
+      CancelEdit();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}

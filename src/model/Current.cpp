@@ -1,0 +1,4 @@
+#include "model/Current.h"
+
+TPap* CurrentDesign = nullptr;
+TPap* CatalogDesign = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+// A data file that could not be read is moved aside before anything is
+// written over it, so that the user's data is never lost silently.
+#include <string>
+
+// Renames path to path + ".damaged-YYYYMMDD-HHMMSS" (local time), with "-1",
+// "-2", ... appended when that name is taken; an existing file is never
+// replaced. Returns the new path, or "" when nothing was renamed.
+std::string KeepDamagedFile(const std::string& path);
+
+struct TDamaged {
+  std::string settingsKept, designsKept;  // where the damaged file went; "" when none
+  // The file was damaged but could not be moved aside: writing it now would destroy it.
+  bool settingsKeepFailed = false, designsKeepFailed = false;
+  bool Any() const { return !settingsKept.empty() || !designsKept.empty() || settingsKeepFailed || designsKeepFailed; }
+};
+
+// At start, with the results of ReadSettings() and LoadSavedDesigns():
+// moves aside each data file of DataDir() whose read failed.
+TDamaged KeepDamagedDataFiles(bool settingsReadOk, bool designsReadOk);

@@ -1,0 +1,141 @@
+#include "papers/rectangular/FrBinomial.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "model/Current.h"
+#include "papers/rectangular/PapBinomial.h"
+#include "preview/View.h"
+#include "toolkit/Subdivision.h"
+#include "toolkit/Subdivisions.h"
+#include "toolkit/TraitMulti.h"
+
+TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapBinomial*>(CurrentDesign)) {
+  GBRange = new QGroupBox(" Range of axes ", this);
+  CBDiv = new QComboBox(GBRange);
+  for (int n : {100, 200, 300, 400, 500, 600, 800}) CBDiv->addItem(QString("0 to %1").arg(n));
+  RB10 = new QRadioButton("10", GBRange);
+  RB50 = new QRadioButton("50", GBRange);
+  RB100 = new QRadioButton("100", GBRange);
+  auto* rounding = new QHBoxLayout;
+  for (QRadioButton* rb : {RB10, RB50, RB100}) rounding->addWidget(rb);
+  rounding->addStretch(1);
+  auto* range = new QGridLayout(GBRange);
+  range->addWidget(new QLabel("Abscissa", GBRange), 0, 0);
+  range->addWidget(CBDiv, 0, 1);
+  range->addWidget(new QLabel("Ordinate range rounded down to the nearest", GBRange), 1, 0, 1, 2);
+  range->addLayout(rounding, 2, 0, 1, 2);
+  range->setColumnStretch(1, 1);
+
+  GBCircle = new QGroupBox(" 1/4 circle", this);
+  CBShowCircle = new QCheckBox("Show", GBCircle);
+  RBCircle90 = new QRadioButton("0 to 90", GBCircle);
+  RBCircle100 = new QRadioButton("0 to 100", GBCircle);
+  auto* circle = new QHBoxLayout(GBCircle);
+  circle->addWidget(CBShowCircle);
+  circle->addSpacing(12);
+  circle->addWidget(new QLabel("Graduations", GBCircle));
+  circle->addWidget(RBCircle90);
+  circle->addWidget(RBCircle100);
+  circle->addStretch(1);
+  // Both radio sets share a group box parent with nothing else in common.
+  auto* roundingGroup = new QButtonGroup(this);
+  for (QRadioButton* rb : {RB10, RB50, RB100}) roundingGroup->addButton(rb);
+  auto* circleGroup = new QButtonGroup(this);
+  circleGroup->addButton(RBCircle90);
+  circleGroup->addButton(RBCircle100);
+
+  FrSubdiv = new TFrSubdivision(this);
+  GBColorGradu = new QGroupBox(" Color of graduations ", this);
+  RBColorGradu = new QRadioButton("Like major lines", GBColorGradu);
+  RBBlackGradu = new QRadioButton("Black", GBColorGradu);
+  auto* colourRow = new QHBoxLayout(GBColorGradu);
+  colourRow->addWidget(RBColorGradu);
+  colourRow->addWidget(RBBlackGradu);
+  colourRow->addStretch(1);
+  FrTraitMulti1 = new TFrTraitMulti(this);
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(GBRange);
+  col->addWidget(GBCircle);
+  col->addWidget(FrSubdiv);
+  col->addWidget(GBColorGradu);
+  col->addWidget(FrTraitMulti1);
+  col->addStretch(1);
+
+  if (!design_) return;
+  TPapBinomial& d = *design_;
+  CBDiv->setCurrentIndex(d.XDivIndex);
+  if (d.YDivIndex == 1) RB10->setChecked(true);
+  if (d.YDivIndex == 5) RB50->setChecked(true);
+  if (d.YDivIndex == 10) RB100->setChecked(true);
+  CBShowCircle->setChecked(d.ExtraAxes);
+  if (d.XDivCount == 90) RBCircle90->setChecked(true);
+  if (d.XDivCount == 100) RBCircle100->setChecked(true);
+  FrSubdiv->SetSubdiv(d.WithSubdiv);
+  (d.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  FrTraitMulti1->BindLineSet(&d.LineSet);
+
+  connect(CBDiv, &QComboBox::currentIndexChanged, this, [this] { CBDivChange(); });
+  for (QRadioButton* rb : {RB10, RB50, RB100})
+    connect(rb, &QRadioButton::clicked, this, [this] { RBRoundingClick(); });
+  connect(CBShowCircle, &QCheckBox::clicked, this, [this] { CBShowCircleClick(); });
+  for (QRadioButton* rb : {RBCircle90, RBCircle100})
+    connect(rb, &QRadioButton::clicked, this, [this] { RBCircleClick(); });
+  connect(FrSubdiv, &TFrSubdivision::SubdivClicked, this, [this] { RBSubdivClick(); });
+  connect(FrSubdiv, &TFrSubdivision::ThresholdsClicked, this, [this] { BtThreshSubdivClick(); });
+  for (QRadioButton* rb : {RBColorGradu, RBBlackGradu})
+    connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
+}
+
+void TFrBinomial::CBDivChange() {
+  if (!design_ || CBDiv->currentIndex() < 0) return;
+  design_->XDivIndex = CBDiv->currentIndex();
+  RefreshPreview();
+}
+
+void TFrBinomial::RBRoundingClick() {
+  if (!design_) return;
+  if (RB10->isChecked()) design_->YDivIndex = 1;
+  if (RB50->isChecked()) design_->YDivIndex = 5;
+  if (RB100->isChecked()) design_->YDivIndex = 10;
+  RefreshPreview();
+}
+
+void TFrBinomial::CBShowCircleClick() {
+  if (!design_) return;
+  design_->ExtraAxes = CBShowCircle->isChecked();
+  RefreshPreview();
+}
+
+void TFrBinomial::RBCircleClick() {
+  if (!design_) return;
+  if (RBCircle90->isChecked()) design_->XDivCount = 90;
+  if (RBCircle100->isChecked()) design_->XDivCount = 100;
+  RefreshPreview();
+}
+
+void TFrBinomial::RBSubdivClick() {
+  if (!design_) return;
+  design_->WithSubdiv = FrSubdiv->RBWith->isChecked();
+  RefreshPreview();
+}
+
+void TFrBinomial::BtThreshSubdivClick() {
+  if (!design_) return;
+  if (EditThresholds(window(), design_->SubdivThreshold10, design_->SubdivThreshold5, design_->SubdivThreshold2))
+    RefreshPreview();
+}
+
+void TFrBinomial::RBColorGraduClick() {
+  if (!design_) return;
+  design_->BlackGraduations = RBBlackGradu->isChecked();
+  LeaveZoom();
+}

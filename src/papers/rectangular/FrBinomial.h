@@ -1,0 +1,48 @@
+#pragma once
+// Editor frame of the binomial paper: the ranges of the axes, the quarter
+// circle, the subdivisions, the colour of graduations and the line set.
+#include "toolkit/FrameRegistry.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class TFrSubdivision;
+class TFrTraitMulti;
+class TPapBinomial;
+
+class TFrBinomial : public TFrEditor {
+ public:
+  // Binds to CurrentDesign, which must be a TPapBinomial (else the frame stays unbound).
+  explicit TFrBinomial(QWidget* parent = nullptr);
+
+  QGroupBox* GBRange;
+  QComboBox* CBDiv;
+  QRadioButton* RB10;
+  QRadioButton* RB50;
+  QRadioButton* RB100;
+  QGroupBox* GBCircle;
+  QCheckBox* CBShowCircle;
+  QRadioButton* RBCircle90;
+  QRadioButton* RBCircle100;
+  TFrSubdivision* FrSubdiv;
+  QGroupBox* GBColorGradu;
+  QRadioButton* RBColorGradu;
+  QRadioButton* RBBlackGradu;
+  TFrTraitMulti* FrTraitMulti1;
+
+  TPapBinomial* Design() const { return design_; }
+
+  void CBDivChange();
+  // YDivIndex: the rounding step of the ordinate range, in tens.
+  void RBRoundingClick();
+  void CBShowCircleClick();
+  // XDivCount: the graduation range of the quarter circle.
+  void RBCircleClick();
+  void RBSubdivClick();
+  void BtThreshSubdivClick();
+  void RBColorGraduClick();
+
+ private:
+  TPapBinomial* design_ = nullptr;
+};

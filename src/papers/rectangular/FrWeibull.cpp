@@ -1,0 +1,152 @@
+#include "papers/rectangular/FrWeibull.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "model/Current.h"
+#include "papers/rectangular/PapWeibull.h"
+#include "preview/View.h"
+#include "toolkit/EntryEdit.h"
+#include "toolkit/Subdivision.h"
+#include "toolkit/Subdivisions.h"
+#include "toolkit/TraitMulti.h"
+
+namespace {
+// Median-rank points the scale can show.
+constexpr long long kMinPoints = 2, kMaxPoints = 65;
+}  // namespace
+
+TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapWeibull*>(CurrentDesign)) {
+  GBAxes = new QGroupBox(" Axes  ", this);
+  CBXDiv = new QComboBox(GBAxes);
+  for (int i = 2; i <= 6; ++i) CBXDiv->addItem(QString("%1 cycles").arg(i));
+  CBYDiv = new QComboBox(GBAxes);
+  CBYDiv->addItems({"1% to 99%", "0.1% to 99.8%"});
+  auto* axes = new QGridLayout(GBAxes);
+  axes->addWidget(new QLabel("Abscissa", GBAxes), 0, 0);
+  axes->addWidget(CBXDiv, 0, 1);
+  axes->addWidget(new QLabel(" Ordinate ", GBAxes), 1, 0);
+  axes->addWidget(CBYDiv, 1, 1);
+  axes->setColumnStretch(1, 1);
+
+  GBFeatures = new QGroupBox(" Additional features ", this);
+  CBMoreAxes = new QCheckBox("Axes to calculate the scale and shape parameters", GBFeatures);
+  CBMedianRanks = new QCheckBox("Median ranks scale", GBFeatures);
+  PanelNPt = new QWidget(GBFeatures);
+  EditNbPt = new QLineEdit(PanelNPt);
+  BtApplyNbPt = new QPushButton("Apply", PanelNPt);
+  BtApplyNbPt->setFocusPolicy(Qt::NoFocus);
+  auto* npt = new QHBoxLayout(PanelNPt);
+  npt->setContentsMargins(0, 0, 0, 0);
+  npt->addWidget(new QLabel("Nb of Points", PanelNPt));
+  npt->addWidget(EditNbPt);
+  npt->addWidget(BtApplyNbPt);
+  npt->addStretch(1);
+  auto* features = new QVBoxLayout(GBFeatures);
+  features->addWidget(CBMoreAxes);
+  features->addWidget(CBMedianRanks);
+  features->addWidget(PanelNPt);
+
+  FrSubdiv = new TFrSubdivision(this);
+  GBColorGradu = new QGroupBox(" Color of graduations ", this);
+  RBColorGradu = new QRadioButton("Like major lines", GBColorGradu);
+  RBBlackGradu = new QRadioButton("Black", GBColorGradu);
+  auto* colourRow = new QHBoxLayout(GBColorGradu);
+  colourRow->addWidget(RBColorGradu);
+  colourRow->addWidget(RBBlackGradu);
+  colourRow->addStretch(1);
+  FrTraitMulti1 = new TFrTraitMulti(this);
+
+  auto* col = new QVBoxLayout(this);
+  col->addWidget(GBAxes);
+  col->addWidget(GBFeatures);
+  col->addWidget(FrSubdiv);
+  col->addWidget(GBColorGradu);
+  col->addWidget(FrTraitMulti1);
+  col->addStretch(1);
+
+  if (!design_) return;
+  TPapWeibull& d = *design_;
+  CBXDiv->setCurrentIndex(d.XDivIndex - 1);
+  CBYDiv->setCurrentIndex(d.YDivIndex);
+  CBMoreAxes->setChecked(d.ExtraAxes);
+  CBMedianRanks->setChecked(d.MedianRanks);
+  PanelNPt->setVisible(d.MedianRanks);
+  EditNbPt->setText(QString::number(d.YDivCount));
+  FrSubdiv->SetSubdiv(d.WithSubdiv);
+  (d.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  FrTraitMulti1->BindLineSet(&d.LineSet);
+
+  connect(CBXDiv, &QComboBox::currentIndexChanged, this, [this] { CBXDivChange(); });
+  connect(CBYDiv, &QComboBox::currentIndexChanged, this, [this] { CBYDivChange(); });
+  connect(CBMoreAxes, &QCheckBox::clicked, this, [this] { CBMoreAxesClick(); });
+  connect(CBMedianRanks, &QCheckBox::clicked, this, [this] { CBMedianRanksClick(); });
+  BindEntryKeys(EditNbPt, BtApplyNbPt, [this] {
+    EditNbPt->setText(QString::number(design_->YDivCount));
+    EditNbPt->selectAll();
+  });
+  connect(BtApplyNbPt, &QPushButton::clicked, this, [this] { BtApplyNbPtClick(); });
+  connect(FrSubdiv, &TFrSubdivision::SubdivClicked, this, [this] { RBSubdivClick(); });
+  connect(FrSubdiv, &TFrSubdivision::ThresholdsClicked, this, [this] { BtThreshSubdivClick(); });
+  for (QRadioButton* rb : {RBColorGradu, RBBlackGradu})
+    connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
+}
+
+void TFrWeibull::CBXDivChange() {
+  if (!design_ || CBXDiv->currentIndex() < 0) return;
+  design_->XDivIndex = CBXDiv->currentIndex() + 1;
+  RefreshPreview();
+}
+
+void TFrWeibull::CBYDivChange() {
+  if (!design_ || CBYDiv->currentIndex() < 0) return;
+  design_->YDivIndex = CBYDiv->currentIndex();
+  RefreshPreview();
+}
+
+void TFrWeibull::CBMoreAxesClick() {
+  if (!design_) return;
+  design_->ExtraAxes = CBMoreAxes->isChecked();
+  RefreshPreview();
+}
+
+void TFrWeibull::CBMedianRanksClick() {
+  if (!design_) return;
+  design_->MedianRanks = CBMedianRanks->isChecked();
+  PanelNPt->setVisible(design_->MedianRanks);
+  RefreshPreview();
+}
+
+void TFrWeibull::BtApplyNbPtClick() {
+  if (!design_) return;
+  long long n = 0;
+  if (!CheckIntegerEdit(EditNbPt, kMinPoints, kMaxPoints, n)) return;
+  design_->YDivCount = static_cast<int32_t>(n);
+  RefreshPreview();
+}
+
+void TFrWeibull::RBSubdivClick() {
+  if (!design_) return;
+  design_->WithSubdiv = FrSubdiv->RBWith->isChecked();
+  RefreshPreview();
+}
+
+void TFrWeibull::BtThreshSubdivClick() {
+  if (!design_) return;
+  if (EditThresholds(window(), design_->SubdivThreshold10, design_->SubdivThreshold5, design_->SubdivThreshold2))
+    RefreshPreview();
+}
+
+void TFrWeibull::RBColorGraduClick() {
+  if (!design_) return;
+  design_->BlackGraduations = RBBlackGradu->isChecked();
+  LeaveZoom();
+}

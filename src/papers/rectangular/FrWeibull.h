@@ -1,0 +1,50 @@
+#pragma once
+// Editor frame of the Weibull paper: decades and range, the constructions,
+// the median-rank points, the subdivisions, the colour of graduations and
+// the line set.
+#include "toolkit/FrameRegistry.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TFrSubdivision;
+class TFrTraitMulti;
+class TPapWeibull;
+
+class TFrWeibull : public TFrEditor {
+ public:
+  // Binds to CurrentDesign, which must be a TPapWeibull (else the frame stays unbound).
+  explicit TFrWeibull(QWidget* parent = nullptr);
+
+  QGroupBox* GBAxes;
+  QComboBox* CBXDiv;  // item i: i + 2 cycles
+  QComboBox* CBYDiv;
+  QGroupBox* GBFeatures;
+  QCheckBox* CBMoreAxes;
+  QCheckBox* CBMedianRanks;
+  QWidget* PanelNPt;
+  QLineEdit* EditNbPt;
+  QPushButton* BtApplyNbPt;
+  TFrSubdivision* FrSubdiv;
+  QGroupBox* GBColorGradu;
+  QRadioButton* RBColorGradu;
+  QRadioButton* RBBlackGradu;
+  TFrTraitMulti* FrTraitMulti1;
+
+  TPapWeibull* Design() const { return design_; }
+
+  void CBXDivChange();
+  void CBYDivChange();
+  void CBMoreAxesClick();
+  void CBMedianRanksClick();
+  void BtApplyNbPtClick();
+  void RBSubdivClick();
+  void BtThreshSubdivClick();
+  void RBColorGraduClick();
+
+ private:
+  TPapWeibull* design_ = nullptr;
+};

@@ -1,0 +1,505 @@
+#include "platform/Emf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "model/DataDir.h"
+#include "platform/Recording.h"
+
+namespace {
+// Record types.
+enum : uint32_t {
+  EMR_HEADER = 1, EMR_POLYBEZIER = 2, EMR_POLYGON = 3, EMR_POLYLINE = 4, EMR_POLYPOLYGON = 8,
+  EMR_SETWINDOWORGEX = 10, EMR_SETVIEWPORTORGEX = 12, EMR_EOF = 14, EMR_SETPIXELV = 15, EMR_SETMAPMODE = 17,
+  EMR_SETBKMODE = 18, EMR_SETPOLYFILLMODE = 19, EMR_SETROP2 = 20, EMR_SETTEXTALIGN = 22, EMR_SETTEXTCOLOR = 24,
+  EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39,
+  EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_LINETO = 54, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_EXTCREATEPEN = 95,
+};
+
+enum : uint32_t {
+  MM_TEXT = 1, MM_HIMETRIC = 3,
+  TRANSPARENT = 1, WINDING = 2, GM_COMPATIBLE = 1,
+  R2_MASKPEN = 9, R2_XORPEN = 7, R2_COPYPEN = 13,
+  PS_SOLID = 0, PS_DOT = 2, PS_NULL = 5, PS_ENDCAP_FLAT = 0x200, PS_JOIN_MITER = 0x2000, PS_GEOMETRIC = 0x10000,
+  BS_SOLID = 0, BS_NULL = 1,
+  FW_NORMAL = 400, FW_BOLD = 700, DEFAULT_CHARSET = 1, OUT_TT_PRECIS = 4,
+  kStockBlackPen = 0x80000007, kStockNullPen = 0x80000008, kStockWhiteBrush = 0x80000000,
+};
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr uint32_t kUnitsPerMM = 100;  // device units of the reference device
+constexpr uint32_t kHeaderSize = 108;  // with both header extensions
+
+// Two object table slots per kind, used in turn, so that the new object is
+// selected before the old one is deleted.
+enum : uint32_t { kPenSlot = 1, kBrushSlot = 3, kFontSlot = 5, kHandles = 7 };
+
+// UTF-16 code units of UTF-8 text, and for each unit the byte length of
+// the text up to the end of its character; malformed bytes become U+FFFD.
+struct TUtf16 {
+  std::u16string units;
+  std::vector<size_t> ends;
+};
+TUtf16 Utf16(const std::string& s) {
+  TUtf16 out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp = 0xFFFD;
+    size_t n = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 6 || (c >> 4) == 14 || (c >> 3) == 30) {
+      const size_t len = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+      uint32_t v = c & (0x7F >> len);
+      size_t k = 1;
+      for (; k < len && i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; ++k)
+        v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      n = k;
+      static const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+      if (k == len && v >= least[len] && v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF)) cp = v;
+    }
+    i += n;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.units.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.units.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      out.ends.push_back(i);
+    } else {
+      out.units.push_back(static_cast<char16_t>(cp));
+    }
+    out.ends.push_back(i);
+  }
+  return out;
+}
+
+class TEmfWriter {
+ public:
+  TEmfWriter(const TMetafile& mf, TTextMeasurer* measurer) : mf_(mf), measurer_(measurer) {}
+
+  std::vector<uint8_t> Run() {
+    Header();
+    // Our canvases draw text and dot gaps without background and fill
+    // polygons by winding.
+    Simple(EMR_SETBKMODE, TRANSPARENT);
+    Simple(EMR_SETPOLYFILLMODE, WINDING);
+    for (const TRecord& r : mf_.Records) Play(r);
+    Eof();
+    Patch(48, static_cast<uint32_t>(buf_.size()));
+    Patch(52, records_);
+    return std::move(buf_);
+  }
+
+ private:
+  // Byte output.
+  void U32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) buf_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  }
+  void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+  void U16(uint16_t v) {
+    buf_.push_back(static_cast<uint8_t>(v));
+    buf_.push_back(static_cast<uint8_t>(v >> 8));
+  }
+  void U8(uint8_t v) { buf_.push_back(v); }
+  void F32(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    U32(v);
+  }
+  void Point(TPoint p) { I32(p.x), I32(p.y); }
+  void Rect(int32_t l, int32_t t, int32_t r, int32_t b) { I32(l), I32(t), I32(r), I32(b); }
+  void Patch(size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) buf_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  void Pad4() {
+    while (buf_.size() % 4) buf_.push_back(0);
+  }
+  size_t Begin(uint32_t type) {
+    const size_t at = buf_.size();
+    U32(type);
+    U32(0);
+    return at;
+  }
+  void End(size_t at) {
+    Pad4();
+    Patch(at + 4, static_cast<uint32_t>(buf_.size() - at));
+    ++records_;
+  }
+  void Simple(uint32_t type, uint32_t v) {
+    const size_t at = Begin(type);
+    U32(v);
+    End(at);
+  }
+  void WithPoint(uint32_t type, TPoint p) {
+    const size_t at = Begin(type);
+    Point(p);
+    End(at);
+  }
+
+  void Header() {
+    const uint32_t w = static_cast<uint32_t>(std::max(mf_.FrameWidth, 0));
+    const uint32_t h = static_cast<uint32_t>(std::max(mf_.FrameHeight, 0));
+    // The reference device: whole millimetres covering the frame.
+    const uint32_t mmW = std::max<uint32_t>(1, (w + kUnitsPerMM - 1) / kUnitsPerMM);
+    const uint32_t mmH = std::max<uint32_t>(1, (h + kUnitsPerMM - 1) / kUnitsPerMM);
+    static const char16_t desc[] = u"Tesselor\0Graph paper\0";  // two strings, then the array's own NUL
+    const uint32_t descChars = sizeof desc / sizeof desc[0];
+    const size_t at = Begin(EMR_HEADER);
+    // Bounds in device units, frame in 0.01 mm: the same here. Readers take
+    // right - left as the width, so the far edges are the frame size itself.
+    Rect(0, 0, int32_t(w), int32_t(h));
+    Rect(0, 0, int32_t(w), int32_t(h));
+    U32(0x464D4520);                              // " EMF"
+    U32(0x00010000);
+    U32(0);  // nBytes, patched
+    U32(0);  // nRecords, patched
+    U16(kHandles);
+    U16(0);
+    U32(descChars);
+    U32(kHeaderSize);
+    U32(0);                                   // palette entries
+    U32(mmW * kUnitsPerMM), U32(mmH * kUnitsPerMM);  // szlDevice
+    U32(mmW), U32(mmH);                       // szlMillimeters
+    U32(0), U32(0), U32(0);                   // no pixel format, no OpenGL
+    U32(mmW * 1000), U32(mmH * 1000);         // szlMicrometers
+    for (char16_t c : desc) U16(c);
+    End(at);
+  }
+
+  void Eof() {
+    const size_t at = Begin(EMR_EOF);
+    U32(0);   // palette entries
+    U32(16);  // their offset
+    U32(20);  // this record's size
+    End(at);
+  }
+
+  // Logical point to device units under the current mapping.
+  TPoint Device(TPoint p) const {
+    const int64_t x = int64_t(p.x) - win_.x + vp_.x;
+    const int64_t y = hiMetric_ ? -(int64_t(p.y) - win_.y) + vp_.y : int64_t(p.y) - win_.y + vp_.y;
+    const auto clamp = [](int64_t v) {
+      return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+    };
+    return {clamp(x), clamp(y)};
+  }
+  void DeviceBounds(const TPoint* pts, size_t n) {
+    TPoint lo{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+    TPoint hi{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()};
+    for (size_t i = 0; i < n; ++i) {
+      const TPoint d = Device(pts[i]);
+      lo = {std::min(lo.x, d.x), std::min(lo.y, d.y)};
+      hi = {std::max(hi.x, d.x), std::max(hi.y, d.y)};
+    }
+    Rect(lo.x, lo.y, hi.x, hi.y);
+  }
+  void Points(uint32_t type, const TPoint* pts, size_t n) {
+    const size_t at = Begin(type);
+    DeviceBounds(pts, n);
+    U32(static_cast<uint32_t>(n));
+    for (size_t i = 0; i < n; ++i) Point(pts[i]);
+    End(at);
+  }
+  void Box(uint32_t type, const std::vector<int32_t>& a) {
+    const size_t at = Begin(type);
+    Rect(a[0], a[1], a[2], a[3]);
+    End(at);
+  }
+
+  void Select(uint32_t handle) { Simple(EMR_SELECTOBJECT, handle); }
+  // Selects the object just made in slot, then frees the one it replaces.
+  void Replace(uint32_t& current, uint32_t slot) {
+    Select(slot);
+    if (current < 0x80000000) Simple(EMR_DELETEOBJECT, current);
+    current = slot;
+  }
+  uint32_t NextSlot(uint32_t current, uint32_t first) const { return current == first ? first + 1 : first; }
+
+  void UsePen(const TPen& p) {
+    UseRop(p.mode);
+    if (penMade_ && p.colour == pen_.colour && p.width == pen_.width && p.style == pen_.style) return;
+    pen_ = p;
+    penMade_ = true;
+    const uint32_t slot = NextSlot(penHandle_, kPenSlot);
+    const uint32_t colour = p.colour & 0x00FFFFFF;
+    if (p.style == TPenStyle::psClear || p.width <= 0) {
+      // Cosmetic: one device unit wide.
+      const size_t at = Begin(EMR_CREATEPEN);
+      U32(slot);
+      U32(p.style == TPenStyle::psClear ? PS_NULL : p.style == TPenStyle::psDot ? PS_DOT : PS_SOLID);
+      I32(0), I32(0);
+      U32(colour);
+      End(at);
+    } else {
+      // Flat ends and mitred joins, as our other canvases draw.
+      const size_t at = Begin(EMR_EXTCREATEPEN);
+      U32(slot);
+      U32(0), U32(0), U32(0), U32(0);  // no brush bitmap
+      U32(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER | (p.style == TPenStyle::psDot ? PS_DOT : PS_SOLID));
+      U32(static_cast<uint32_t>(p.width));
+      U32(BS_SOLID);
+      U32(colour);
+      U32(0);  // hatch
+      U32(0);  // no style entries
+      End(at);
+    }
+    Replace(penHandle_, slot);
+  }
+
+  void UseRop(TPenMode m) {
+    const uint32_t rop = m == TPenMode::pmXor ? R2_XORPEN : m == TPenMode::pmMask ? R2_MASKPEN : R2_COPYPEN;
+    if (rop == rop_) return;
+    rop_ = rop;
+    Simple(EMR_SETROP2, rop);
+  }
+
+  void UseBrush(const TBrush& b) {
+    if (brushMade_ && b == brush_) return;
+    brush_ = b;
+    brushMade_ = true;
+    const uint32_t slot = NextSlot(brushHandle_, kBrushSlot);
+    const size_t at = Begin(EMR_CREATEBRUSHINDIRECT);
+    U32(slot);
+    U32(b.style == TBrushStyle::bsClear ? BS_NULL : BS_SOLID);
+    U32(b.colour & 0x00FFFFFF);
+    U32(0);
+    End(at);
+    Replace(brushHandle_, slot);
+  }
+
+  // A positive escapement turns the text counter-clockwise on the page
+  // under either mapping, as on our canvases.
+  void UseFont() {
+    if (fontMade_ && font_ == fontUsed_) return;
+    fontUsed_ = font_;
+    fontMade_ = true;
+    const uint32_t slot = NextSlot(fontHandle_, kFontSlot);
+    const int32_t esc = font_.escapement;
+    const size_t at = Begin(EMR_EXTCREATEFONTINDIRECTW);
+    U32(slot);
+    I32(font_.height);
+    I32(0);  // width: the font's own
+    I32(esc);
+    I32(esc);
+    I32(font_.style & fsBold ? FW_BOLD : FW_NORMAL);
+    U8(font_.style & fsItalic ? 1 : 0);
+    U8(font_.style & fsUnderline ? 1 : 0);
+    U8(font_.style & fsStrikeOut ? 1 : 0);
+    U8(DEFAULT_CHARSET);
+    U8(OUT_TT_PRECIS);
+    U8(0);  // clip precision
+    U8(0);  // quality
+    U8(0);  // pitch and family
+    std::u16string face = Utf16(font_.name).units.substr(0, 31);
+    face.resize(32, u'\0');
+    for (char16_t c : face) U16(c);
+    End(at);
+    Replace(fontHandle_, slot);
+    const uint32_t colour = font_.colour & 0x00FFFFFF;
+    if (!textColourSet_ || colour != textColour_) {
+      textColour_ = colour;
+      textColourSet_ = true;
+      Simple(EMR_SETTEXTCOLOR, colour);
+    }
+  }
+
+  void UseAlign(int32_t flags) {
+    if (alignSet_ && flags == alignUsed_) return;
+    alignUsed_ = flags;
+    alignSet_ = true;
+    Simple(EMR_SETTEXTALIGN, static_cast<uint32_t>(flags));
+  }
+
+  int32_t CellHeight(const std::string& text) {
+    if (measurer_) return measurer_->Extent(font_, text).cy;
+    return font_.height > 0 ? font_.height : static_cast<int32_t>(std::lround(-font_.height * 1.15));
+  }
+
+  void Text(TPoint at, const std::string& utf8, int32_t align) {
+    const TUtf16 t = Utf16(utf8);
+    const std::u16string& s = t.units;
+    if (s.empty() || font_.height == 0) return;  // our canvases draw nothing without a size
+    UseFont();
+    UseAlign(align);
+    const uint32_t n = static_cast<uint32_t>(s.size());
+    const uint32_t offString = 76;
+    const uint32_t offDx = measurer_ ? offString + ((2 * n + 3) & ~3u) : 0;
+    const size_t rec = Begin(EMR_EXTTEXTOUTW);
+    Rect(0, 0, -1, -1);  // bounds not computed
+    U32(GM_COMPATIBLE);
+    F32(1.0f), F32(1.0f);  // 0.01 mm per device unit
+    Point(at);
+    U32(n);
+    U32(offString);
+    U32(0);  // options
+    Rect(0, 0, -1, -1);
+    U32(offDx);
+    for (char16_t c : s) U16(c);
+    Pad4();
+    if (measurer_) {
+      // Advances from the widths of the text's prefixes, so that they add up
+      // to the extent our layout used; the second unit of a pair advances 0.
+      int32_t before = 0;
+      for (uint32_t i = 0; i < n; ++i) {
+        const int32_t upto =
+            i > 0 && t.ends[i] == t.ends[i - 1] ? before : measurer_->Extent(font_, utf8.substr(0, t.ends[i])).cx;
+        I32(upto - before);
+        before = upto;
+      }
+    }
+    End(rec);
+  }
+
+  void Play(const TRecord& r) {
+    const auto& a = r.args;
+    switch (r.op) {
+      case TOp::SetMapMode:
+        hiMetric_ = static_cast<TMapMode>(a[0]) == TMapMode::mmHiMetric;
+        Simple(EMR_SETMAPMODE, hiMetric_ ? MM_HIMETRIC : MM_TEXT);
+        break;
+      case TOp::SetWindowOrg:
+        win_ = {a[0], a[1]};
+        WithPoint(EMR_SETWINDOWORGEX, win_);
+        break;
+      case TOp::SetViewportOrg:
+        vp_ = {a[0], a[1]};
+        WithPoint(EMR_SETVIEWPORTORGEX, vp_);
+        break;
+      case TOp::SetBkTransparent: break;  // always transparent, as on our other canvases
+      case TOp::SetPen:
+        UsePen({static_cast<TColour>(a[0]), a[1], static_cast<TPenStyle>(a[2]), static_cast<TPenMode>(a[3])});
+        break;
+      case TOp::SetBrush: UseBrush({static_cast<TColour>(a[0]), static_cast<TBrushStyle>(a[1])}); break;
+      case TOp::SetFont: font_ = {r.text, a[0], static_cast<uint8_t>(a[1]), static_cast<TColour>(a[2]), a[3]}; break;
+      case TOp::SetTextAlign: align_ = a[0]; break;
+      case TOp::MoveTo: WithPoint(EMR_MOVETOEX, {a[0], a[1]}); break;
+      case TOp::LineTo: WithPoint(EMR_LINETO, {a[0], a[1]}); break;
+      case TOp::Polyline:
+        if (r.points.size() >= 2) Points(EMR_POLYLINE, r.points.data(), r.points.size());
+        break;
+      case TOp::Polygon:
+        if (r.points.size() >= 2) Points(EMR_POLYGON, r.points.data(), r.points.size());
+        break;
+      case TOp::PolyBezier:
+        // Start, then whole segments of three points.
+        if (r.points.size() >= 4) Points(EMR_POLYBEZIER, r.points.data(), 1 + (r.points.size() - 1) / 3 * 3);
+        break;
+      case TOp::PolyPolygon: PolyPolygon(r.points, r.counts); break;
+      case TOp::Ellipse: Box(EMR_ELLIPSE, a); break;
+      case TOp::Rectangle: Box(EMR_RECTANGLE, a); break;
+      case TOp::Arc: Arc(a); break;
+      case TOp::FillRect: FillRect(a); break;
+      case TOp::SetPixel: {
+        const size_t at = Begin(EMR_SETPIXELV);
+        Point({a[0], a[1]});
+        U32(static_cast<uint32_t>(a[2]) & 0x00FFFFFF);
+        End(at);
+        break;
+      }
+      case TOp::TextOut: Text({a[0], a[1]}, r.text, align_); break;
+      case TOp::TextRectCentred: TextCentred(a, r.text); break;
+    }
+  }
+
+  void PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
+    std::vector<TPoint> used;
+    std::vector<uint32_t> sizes;
+    size_t at = 0;
+    for (int32_t n : counts) {
+      if (n < 0 || at + size_t(n) > pts.size()) break;
+      if (n >= 2) {
+        used.insert(used.end(), pts.begin() + std::ptrdiff_t(at), pts.begin() + std::ptrdiff_t(at + size_t(n)));
+        sizes.push_back(uint32_t(n));
+      }
+      at += size_t(n);
+    }
+    if (sizes.empty()) return;
+    const size_t rec = Begin(EMR_POLYPOLYGON);
+    DeviceBounds(used.data(), used.size());
+    U32(static_cast<uint32_t>(sizes.size()));
+    U32(static_cast<uint32_t>(used.size()));
+    for (uint32_t n : sizes) U32(n);
+    for (const TPoint& p : used) Point(p);
+    End(rec);
+  }
+
+  // Readers disagree on the sense of arcs under a mapping with y upwards;
+  // Béziers leave no doubt. Same geometry as our canvases: the rays towards
+  // the two points meet the ellipse at the ends, counter-clockwise on the page.
+  void Arc(const std::vector<int32_t>& v) {
+    const double cx = (double(v[0]) + v[2]) / 2, cy = (double(v[1]) + v[3]) / 2;
+    const double a = std::abs(double(v[2]) - v[0]) / 2, b = std::abs(double(v[3]) - v[1]) / 2;
+    if (a <= 0 || b <= 0) return;
+    const double f = hiMetric_ ? 1.0 : -1.0;  // page up in logical y
+    const double start = std::atan2(f * (v[5] - cy) / b, (v[4] - cx) / a);
+    double sweep = std::atan2(f * (v[7] - cy) / b, (v[6] - cx) / a) - start;
+    while (sweep <= 0) sweep += 2 * kPi;
+    while (sweep > 2 * kPi) sweep -= 2 * kPi;
+    const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2) - 1e-9)));
+    const double d = sweep / n, k = 4.0 / 3.0 * std::tan(d / 4);
+    const auto at = [&](double x, double y) {
+      return TPoint{static_cast<int32_t>(std::lround(cx + a * x)), static_cast<int32_t>(std::lround(cy + f * b * y))};
+    };
+    std::vector<TPoint> pts{at(std::cos(start), std::sin(start))};
+    for (int i = 0; i < n; ++i) {
+      const double t0 = start + i * d, t1 = t0 + d;
+      const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
+      pts.push_back(at(c0 - k * s0, s0 + k * c0));
+      pts.push_back(at(c1 + k * s1, s1 - k * c1));
+      pts.push_back(at(c1, s1));
+    }
+    Points(EMR_POLYBEZIER, pts.data(), pts.size());
+  }
+
+  // The brush alone, in copy mode: a polygon without outline.
+  void FillRect(const std::vector<int32_t>& a) {
+    if (brush_.style == TBrushStyle::bsClear) return;
+    const uint32_t rop = rop_;
+    if (rop != R2_COPYPEN) Simple(EMR_SETROP2, R2_COPYPEN);
+    Select(kStockNullPen);
+    const TPoint corners[4] = {{a[0], a[1]}, {a[2], a[1]}, {a[2], a[3]}, {a[0], a[3]}};
+    Points(EMR_POLYGON, corners, 4);
+    Select(penHandle_);
+    if (rop != R2_COPYPEN) Simple(EMR_SETROP2, rop);
+  }
+
+  // Centred on one line: the cell's top-centre point, turned with the text about the centre.
+  void TextCentred(const std::vector<int32_t>& a, const std::string& text) {
+    if (text.empty() || font_.height == 0) return;
+    const double cx = (double(a[0]) + a[2]) / 2, cy = (double(a[1]) + a[3]) / 2;
+    const double half = CellHeight(text) / 2.0;
+    const double th = font_.escapement / 10.0 * kPi / 180;
+    // Up the page is +y in the y-up mapping and -y in the pixel one.
+    const double up = hiMetric_ ? 1.0 : -1.0;
+    const double x = cx - std::sin(th) * half, y = cy + up * std::cos(th) * half;
+    Text({static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))}, text, taCenter | taTop);
+  }
+
+  const TMetafile& mf_;
+  TTextMeasurer* measurer_;
+  std::vector<uint8_t> buf_;
+  uint32_t records_ = 0;
+  bool hiMetric_ = false;
+  TPoint win_, vp_;
+  TPen pen_;
+  TBrush brush_;
+  TFont font_, fontUsed_;
+  bool penMade_ = false, brushMade_ = false, fontMade_ = false;
+  uint32_t penHandle_ = kStockBlackPen, brushHandle_ = kStockWhiteBrush, fontHandle_ = 0x8000000D;
+  uint32_t rop_ = R2_COPYPEN;
+  int32_t align_ = taLeft | taTop, alignUsed_ = 0;
+  bool alignSet_ = false;
+  uint32_t textColour_ = 0;
+  bool textColourSet_ = false;
+};
+}  // namespace
+
+std::vector<uint8_t> EmfBytes(const TMetafile& mf, TTextMeasurer* measurer) {
+  return TEmfWriter(mf, measurer).Run();
+}
+
+bool WriteEmf(const TMetafile& mf, const std::string& path, TTextMeasurer* measurer, std::string* err) {
+  return AtomicWriteFile(path, EmfBytes(mf, measurer), err);
+}

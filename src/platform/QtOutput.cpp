@@ -1,0 +1,203 @@
+#include "platform/QtOutput.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <cmath>
+#include <vector>
+
+#include "app/WinNbrepages.h"
+#include "app/WinPrnResolution.h"
+#include "model/Current.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "output/PageFrame.h"
+#include "output/TestPage.h"
+#include "platform/Emf.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtExport.h"
+#include "platform/QtPrinter.h"
+#include "platform/Recording.h"
+
+const char* const CopiedMessage =
+    "The diagram is now copied to the clipboard. You can paste it\rin any application compatible with extended "
+    "metafile pictures.";
+
+namespace {
+const char* const kTitle = "Tesselor";
+const char* const kNoPrinter = "No printer in your system";
+// The picture for programs that take only images.
+constexpr int kImageDpi = 300;
+constexpr double kMaxImagePixels = 64e6;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TQtPrinterService* UsablePrinter() {
+  TQtPrinterService* p = SystemPrinter();
+  return PrinterPresent && p && p->Present() ? p : nullptr;
+}
+
+bool Fail(std::string* err, const std::string& why) {
+  if (err) *err = why;
+  return false;
+}
+
+// The printer's pixels per 0.01 mm, its painter at the printable area's corner.
+struct TPrinterScale {
+  double kx, ky;
+};
+TPrinterScale PrinterScale(QPrinter& printer) {
+  return {printer.logicalDpiX() / 2540.0, printer.logicalDpiY() / 2540.0};
+}
+
+QByteArray SvgBytes(const TMetafile& mf) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return {};
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setResolution(2540);  // sizes in mm, viewBox in 0.01 mm
+  svg.setSize(QSize(mf.FrameWidth, mf.FrameHeight));
+  svg.setViewBox(QRectF(0, 0, mf.FrameWidth, mf.FrameHeight));
+  svg.setTitle(kTitle);
+  QPainter painter;
+  if (!painter.begin(&svg)) return {};
+  PaintMetafile(mf, painter, 1.0, 1.0);
+  if (!painter.end()) return {};
+  return bytes;
+}
+
+QImage PictureImage(const TMetafile& mf) {
+  double dpi = kImageDpi;
+  const double area = double(mf.FrameWidth) * mf.FrameHeight / (2540.0 * 2540.0);
+  if (area * dpi * dpi > kMaxImagePixels) dpi = std::sqrt(kMaxImagePixels / area);
+  const double k = dpi / 2540.0;
+  const int w = int(std::lround(mf.FrameWidth * k)), h = int(std::lround(mf.FrameHeight * k));
+  if (w < 1 || h < 1) return {};
+  QImage image(w, h, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  image.fill(Qt::white);
+  const int dotsPerMetre = int(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  QPainter painter(&image);
+  PaintMetafile(mf, painter, k, k);
+  return image;
+}
+}  // namespace
+
+std::string PrintDocumentTitle(const TPap& design) { return "Graph paper: " + design.DesignName; }
+
+bool PrintDesignOn(QPrinter& printer, TPap& design, int copies, std::string* err) {
+  if (copies < 1) return Fail(err, "nothing to print");
+  printer.setDocName(Q(PrintDocumentTitle(design)));
+  printer.setFullPage(false);  // the painter's origin is the printable area's corner
+  printer.setCopyCount(1);     // the copies are pages of their own
+  QPainter painter;
+  if (!painter.begin(&printer)) return Fail(err, "the print job could not be started");
+  const TPrinterScale k = PrinterScale(printer);
+  for (int i = 0; i < copies; ++i) {
+    {
+      TQtCanvas canvas(painter, k.kx, k.ky);
+      PrintPage(canvas, design);
+    }
+    if (i + 1 < copies && !printer.newPage()) {
+      painter.end();
+      return Fail(err, "the printer refused a new page");
+    }
+  }
+  if (!painter.end()) return Fail(err, "the print job could not be completed");
+  return true;
+}
+
+bool PrintDesign(TPap& design, int copies, std::string* err) {
+  TQtPrinterService* p = UsablePrinter();
+  if (!p) return Fail(err, kNoPrinter);
+  return PrintDesignOn(*p->Printer(), design, copies, err);
+}
+
+void PrintCurrentDesign(QWidget* parent) {
+  TQtPrinterService* p = UsablePrinter();
+  if (!p) {
+    QMessageBox::critical(parent, kTitle, kNoPrinter);
+    return;
+  }
+  if (!CurrentDesign) return;
+  TWinNbrepages dlg(parent, Q(p->Name()));
+  if (dlg.exec() != QDialog::Accepted) return;
+  std::string err;
+  if (!PrintDesign(*CurrentDesign, dlg.Copies(), &err))
+    QMessageBox::critical(parent, kTitle, "Printing failed: " + Q(err));
+}
+
+QMimeData* DesignMimeData(TPap& design, bool wholePage) {
+  TQtTextMeasurer measurer;
+  TMetafile mf;
+  RenderMetafile(mf, measurer, design, wholePage, dmOutput);
+  const std::vector<uint8_t> emf = EmfBytes(mf, &measurer);
+  const QByteArray emfBytes(reinterpret_cast<const char*>(emf.data()), qsizetype(emf.size()));
+  auto* data = new QMimeData;
+  data->setData("image/x-emf", emfBytes);
+  data->setData("application/x-qt-windows-mime;value=\"Enhanced Metafile\"", emfBytes);
+  const QByteArray svg = SvgBytes(mf);
+  if (!svg.isEmpty()) data->setData("image/svg+xml", svg);
+  const QByteArray pdf = PdfBytes(mf);
+  if (!pdf.isEmpty()) data->setData("application/pdf", pdf);
+  const QImage image = PictureImage(mf);
+  if (!image.isNull()) data->setImageData(image);
+  return data;
+}
+
+void CopyDesignToClipboard(TPap& design, bool wholePage) {
+  QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage));
+}
+
+void CopyCurrentDesign(QWidget* parent, bool wholePage) {
+  if (!CurrentDesign) return;
+  CopyDesignToClipboard(*CurrentDesign, wholePage);
+  QMessageBox::information(parent, kTitle, CopiedMessage, QMessageBox::Ok);
+}
+
+bool ResolutionWarningNeeded(bool firstShow, bool printerPresent, int dpiX, int dpiY, bool printerChanged) {
+  const bool low = dpiX < 600 || dpiY < 600;
+  if (!printerPresent || !low) return false;
+  return firstShow ? Settings.ShowResolutionWarning : printerChanged;
+}
+
+void ShowResolutionWarning(QWidget* parent, bool firstShow) {
+  TQtPrinterService* p = UsablePrinter();
+  if (!p) return;
+  TWinPrnResolution dlg(parent, Q(p->Name()), p->ResolutionX(), p->ResolutionY(), firstShow);
+  dlg.exec();
+}
+
+bool PrintTestPageOn(QPrinter& printer, const TLineSet& lineSet, const std::string& unitLabel, std::string* err) {
+  printer.setDocName(Q("Test page for : " + lineSet.Name));
+  printer.setFullPage(false);
+  printer.setCopyCount(1);
+  QPainter painter;
+  if (!painter.begin(&printer)) return Fail(err, "the print job could not be started");
+  const TPrinterScale k = PrinterScale(printer);
+  // The printable width in 0.01 mm, from the page width in printer pixels.
+  const int32_t pw = TruncInt(Extended(printer.width()) * 2540 / printer.logicalDpiX());
+  {
+    TQtCanvas canvas(painter, k.kx, k.ky);
+    DrawTestPage(canvas, pw, lineSet, unitLabel);
+  }
+  if (!painter.end()) return Fail(err, "the print job could not be completed");
+  return true;
+}
+
+bool PrintTestPage(QWidget* parent, const TLineSet& lineSet, const std::string& unitLabel) {
+  TQtPrinterService* p = UsablePrinter();
+  std::string err = kNoPrinter;
+  if (p && PrintTestPageOn(*p->Printer(), lineSet, unitLabel, &err)) return true;
+  QMessageBox::critical(parent, kTitle, "Printing failed: " + Q(err));
+  return false;
+}

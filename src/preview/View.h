@@ -1,0 +1,156 @@
+#pragma once
+// The preview window: the whole usable sheet scaled to the window, the
+// current design drawn in preview colours, its labels, and the drawing
+// area moved and resized with the mouse.
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "preview/ViewButtons.h"
+
+class QMenu;
+class QPainter;
+class QPushButton;
+class QScrollArea;
+class TEtiquette;
+class TMetafile;
+class TPap;
+
+// What the editor frames call after a change; nothing while there is no preview.
+void RefreshPreview();
+void LeaveZoom();
+
+// The 8 grab handles of an area (6 x 6 pixels): the four corners from the
+// top-left clockwise, then the middles of the top, right, bottom and left edges.
+std::array<TRect, 8> AreaHandles(const TRect& area);
+// Left and top edges inside, right and bottom outside.
+bool InRect(const TRect& r, int x, int y);
+
+// The outline drawn over the page while the mouse drags.
+struct TRubberBand {
+  enum TKind : uint8_t { rbNone, rbRect, rbLabel } kind = rbNone;
+  TRect rect{};                     // rbRect: through its four corners
+  std::array<TPoint, 5> outline{};  // rbLabel: the label where it is being dragged
+  std::array<TPoint, 5> selected{}; // rbLabel: the solid red frame where the drag started
+};
+
+// The page as the paint box shows it: white sheet, the design in preview
+// colours and its labels (their screen outlines recomputed), and unless
+// locked the red outline with the first handleCount handles.
+void RenderPreviewPage(QImage& page, TPap* design, const TRect& area, int handleCount, bool locked);
+// The pixels a band covers, part by part: the four sides of a rectangle, a label's two frames.
+std::vector<QRect> BandRects(const TRubberBand& band);
+// What to repaint when the band moves from one place to the other.
+std::vector<QRect> BandRepaint(const TRubberBand& from, const TRubberBand& to);
+// The rendered page over dirty, then the band over it: a dotted exclusive-or
+// of the page (aqua), and for a label the solid red frame where it started.
+void PaintPreviewBox(QPainter& p, const QImage& page, const QRegion& dirty, const TRubberBand& band);
+
+class TWinView : public QWidget {
+ public:
+  explicit TWinView(QWidget* parent = nullptr);
+  ~TWinView() override;
+
+  // LeaveZoom, then the page repainted.
+  void RefreshPreview();
+  // Back from the zoom view to the page and the buttons.
+  void LeaveZoom();
+  // AreaRect from the design's area, the handles, and a repaint.
+  void UpdateAreaRect();
+  void SetLocked(bool locked);
+  // 4 when the design has a Ratio (corners only), else 8.
+  void SetHandleCount(int count);
+  // The layout (resize) handler: the page panel fitted to the window, PreviewCmPerPixel, MinAreaPixels.
+  void Relayout();
+  // The activation handler: no drag, ScreenScaleX and ScreenScaleY from the screen.
+  void Activated();
+  // The margins and size panel from CurrentDesign's area.
+  void RefreshMargins();
+  void SetUnitCaptions();
+  int ButtonsPanelWidth() const;
+
+  // Closing this window (or Alt+X) ends the program: called then. The
+  // start-up closes the main window with it; unset, the event loop quits.
+  std::function<void()> OnClose;
+
+  // Buttons and menu actions.
+  void InsertText();
+  void Zoom();
+  bool Zoomed() const;
+  void EditHoverLabel();
+  void LabelResize(Extended factor);
+  void LabelErase();
+  void LabelClone();
+  void LabelCentre(bool horz, bool vert);
+  void PaperFull();
+  void PaperStandard();
+  void PaperCentre(bool horz, bool vert);
+
+  // The page as last rendered (rendered now if stale).
+  const QImage& Page();
+  const TRubberBand& Band() const { return band_; }
+
+  TRect AreaRect{};
+  std::array<TRect, 8> Handles{};
+  int HandleCount = 8;
+  uint8_t DragState = 0;
+  int32_t DragX = 0, DragY = 0;
+  TRect MovingRect{};
+  int32_t HoverLabel = -1;
+  int32_t MinAreaPixels = 1;
+  bool Locked = false;
+  std::unique_ptr<TMetafile> ZoomMetafile;
+
+  QWidget* PanelPap = nullptr;
+  QWidget* PBView = nullptr;
+  QWidget* PanelButtons = nullptr;
+  TFrViewButtons* FrButtons = nullptr;
+  QScrollArea* PanelZoom = nullptr;
+  QWidget* PBZoom = nullptr;
+  QPushButton* BtUnZoom = nullptr;
+  QMenu* PopupEtiq = nullptr;
+  QMenu* PopupPaper = nullptr;
+
+ protected:
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  friend class TPreviewBox;
+  friend class TZoomBox;
+  void MouseDown(Qt::MouseButton button, int x, int y);
+  void MouseMove(int x, int y);
+  void MouseUp(Qt::MouseButton button, int x, int y);
+  void DoubleClick(int x, int y);
+  void PaintBox(QPainter& p, const QRegion& dirty);
+  void Hover(int x, int y);
+  void StartHandleDrag(int handle);
+  void DragTo(int x, int y);
+  void Release();
+  void SetBand(const TRubberBand& band);
+  void ResetPointer();
+  void InvalidatePage();
+  void RenderPage();
+  TEtiquette* MenuLabel();
+  void BuildMenus();
+
+  QImage page_;
+  bool pageStale_ = true;
+  QImage zoomImage_;
+  TRubberBand band_;
+  int hoverHandle_ = -1;
+  bool hoverArea_ = false;
+  int menuLabel_ = -1;
+};
+
+// The one preview window, set while it exists.
+extern TWinView* WinView;

@@ -1,0 +1,213 @@
+#include "toolkit/AxeCart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "preview/View.h"
+#include "toolkit/EntryEdit.h"
+#include "toolkit/Formula.h"
+
+namespace {
+struct TFormula {
+  int32_t medium, major;
+};
+constexpr TFormula kMetricFormulas[] = {{10, 5}, {5, 5}, {2, 5}, {5, 2}};
+constexpr TFormula kImperialFormulas[] = {{10, 5}, {8, 2}, {6, 2}, {5, 2}, {4, 2}, {2, 2}};
+constexpr TFormula kNDividedFormula = {5, 2};
+}  // namespace
+
+QStringList ScaleNames() {
+  return {"Metric", "Imperial", "N divided", "Logarithmic", "Quadratic", "Square root", "Probability", "Rayleigh"};
+}
+
+QStringList DivisionCaptions(uint8_t scaleKind) {
+  switch (scaleKind) {
+    case 0:
+      return {"1 mm", "2 mm", "5 mm", "10 mm"};
+    case 1:
+      return {"1/20 inch", "1/16 inch", "1/12 inch", "1/10 inch", "1/8 inch", "1/4 inch"};
+    case 3: {
+      QStringList l{"1 cycle"};
+      for (int i = 2; i <= 8; ++i) l << QString("%1 cycles").arg(i);
+      return l;
+    }
+    case 4:
+    case 5:
+      return {"0 to 10", "0 to 20", "0 to 30", "0 to 40", "0 to 50", "0 to 60", "0 to 80"};
+    case 6:
+      return {"1% to 99%", "0.1% to 99.9%"};
+    case 7:
+      return {"1% to 99%", "0.1% to 99.8%"};
+    default:
+      return {};
+  }
+}
+
+int DefaultDivIndex(uint8_t scaleKind) {
+  switch (scaleKind) {
+    case 0:
+    case 3:
+      return 2;
+    case 1:
+      return 3;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+      return 1;
+    default:
+      return -1;
+  }
+}
+
+bool DivisionFormula(uint8_t scaleKind, int divIndex, int32_t& mediumEvery, int32_t& majorEvery) {
+  const TFormula* f = nullptr;
+  if (scaleKind == 0 && divIndex >= 0 && divIndex < 4) f = &kMetricFormulas[divIndex];
+  if (scaleKind == 1 && divIndex >= 0 && divIndex < 6) f = &kImperialFormulas[divIndex];
+  if (scaleKind == 2) f = &kNDividedFormula;
+  if (!f) return false;
+  mediumEvery = f->medium;
+  majorEvery = f->major;
+  return true;
+}
+
+TFrAxeCart::TFrAxeCart(QWidget* parent) : QGroupBox(parent) {
+  CBScale = new QComboBox(this);
+  CBScale->addItems(ScaleNames());
+  CBScale->setMaxVisibleItems(10);
+  CBDiv = new QComboBox(this);
+  CBDiv->setMaxVisibleItems(10);
+  EditDiv = new QLineEdit(this);
+  EditDiv->setMaxLength(3);
+  BtApply = new QPushButton("Apply", this);
+  BtApply->setFocusPolicy(Qt::NoFocus);
+
+  PanelFormula = new QWidget(this);
+  LblFormula = new QLabel(PanelFormula);
+  BtChange = new QPushButton("Change", PanelFormula);
+  BtChange->setToolTip("Distribution of lines");
+  auto* formulaRow = new QHBoxLayout(PanelFormula);
+  formulaRow->setContentsMargins(0, 0, 0, 0);
+  formulaRow->addWidget(new QLabel("Formula :", PanelFormula));
+  formulaRow->addWidget(LblFormula);
+  formulaRow->addStretch(1);
+  formulaRow->addWidget(BtChange);
+
+  CBWithGradu = new QCheckBox("Show graduations", this);
+
+  auto* scaleRow = new QHBoxLayout;
+  scaleRow->addWidget(new QLabel("Scale", this));
+  scaleRow->addWidget(CBScale, 1);
+  // The count edit takes the place of the division list for "N divided".
+  auto* divRow = new QHBoxLayout;
+  divRow->addWidget(new QLabel("Divisions", this));
+  divRow->addWidget(CBDiv, 1);
+  divRow->addWidget(EditDiv);
+  divRow->addWidget(BtApply);
+  auto* col = new QVBoxLayout(this);
+  col->addLayout(scaleRow);
+  col->addLayout(divRow);
+  col->addWidget(PanelFormula);
+  col->addWidget(CBWithGradu);
+
+  connect(CBScale, &QComboBox::currentIndexChanged, this, [this] {
+    if (filling_) return;
+    ScaleChange();
+    DivChange();
+    emit ScaleChanged();
+  });
+  connect(CBDiv, &QComboBox::currentIndexChanged, this, [this] {
+    if (filling_) return;
+    DivChange();
+    emit DivChanged();
+  });
+  BindEntryKeys(EditDiv, BtApply, [this] {
+    if (divCount_) EditDiv->setText(QString::number(*divCount_));
+    EditDiv->selectAll();
+  });
+  connect(BtApply, &QPushButton::clicked, this, &TFrAxeCart::BtApplyClick);
+  connect(BtChange, &QPushButton::clicked, this, &TFrAxeCart::BtChangeClick);
+  connect(CBWithGradu, &QCheckBox::clicked, this, &TFrAxeCart::GraduationsClicked);
+}
+
+void TFrAxeCart::BindAxis(const QString& axisName, uint8_t scaleKind, bool graduations, int32_t* mediumEvery,
+                          int32_t* majorEvery, int32_t* divCount, int32_t divIndex) {
+  medium_ = mediumEvery;
+  major_ = majorEvery;
+  divCount_ = divCount;
+  setTitle(" " + axisName + " ");
+  filling_ = true;
+  CBScale->setCurrentIndex(scaleKind);
+  filling_ = false;
+  ScaleChange();
+  if (divCount_) EditDiv->setText(QString::number(*divCount_));
+  filling_ = true;
+  CBDiv->setCurrentIndex(divIndex);
+  filling_ = false;
+  ShowFormula();
+  CBWithGradu->setChecked(graduations);
+}
+
+bool TFrAxeCart::ReadAxis(uint8_t& kind, int32_t& divIndex, int32_t& divCount) {
+  const int k = CBScale->currentIndex();
+  if (k == 2) {
+    long long n = 0;
+    if (!CheckIntegerEdit(EditDiv, 2, 100, n)) return false;
+    divCount = static_cast<int32_t>(n);
+  } else {
+    divIndex = CBDiv->currentIndex();
+  }
+  kind = static_cast<uint8_t>(k);
+  return true;
+}
+
+void TFrAxeCart::ScaleChange() {
+  const int k = CBScale->currentIndex();
+  PanelFormula->setVisible(k >= 0 && k <= 2);
+  CBWithGradu->setVisible(k > 2 && AllowGraduations);
+  filling_ = true;
+  if (k == 2) {
+    EditDiv->setText("10");
+    EditDiv->show();
+    BtApply->show();
+    CBDiv->hide();
+  } else {
+    EditDiv->hide();
+    BtApply->hide();
+    CBDiv->clear();
+    CBDiv->addItems(DivisionCaptions(static_cast<uint8_t>(k)));
+    CBDiv->setCurrentIndex(DefaultDivIndex(static_cast<uint8_t>(k)));
+    CBDiv->show();
+  }
+  filling_ = false;
+}
+
+void TFrAxeCart::DivChange() {
+  if (!medium_ || !major_) return;
+  if (DivisionFormula(static_cast<uint8_t>(CBScale->currentIndex()), CBDiv->currentIndex(), *medium_, *major_))
+    ShowFormula();
+}
+
+void TFrAxeCart::ShowFormula() {
+  if (medium_ && major_) LblFormula->setText(QString("%1/%2").arg(*medium_).arg(*major_));
+}
+
+void TFrAxeCart::BtApplyClick() {
+  long long n = 0;
+  if (!CheckIntegerEdit(EditDiv, 2, 500, n)) return;
+  if (divCount_) *divCount_ = static_cast<int32_t>(n);
+  RefreshPreview();
+}
+
+void TFrAxeCart::BtChangeClick() {
+  if (!medium_ || !major_) return;
+  LeaveZoom();
+  TWinFormula dialog(window());
+  dialog.SetFormula("Scale : " + title() + " " + CBScale->currentText(), medium_, major_);
+  if (dialog.exec() == QDialog::Accepted) ShowFormula();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers every editor frame by its class name; called once at start.
+void RegisterFrames();

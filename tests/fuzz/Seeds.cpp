@@ -1,0 +1,130 @@
+// Writes seed corpora for the fuzz targets: valid files made by our own writers.
+//   fuzz_seeds DIR   ->  DIR/Config/*.qvx  DIR/PersoPap/*.qvx
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/DataDir.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Write(const fs::path& p, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(p.c_str(), "wb");
+  const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f) std::fclose(f);
+  if (!ok) std::fprintf(stderr, "fuzz_seeds: cannot write %s\n", p.c_str());
+  return ok;
+}
+
+// rules (2 bytes), count, then day and month per record.
+std::vector<uint8_t> Holidays(uint16_t rules, const std::vector<std::pair<int, int>>& days) {
+  std::vector<uint8_t> b = {static_cast<uint8_t>(rules), static_cast<uint8_t>(rules >> 8)};
+  const auto put = [&b](int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  };
+  put(static_cast<int32_t>(days.size()));
+  for (auto [d, m] : days) put(d), put(m);
+  return b;
+}
+
+void AddLabel(TPap& d, const std::string& text, Extended x, Extended y, int32_t angle) {
+  auto e = std::make_unique<TEtiquette>();
+  e->LabelText = text;
+  e->LabelX = x;
+  e->LabelY = y;
+  e->LabelAngle = angle;
+  e->LabelStyle = 3;
+  e->LabelColour = 0x00336699;
+  d.Labels.Append(std::move(e));
+}
+
+std::vector<uint8_t> Designs(const std::vector<std::unique_ptr<TPap>>& ds) {
+  TListPap l;
+  for (const auto& d : ds) l.Append(CopyDesign(*d));
+  return l.FileBytes();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds DIR\n");
+    return 2;
+  }
+  const fs::path root = argv[1];
+  fs::create_directories(root / "Config");
+  fs::create_directories(root / "PersoPap");
+  SetDataDir((root / "home").string());
+  bool ok = true;
+
+  ResetSettings();
+  ok &= Write(root / "Config" / "defaults.qvx", SettingsFileBytes());
+
+  Settings.UnitSystem = 1;
+  Settings.AccuracyX = 1.013L;
+  Settings.AccuracyY = 0.985L;
+  Settings.LabelFontName = "DejaVu Sans";
+  Settings.LabelAngle = -30;
+  Settings.HideSplash = true;
+  Settings.MultiLineSet = {"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0};
+  LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
+  LineSets.Append({"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0});
+  LineSets.Append({"蓝线", 0x00FF0000, 12, 0x00FF8080, 8, 0x00FFC0C0, 4});
+  HolidayPart = Holidays(0x0005, {{1, 1}, {14, 7}, {25, 12}});
+  ok &= Write(root / "Config" / "custom.qvx", SettingsFileBytes());
+
+  LineSets.Clear();
+  HolidayPart = Holidays(0, {});
+  ok &= Write(root / "Config" / "no-line-sets.qvx", SettingsFileBytes());
+
+  for (int i = 0; i < 40; ++i) LineSets.Append({"Set " + std::to_string(i), static_cast<uint32_t>(i * 0x010203), i, 0, 0, 0, 0});
+  std::vector<std::pair<int, int>> days;
+  for (int m = 1; m <= 12; ++m) days.push_back({m + 10, m});
+  HolidayPart = Holidays(0xFFFF, days);
+  ok &= Write(root / "Config" / "many.qvx", SettingsFileBytes());
+  ResetSettings();
+
+  std::vector<std::unique_ptr<TPap>> ds;
+  ok &= Write(root / "PersoPap" / "empty.qvx", Designs(ds));
+
+  ds.push_back(CreateDesign(0));
+  ds.back()->DesignName = "My paper 1";
+  ok &= Write(root / "PersoPap" / "one.qvx", Designs(ds));
+
+  ds.push_back(CreateDesign(0));
+  ds.back()->DesignName = "Millimétré";
+  ds.back()->Orientation = 1;
+  AddLabel(*ds.back(), "Größe in cm", 3.5L, 2.25L, 0);
+  ds.push_back(CreateDesign(0));
+  ds.back()->DesignName = "График ≈ 1 мм";
+  AddLabel(*ds.back(), "x → y", 10, 14, 90);
+  AddLabel(*ds.back(), "", 0, 0, -45);
+  AddLabel(*ds.back(), "Überschrift", 19.5L, 28.5L, 180);
+  ok &= Write(root / "PersoPap" / "three-labelled.qvx", Designs(ds));
+
+  // One design of every kind built so far.
+  ds.clear();
+  for (int k = 0; k < kKindCount; ++k)
+    if (auto d = CreateDesign(k)) {
+      d->DesignName = "Kind " + std::to_string(k);
+      ds.push_back(std::move(d));
+    }
+  ok &= Write(root / "PersoPap" / "every-kind.qvx", Designs(ds));
+
+  // A seed the reader refuses would start the fuzzer from nowhere.
+  for (const char* what : {"Config", "PersoPap"})
+    for (const auto& f : fs::directory_iterator(root / what)) {
+      std::vector<uint8_t> b;
+      ResetSettings();
+      TListPap l;
+      const bool read = ReadWholeFile(f.path().string(), b) &&
+                        (std::string(what) == "Config" ? ParseSettingsFile(b) : l.Parse(b));
+      if (!read) std::fprintf(stderr, "fuzz_seeds: %s does not read back\n", f.path().c_str());
+      ok &= read;
+    }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,327 @@
+// Configuration dialog, about box and questions file.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "app/About.h"
+#include "app/Config.h"
+#include "model/Settings.h"
+
+namespace {
+std::array<uint8_t, TSettings::kSize> Bytes(const TSettings& s) {
+  std::array<uint8_t, TSettings::kSize> b{};
+  s.Store(b.data());
+  return b;
+}
+
+bool Near(Extended a, Extended b) { return std::fabs(static_cast<double>(a - b)) < 1e-12; }
+
+// Runs Execute; inside runs once the dialog is up and should close it.
+bool RunDialog(TWinConfig& dlg, TSettings& copy, const std::function<void()>& inside) {
+  QTimer::singleShot(0, &dlg, [&] {
+    inside();
+    if (dlg.isVisible()) dlg.reject();  // a failed check must not leave the dialog open
+  });
+  return dlg.Execute(copy);
+}
+
+// Accepts the next modal message box and gives its main text.
+void CatchMessageBox(QString* text) {
+  QTimer::singleShot(0, [text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *text = box->text();
+    box->accept();
+  });
+}
+
+QByteArray Utf16(const QString& s) {
+  return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+}  // namespace
+
+class TestConfig : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsCopy_data();
+  void showsCopy();
+  void okWritesBack_data();
+  void okWritesBack();
+  void pageStepIsHalfPercent();
+  void cancelLeavesCopy();
+  void undoRestoresOpeningValues();
+  void aboutShowsMakerAndVersion();
+  void aboutClosesOnAnyKey_data();
+  void aboutClosesOnAnyKey();
+  void fileVersionText_data();
+  void fileVersionText();
+  void makerTextsAreScrambledInBinary();
+  void faqMissingIsReported();
+  void faqFileBesideProgram();
+};
+
+void TestConfig::showsCopy_data() {
+  QTest::addColumn<double>("accX");
+  QTest::addColumn<double>("accY");
+  QTest::addColumn<int>("units");
+  QTest::addColumn<bool>("hide");
+  QTest::addColumn<int>("barX");
+  QTest::addColumn<int>("barY");
+  QTest::newRow("1.015 / 0.98") << 1.015 << 0.98 << 1 << true << 15 << -20;
+  QTest::newRow("neutral, +2%") << 1.0 << 1.02 << 0 << false << 0 << 20;
+  QTest::newRow("to nearest step") << 0.9993 << 1.0004 << 0 << true << -1 << 0;
+  QTest::newRow("out of range ends") << 1.05 << 0.9 << 1 << false << 20 << -20;
+}
+
+void TestConfig::showsCopy() {
+  QFETCH(double, accX);
+  QFETCH(double, accY);
+  QFETCH(int, units);
+  QFETCH(bool, hide);
+  TSettings s = TSettings::Defaults();
+  s.AccuracyX = accX;
+  s.AccuracyY = accY;
+  s.UnitSystem = static_cast<uint8_t>(units);
+  s.HideSplash = hide;
+  TWinConfig dlg;
+  int shownX = 99, shownY = 99, shownUnits = -1;
+  bool shownHide = !hide;
+  const bool ok = RunDialog(dlg, s, [&] {
+    shownX = dlg.TBarX->value();
+    shownY = dlg.TBarY->value();
+    shownUnits = dlg.RGSystUnity->checkedId();
+    shownHide = dlg.CBHideSplash->isChecked();
+    dlg.BtCancel->click();
+  });
+  QVERIFY(!ok);
+  QTEST(shownX, "barX");
+  QTEST(shownY, "barY");
+  QCOMPARE(shownUnits, units);
+  QCOMPARE(shownHide, hide);
+}
+
+void TestConfig::okWritesBack_data() {
+  QTest::addColumn<int>("barX");
+  QTest::addColumn<int>("barY");
+  QTest::addColumn<double>("accX");
+  QTest::addColumn<double>("accY");
+  QTest::newRow("both ends") << -20 << 20 << 0.980 << 1.020;
+  QTest::newRow("one step") << -1 << 1 << 0.999 << 1.001;
+  QTest::newRow("neutral and 0.7%") << 0 << 7 << 1.0 << 1.007;
+  QTest::newRow("beyond the bar") << 25 << -30 << 1.020 << 0.980;
+}
+
+void TestConfig::okWritesBack() {
+  QFETCH(int, barX);
+  QFETCH(int, barY);
+  QFETCH(double, accX);
+  QFETCH(double, accY);
+  TSettings s = TSettings::Defaults();
+  s.LabelFontName = "Courier";
+  s.WithSubdiv = false;
+  TSettings expected = s;
+  TWinConfig dlg;
+  const bool ok = RunDialog(dlg, s, [&] {
+    dlg.TBarX->setValue(barX);
+    dlg.TBarY->setValue(barY);
+    dlg.RGSystUnity->button(1)->click();
+    dlg.CBHideSplash->click();
+    dlg.BtOK->click();
+  });
+  QVERIFY(ok);
+  QVERIFY2(Near(s.AccuracyX, accX), qPrintable(QString::number(double(s.AccuracyX), 'g', 17)));
+  QVERIFY2(Near(s.AccuracyY, accY), qPrintable(QString::number(double(s.AccuracyY), 'g', 17)));
+  QCOMPARE(s.UnitSystem, uint8_t(1));
+  QVERIFY(s.HideSplash);
+  // Nothing but the four configured fields moves.
+  expected.AccuracyX = s.AccuracyX;
+  expected.AccuracyY = s.AccuracyY;
+  expected.UnitSystem = 1;
+  expected.HideSplash = true;
+  QVERIFY(Bytes(s) == Bytes(expected));
+}
+
+void TestConfig::pageStepIsHalfPercent() {
+  TSettings s = TSettings::Defaults();
+  TWinConfig dlg;
+  QVERIFY(RunDialog(dlg, s, [&] {
+    QTest::keyClick(dlg.TBarX, Qt::Key_PageUp);
+    QTest::keyClick(dlg.TBarY, Qt::Key_Left);
+    dlg.BtOK->click();
+  }));
+  QVERIFY(Near(s.AccuracyX, 1.005));
+  QVERIFY(Near(s.AccuracyY, 0.999));
+  QCOMPARE(s.UnitSystem, uint8_t(0));
+}
+
+void TestConfig::cancelLeavesCopy() {
+  TSettings s = TSettings::Defaults();
+  s.AccuracyX = 1.015L;
+  s.UnitSystem = 1;
+  const auto before = Bytes(s);
+  TWinConfig dlg;
+  QVERIFY(!RunDialog(dlg, s, [&] {
+    dlg.TBarX->setValue(-20);
+    dlg.TBarY->setValue(12);
+    dlg.RGSystUnity->button(0)->click();
+    dlg.CBHideSplash->click();
+    dlg.BtCancel->click();
+  }));
+  QVERIFY(Bytes(s) == before);
+  // Opening again shows the copy, not what was moved last time.
+  int shownX = 0, shownUnits = -1;
+  RunDialog(dlg, s, [&] {
+    shownX = dlg.TBarX->value();
+    shownUnits = dlg.RGSystUnity->checkedId();
+    dlg.BtCancel->click();
+  });
+  QCOMPARE(shownX, 15);
+  QCOMPARE(shownUnits, 1);
+}
+
+void TestConfig::undoRestoresOpeningValues() {
+  TSettings s = TSettings::Defaults();
+  s.AccuracyX = 0.985L;
+  s.AccuracyY = 1.01L;
+  s.HideSplash = true;
+  TWinConfig dlg;
+  int x = 0, y = 0, units = -1;
+  bool hide = false;
+  QVERIFY(RunDialog(dlg, s, [&] {
+    dlg.TBarX->setValue(20);
+    dlg.TBarY->setValue(-3);
+    dlg.RGSystUnity->button(1)->click();
+    dlg.CBHideSplash->click();
+    dlg.BtUndo->click();
+    x = dlg.TBarX->value();
+    y = dlg.TBarY->value();
+    units = dlg.RGSystUnity->checkedId();
+    hide = dlg.CBHideSplash->isChecked();
+    dlg.BtOK->click();
+  }));
+  QCOMPARE(x, -15);
+  QCOMPARE(y, 10);
+  QCOMPARE(units, 0);
+  QVERIFY(hide);
+  QVERIFY(Near(s.AccuracyX, 0.985));
+  QVERIFY(Near(s.AccuracyY, 1.01));
+  QCOMPARE(s.UnitSystem, uint8_t(0));
+  QVERIFY(s.HideSplash);
+}
+
+void TestConfig::aboutShowsMakerAndVersion() {
+  TWinAbout box;
+  QCOMPARE(box.windowTitle(), QString("About Tesselor"));
+  QCOMPARE(box.LblMaker->text(), QString("The Tesselor authors"));
+  QCOMPARE(box.PanelMyMail->text(), QString("tesselor@example.org"));
+  QCOMPARE(box.PanelMyWeb->text(), QString("https://tesselor.example.org"));
+  const QString version = box.LblVersion->text();
+  QVERIFY2(version.startsWith(TESSELOR_VERSION), qPrintable(version));
+  QCOMPARE(version.split('.').size(), 4);
+  QCOMPARE(box.BtOK->text(), QString("Press any key to close"));
+}
+
+void TestConfig::aboutClosesOnAnyKey_data() {
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<int>("key");
+  QTest::newRow("letter on the button") << "BtOK" << int(Qt::Key_A);
+  QTest::newRow("space on the button") << "BtOK" << int(Qt::Key_Space);
+  QTest::newRow("arrow on a link") << "PanelMyWeb" << int(Qt::Key_Down);
+  QTest::newRow("F5 on the box") << "box" << int(Qt::Key_F5);
+}
+
+void TestConfig::aboutClosesOnAnyKey() {
+  QFETCH(QString, target);
+  QFETCH(int, key);
+  TWinAbout box;
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QWidget* w = target == "BtOK" ? static_cast<QWidget*>(box.BtOK)
+               : target == "PanelMyWeb" ? static_cast<QWidget*>(box.PanelMyWeb)
+                                        : static_cast<QWidget*>(&box);
+  QTest::keyClick(w, Qt::Key(key));
+  QVERIFY(!box.isVisible());
+  QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void TestConfig::fileVersionText_data() {
+  QTest::addColumn<QString>("build");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("three numbers") << "0.1.0" << "0.1.0.0";
+  QTest::newRow("four numbers") << "2.10.3.417" << "2.10.3.417";
+  QTest::newRow("one number") << "7" << "7.0.0.0";
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("suffix") << "1.2.0-rc1" << "";
+  QTest::newRow("five numbers") << "1.2.3.4.5" << "";
+  QTest::newRow("empty part") << "1..2" << "";
+}
+
+void TestConfig::fileVersionText() {
+  QFETCH(QString, build);
+  QTEST(FileVersionText(build), "shown");
+}
+
+void TestConfig::makerTextsAreScrambledInBinary() {
+  // The gui library sits beside the test programs in the build tree.
+  QFile lib(QDir(QCoreApplication::applicationDirPath()).filePath("libgui.a"));
+  QVERIFY2(lib.open(QIODevice::ReadOnly), qPrintable("cannot read " + lib.fileName()));
+  const QByteArray bytes = lib.readAll();
+  // The scan does see plain texts of the about box.
+  QVERIFY(bytes.contains("Press any key to close"));
+  for (const QString& plain : {QString("The Tesselor authors"), QString("tesselor@example.org"),
+                              QString("https://tesselor.example.org"), QString("tesselor.example.org")}) {
+    QVERIFY2(!bytes.contains(plain.toUtf8()), qPrintable(plain));
+    QVERIFY2(!bytes.contains(Utf16(plain)), qPrintable(plain));
+  }
+}
+
+void TestConfig::faqMissingIsReported() {
+  QTemporaryDir empty;
+  QVERIFY(empty.isValid());
+  QString text;
+  CatchMessageBox(&text);
+  QVERIFY(!OpenFaqIn(nullptr, empty.path()));
+  QCOMPARE(text, QString("Unable to find the file of frequently asked questions"));
+}
+
+void TestConfig::faqFileBesideProgram() {
+  QFile faq(QDir(QCoreApplication::applicationDirPath()).filePath("Faq.htm"));
+  QVERIFY2(faq.open(QIODevice::ReadOnly), qPrintable(faq.fileName()));
+  // Kept well-formed, self-contained, with every internal link landing on a section.
+  QXmlStreamReader xml(&faq);
+  QSet<QString> ids, targets;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto attrs = xml.attributes();
+    if (attrs.hasAttribute("id")) ids.insert(attrs.value("id").toString());
+    if (attrs.hasAttribute("href")) {
+      const QString href = attrs.value("href").toString();
+      QVERIFY2(href.startsWith('#'), qPrintable(href));
+      targets.insert(href.mid(1));
+    }
+    QVERIFY2(!attrs.hasAttribute("src"), qPrintable(xml.name().toString()));
+    QVERIFY(xml.name() != QLatin1String("link") && xml.name() != QLatin1String("script"));
+  }
+  QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + " at line " + QString::number(xml.lineNumber())));
+  for (const QString& t : targets) QVERIFY2(ids.contains(t), qPrintable(t));
+  QCOMPARE(ids.size(), 5);
+}
+
+QTEST_MAIN(TestConfig)
+#include "ConfigTest.moc"

@@ -1,0 +1,100 @@
+// The entry checks on real edits: normalised text, the locale's separator,
+// the error box with the focus back in the edit, Enter and Escape.
+#include <QDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "PreviewTestSupport.h"
+#include "toolkit/EntryEdit.h"
+
+class EntryEditTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { QLocale::setDefault(QLocale::c()); }
+
+  void acceptedEntriesAreNormalised() {
+    QLineEdit e;
+    e.setText("  7 ");
+    long long n = 0;
+    QVERIFY(CheckIntegerEdit(&e, 0, 500, n));
+    QCOMPARE(n, 7LL);
+    QCOMPARE(e.text(), QString("7"));
+    e.setText("20,5");
+    long double d = 0;
+    QVERIFY(CheckDecimalEdit(&e, 2, 0, 20.5L, d));
+    QCOMPARE(double(d), 20.5);
+    QCOMPARE(e.text(), QString("20.50"));
+    e.setText("0.33333333");
+    QVERIFY(CheckDecimalEdit(&e, -1, 0.1L, 1, d));
+    QCOMPARE(e.text(), QString("0.333333"));
+  }
+
+  void theLocaleSeparatorIsShown() {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QCOMPARE(LocaleDecimalSeparator(), ',');
+    QLineEdit e;
+    e.setText("3.25");
+    long double d = 0;
+    QVERIFY(CheckDecimalEdit(&e, 2, 0, 10, d));
+    QCOMPARE(double(d), 3.25);
+    QCOMPARE(e.text(), QString("3,25"));
+  }
+
+  void refusedEntryShowsTheBoxAndRefocuses() {
+    QWidget w;
+    auto* v = new QVBoxLayout(&w);
+    auto* other = new QLineEdit;
+    auto* e = new QLineEdit;
+    v->addWidget(other);
+    v->addWidget(e);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    other->setFocus();
+    e->setText(" 501 ");
+    TBoxSeen seen;
+    CatchNextBox(seen);
+    long long n = -1;
+    QVERIFY(!CheckIntegerEdit(e, 0, 500, n));
+    QCOMPARE(n, -1LL);
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QString("Tesselor"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.text, QString("501 is too high\n\rMaximum allowed = 500"));
+    QCOMPARE(e->text(), QString(" 501 "));  // kept as typed
+    QCOMPARE(e->selectedText(), QString(" 501 "));
+    QCOMPARE(w.focusWidget(), e);
+  }
+
+  void enterAppliesAndEscapeRestoresInADialog() {
+    QDialog dlg;
+    auto* v = new QVBoxLayout(&dlg);
+    auto* e = new QLineEdit;
+    auto* apply = new QPushButton("Apply");
+    auto* ok = new QPushButton("OK");
+    ok->setDefault(true);
+    v->addWidget(e);
+    v->addWidget(apply);
+    v->addWidget(ok);
+    int applied = 0, accepted = 0;
+    QObject::connect(apply, &QPushButton::clicked, [&] { ++applied; });
+    QObject::connect(&dlg, &QDialog::accepted, [&] { ++accepted; });
+    BindEntryKeys(e, apply, [e] { e->setText("stored"); });
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    e->setFocus();
+    e->setText("typed");
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(applied, 1);
+    QCOMPARE(accepted, 0);  // the default button never saw the key
+    QTest::keyClick(e, Qt::Key_Escape);
+    QCOMPARE(e->text(), QString("stored"));
+    QVERIFY(dlg.isVisible());  // nor did the dialog's Escape
+  }
+};
+
+QTEST_MAIN(EntryEditTest)
+#include "EntryEditTest.moc"

@@ -1,0 +1,466 @@
+// Printing, the clipboard copy, the copies dialog, the resolution warning,
+// the test page, and our EMF as LibreOffice reads it.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <array>
+
+#include "app/WinNbrepages.h"
+#include "app/WinPrnResolution.h"
+#include "model/Current.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "output/PageFrame.h"
+#include "output/TestPage.h"
+#include "platform/Emf.h"
+#include "platform/QtCanvas.h"
+#include "platform/QtExport.h"
+#include "platform/QtOutput.h"
+#include "platform/Recording.h"
+
+namespace {
+// Answers the message boxes that open while fn runs: records their text and
+// presses their first button.
+QStringList AnswerBoxes(const std::function<void()>& fn) {
+  QStringList seen;
+  QTimer timer;
+  timer.setInterval(5);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen << box->text();
+      box->buttons().first()->click();
+    }
+  });
+  timer.start();
+  fn();
+  return seen;
+}
+
+void Place(TPap& d, Extended l, Extended t, Extended w, Extended h) {
+  d.AreaLeft = l, d.AreaTop = t, d.AreaRight = l + w, d.AreaBottom = t + h;
+  d.UpdateAreaSize();
+}
+
+// Right and bottom of an EMF's frame, in 0.01 mm.
+QPoint EmfFrameSize(const QByteArray& emf) {
+  if (emf.size() < 108) return {};
+  int32_t v[4];
+  std::memcpy(v, emf.constData() + 24, sizeof v);
+  return {v[2] - v[0], v[3] - v[1]};
+}
+
+bool Dark(const QImage& grey, int x, int y) { return grey.constScanLine(y)[x] < 140; }
+
+// Positions of the long dark lines of a grey image, in pixels along x
+// (vertical lines) or y, within box; each run of neighbouring columns counts once, at its centre.
+std::vector<double> LongLines(const QImage& img, const QRect& box, bool vertical, double minCover) {
+  std::vector<double> out;
+  const int n = vertical ? box.width() : box.height(), len = vertical ? box.height() : box.width();
+  int runStart = -1;
+  for (int i = 0; i <= n; ++i) {
+    int dark = 0;
+    if (i < n)
+      for (int j = 0; j < len; ++j) {
+        const int x = vertical ? box.left() + i : box.left() + j, y = vertical ? box.top() + j : box.top() + i;
+        dark += Dark(img, x, y);
+      }
+    const bool line = i < n && dark > minCover * len;
+    if (line && runStart < 0) runStart = i;
+    if (!line && runStart >= 0) {
+      out.push_back((runStart + i - 1) / 2.0);
+      runStart = -1;
+    }
+  }
+  return out;
+}
+
+// Bounding box of the dark pixels of a grey image.
+QRect DarkBox(const QImage& img) {
+  int l = img.width(), t = img.height(), r = -1, b = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (Dark(img, x, y)) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+  return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+// Lines of a recording, with the pen in force.
+struct TLine {
+  TPoint a, b;
+  TPen pen;
+};
+std::vector<TLine> LinesOf(const TMetafile& mf) {
+  std::vector<TLine> out;
+  TPen pen;
+  TPoint at;
+  for (const TRecord& r : mf.Records) {
+    if (r.op == TOp::SetPen) pen = {static_cast<TColour>(r.args[0]), r.args[1], static_cast<TPenStyle>(r.args[2])};
+    if (r.op == TOp::MoveTo) at = {r.args[0], r.args[1]};
+    if (r.op == TOp::LineTo) {
+      out.push_back({at, {r.args[0], r.args[1]}, pen});
+      at = {r.args[0], r.args[1]};
+    }
+  }
+  return out;
+}
+
+bool Run(const QString& program, const QStringList& args, int timeoutMs = 120000) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  if (!p.waitForFinished(timeoutMs)) {
+    p.kill();
+    p.waitForFinished();
+    qWarning() << program << "did not finish";
+    return false;
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    qWarning() << program << args << p.readAll();
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+class OutputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ResetSettings();
+    ApplyUnitFactor();
+    SetPrinterService(nullptr);
+    PrintableWidth = 19.93L;
+    PrintableHeight = 28.7L;
+    design_ = CreateDesign(0);
+    Place(*design_, 1, 2, 18.93L, 26.7L);
+    CurrentDesign = design_.get();
+  }
+  void cleanup() {
+    CurrentDesign = nullptr;
+    design_.reset();
+  }
+
+  void copiesEntry_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3") << "3" << 3 << "";
+    QTest::newRow("spaces") << " 2 " << 2 << "";
+    QTest::newRow("0") << "0" << 0 << "Incorrect entry";
+    QTest::newRow("-1") << "-1" << 0 << "Incorrect entry";
+    QTest::newRow("2.5") << "2.5" << 0 << "'2.5' is not a valid integer value";
+    QTest::newRow("two") << "two" << 0 << "'two' is not a valid integer value";
+    QTest::newRow("empty") << "" << 0 << "'' is not a valid integer value";
+  }
+  void copiesEntry() {
+    QFETCH(QString, text);
+    QFETCH(int, copies);
+    QFETCH(QString, message);
+    std::string msg;
+    QCOMPARE(TWinNbrepages::CheckCopies(text.toStdString(), msg), copies);
+    QCOMPARE(QString::fromStdString(msg), message);
+  }
+
+  // A refused entry keeps the dialog open with the text selected; a good one closes it.
+  void copiesDialogStaysOpenOnErrors() {
+    TWinNbrepages dlg(nullptr, "Office printer");
+    QCOMPARE(dlg.windowTitle(), QString("Tesselor"));
+    QCOMPARE(dlg.LblPrn->text(), QString("Office printer"));
+    QCOMPARE(dlg.Edit1->text(), QString("1"));
+    QVERIFY(dlg.BtOK->isDefault());
+    dlg.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.Edit1->selectedText(), QString("1"));
+    for (const char* bad : {"0", "two"}) {
+      dlg.Edit1->setText(bad);
+      const QStringList boxes = AnswerBoxes([&] { dlg.BtOK->click(); });
+      QCOMPARE(boxes.size(), 1);
+      QVERIFY(dlg.isVisible());
+      QCOMPARE(dlg.result(), int(QDialog::Rejected));
+      QCOMPARE(dlg.Edit1->selectedText(), QString(bad));
+    }
+    dlg.Edit1->setText(" 3");
+    QVERIFY(AnswerBoxes([&] { dlg.BtOK->click(); }).isEmpty());
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.Copies(), 3);
+  }
+
+  void printRefusedWithoutPrinter() {
+    PrinterPresent = false;
+    const QStringList boxes = AnswerBoxes([] { PrintCurrentDesign(nullptr); });
+    QCOMPARE(boxes, QStringList{"No printer in your system"});
+    std::string err;
+    QVERIFY(!PrintDesign(*design_, 1, &err));
+    QCOMPARE(err, std::string("No printer in your system"));
+  }
+
+  void documentTitle() {
+    design_->DesignName = std::string(30, 'n');
+    const std::string title = PrintDocumentTitle(*design_);
+    QCOMPARE(title.size(), size_t(43));
+    QCOMPARE(title, "Graph paper: " + design_->DesignName);
+  }
+
+  // Three copies are three pages of one document named after the design.
+  void printsCopiesAsPages() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("job.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    design_->DesignName = "Squared";
+    std::string err;
+    QVERIFY(PrintDesignOn(printer, *design_, 3, &err));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    const qsizetype pages = QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page\\b(?!s)"));
+    QCOMPARE(pages, qsizetype(3));
+    // The document title, in the UTF-16 form Qt writes.
+    QByteArray title("\xFE\xFF");
+    for (char c : std::string("Graph paper: Squared")) title.append('\0').append(c);
+    QVERIFY(pdf.contains("/Title (" + title + ")"));
+    QVERIFY(!PrintDesignOn(printer, *design_, 0, &err));
+  }
+
+  // The frame of each picture: the area plus 0.5 mm each side, or the usable sheet.
+  void copyPutsEveryFormat_data() {
+    QTest::addColumn<bool>("wholePage");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("only diagram") << false << 19030 << 26800;
+    QTest::newRow("whole page") << true << 20030 << 28800;
+  }
+  void copyPutsEveryFormat() {
+    QFETCH(bool, wholePage);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QStringList boxes = AnswerBoxes([&] { CopyCurrentDesign(nullptr, wholePage); });
+    QCOMPARE(boxes, QStringList{CopiedMessage});
+    QCOMPARE(QString(CopiedMessage),
+             QString("The diagram is now copied to the clipboard. You can paste it\rin any application compatible with "
+                     "extended metafile pictures."));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    for (const char* f : {"image/x-emf", "application/x-qt-windows-mime;value=\"Enhanced Metafile\"",
+                          "image/svg+xml", "application/pdf"})
+      QVERIFY2(data->hasFormat(f), f);
+    const QByteArray emf = data->data("image/x-emf");
+    QCOMPARE(EmfFrameSize(emf), QPoint(width, height));
+    QCOMPARE(data->data("application/x-qt-windows-mime;value=\"Enhanced Metafile\""), emf);
+    // SVG in millimetres.
+    const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
+    QVERIFY2(svg.contains(QString("width=\"%1mm\"").arg(width / 100.0)), qPrintable(svg.left(400)));
+    // PDF page in points.
+    const QString pdf = QString::fromLatin1(data->data("application/pdf"));
+    const QRegularExpression box("/MediaBox \\[\\s*([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)");
+    const auto m = box.match(pdf);
+    QVERIFY(m.hasMatch());
+    QVERIFY(qAbs(m.captured(3).toDouble() - m.captured(1).toDouble() - width * 72 / 2540.0) < 0.01);
+    QVERIFY(qAbs(m.captured(4).toDouble() - m.captured(2).toDouble() - height * 72 / 2540.0) < 0.01);
+    // The image at 300 dpi.
+    QVERIFY(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    QCOMPARE(image.width(), qRound(width * 300 / 2540.0));
+    QCOMPARE(image.height(), qRound(height * 300 / 2540.0));
+  }
+
+  // Copying needs no printer: the fallback sheet serves.
+  void copyWorksWithoutPrinter() {
+    PrinterPresent = false;
+    std::unique_ptr<QMimeData> data(DesignMimeData(*design_, true));
+    QCOMPARE(EmfFrameSize(data->data("image/x-emf")), QPoint(20030, 28800));
+  }
+
+  void resolutionWarningRule_data() {
+    QTest::addColumn<bool>("firstShow");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("dpiX");
+    QTest::addColumn<int>("dpiY");
+    QTest::addColumn<bool>("setting");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("first, 300 dpi") << true << true << 300 << 300 << true << false << true;
+    QTest::newRow("first, vertical low") << true << true << 600 << 300 << true << false << true;
+    QTest::newRow("first, 600 dpi") << true << true << 600 << 600 << true << false << false;
+    QTest::newRow("first, setting cleared") << true << true << 300 << 300 << false << false << false;
+    QTest::newRow("first, no printer") << true << false << 300 << 300 << true << false << false;
+    QTest::newRow("setup, changed, setting cleared") << false << true << 300 << 300 << false << true << true;
+    QTest::newRow("setup, unchanged") << false << true << 300 << 300 << true << false << false;
+    QTest::newRow("setup, changed, 1200 dpi") << false << true << 1200 << 1200 << false << true << false;
+  }
+  void resolutionWarningRule() {
+    QFETCH(bool, firstShow);
+    QFETCH(bool, present);
+    QFETCH(int, dpiX);
+    QFETCH(int, dpiY);
+    QFETCH(bool, setting);
+    QFETCH(bool, changed);
+    QFETCH(bool, shown);
+    Settings.ShowResolutionWarning = setting;
+    QCOMPARE(ResolutionWarningNeeded(firstShow, present, dpiX, dpiY, changed), shown);
+  }
+
+  // The check box shows the setting inverted and writes it back when clicked.
+  void resolutionWarningCheckBox() {
+    Settings.ShowResolutionWarning = false;
+    TWinPrnResolution first(nullptr, "Laser", 300, 150, true);
+    QCOMPARE(first.windowTitle(), QString("Tesselor"));
+    QCOMPARE(first.LblPrn->text(), QString("Laser"));
+    QCOMPARE(first.Label5->text(), QString("Horizontal resolution : 300 dpi"));
+    QCOMPARE(first.Label6->text(), QString("Vertical resolution : 150 dpi"));
+    QCOMPARE(first.CBAgain->text(), QString("&Do not show this warning again."));
+    QVERIFY(first.CBAgain->isChecked());
+    first.show();
+    QVERIFY(first.CBAgain->isVisible());
+    first.CBAgain->click();
+    QVERIFY(Settings.ShowResolutionWarning);
+    first.CBAgain->click();
+    QVERIFY(!Settings.ShowResolutionWarning);
+
+    TWinPrnResolution later(nullptr, "Laser", 300, 300, false);
+    later.show();
+    QVERIFY(!later.CBAgain->isVisible());
+  }
+
+  void testPageWidths_data() {
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<int>("lastWidth");
+    QTest::addColumn<QString>("lastLabel");
+    QTest::newRow("metric") << 0 << 100 << "100";
+    QTest::newRow("imperial") << 1 << 99 << "39";
+  }
+  void testPageWidths() {
+    QFETCH(int, unitSystem);
+    QFETCH(int, lastWidth);
+    QFETCH(QString, lastLabel);
+    Settings.UnitSystem = static_cast<uint8_t>(unitSystem);
+    ApplyUnitFactor();
+    TLineSet ls = BuiltInLineSets[1];
+    ls.MinorWidth = 0;  // dotted in the set, solid on the test page
+    TMetafile mf;
+    TFixedTextMeasurer m;
+    TRecordingCanvas c(mf, m);
+    DrawTestPage(c, 20000, ls, unitSystem ? "1/1000 in" : "1/100 mm");
+    std::vector<TLine> lines;
+    for (const TLine& l : LinesOf(mf))
+      if (l.a.y == l.b.y && l.b.x - l.a.x == 2000) lines.push_back(l);
+    QCOMPARE(lines.size(), size_t(42));
+    for (const TLine& l : lines) QCOMPARE(l.pen.style, TPenStyle::psSolid);
+    QCOMPARE(lines[13].pen.width, lastWidth);
+    QCOMPARE(lines[13].a.y, -600 * 13 - 3600);
+    // x0 = 4500: the minor column from 13000 to 15000, in the minor colour.
+    QCOMPARE(lines[28].a.x, 13000);
+    QCOMPARE(lines[28].b.x, 15000);
+    QCOMPARE(lines[28].pen.colour, ls.MinorColour);
+    QCOMPARE(lines[0].pen.colour, ls.MajorColour);
+    QString lastText;
+    for (const TRecord& r : mf.Records)
+      if (r.op == TOp::TextOut) lastText = QString::fromStdString(r.text);
+    QCOMPARE(lastText, lastLabel);
+    bool title = false;
+    for (const TRecord& r : mf.Records)
+      title |= r.op == TOp::TextRectCentred && r.text == "Test page for : " + ls.Name;
+    QVERIFY(title);
+  }
+
+  // Our EMF read by LibreOffice: the grid lines land where our own PDF has them.
+  void emfReadByLibreOffice() {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (soffice.isEmpty() || pdftoppm.isEmpty()) QSKIP("needs LibreOffice (soffice) and pdftoppm");
+    // A sheet small enough for LibreOffice's page, so that it is not scaled.
+    PrintableWidth = 15, PrintableHeight = 20;
+    Place(*design_, 1.2L, 1.5L, 12.5L, 16.7L);
+    TLineSet& ls = design_->LineSet;
+    ls.MajorColour = 0, ls.MajorWidth = 30;
+    ls.MediumColour = 0, ls.MediumWidth = 15;
+    ls.MinorColour = 0x00E0E0E0, ls.MinorWidth = 4;
+    // A line of underscores turned 30 degrees, below the grid: it must rise to the right.
+    auto& label = design_->Labels.Append(std::make_unique<TEtiquette>());
+    label.LabelText = "__________";
+    label.LabelAngle = 30;
+    label.LabelX = 7.5L, label.LabelY = 19.1L;
+    label.LabelFontSize = 500;
+    TQtTextMeasurer m;
+    TMetafile mf;
+    RenderMetafile(mf, m, *design_, true, dmOutput);
+    {
+      // Marks in two corners of the frame tell where the picture lies on LibreOffice's page.
+      TRecordingCanvas c(mf, m);
+      c.SetBrush({0, TBrushStyle::bsSolid});
+      const int32_t l = -kPageCorner, t = kPageCorner, r = l + mf.FrameWidth, b = t - mf.FrameHeight;
+      c.FillRect({l, t, l + 50, t - 50});
+      c.FillRect({r - 50, b + 50, r, b});
+    }
+    QTemporaryDir dir;
+    const QString emf = dir.filePath("grid.emf"), ours = dir.filePath("ours.pdf");
+    QVERIFY(WriteEmf(mf, emf.toStdString(), &m));
+    QVERIFY(WritePdf(mf, ours.toStdString()));
+    QVERIFY(Run(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                          "--headless", "--convert-to", "pdf", "--outdir", dir.filePath("lo"), emf}));
+    const int dpi = 254;  // 0.1 mm a pixel
+    QVERIFY(Run(pdftoppm, {"-r", QString::number(dpi), "-gray", ours, dir.filePath("ours")}));
+    QVERIFY(Run(pdftoppm, {"-r", QString::number(dpi), "-gray", dir.filePath("lo/grid.pdf"), dir.filePath("lo")}));
+    const QImage a = QImage(dir.filePath("ours-1.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    const QImage b = QImage(dir.filePath("lo-1.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY(!a.isNull() && !b.isNull());
+    const QRect fa = DarkBox(a), fb = DarkBox(b);
+    // Not scaled: the frame is as large.
+    QVERIFY2(qAbs(fa.width() - fb.width()) <= 1 && qAbs(fa.height() - fb.height()) <= 1,
+             qPrintable(QString("%1x%2 against %3x%4").arg(fa.width()).arg(fa.height()).arg(fb.width()).arg(fb.height())));
+    for (bool vertical : {true, false}) {
+      const std::vector<double> la = LongLines(a, fa, vertical, 0.5), lb = LongLines(b, fb, vertical, 0.5);
+      QVERIFY(la.size() >= 10);
+      QCOMPARE(lb.size(), la.size());
+      double worst = 0;
+      for (size_t i = 0; i < la.size(); ++i) worst = std::max(worst, qAbs(la[i] - lb[i]));
+      qInfo("%s lines: %zu, largest difference %.1f px (%.2f mm)", vertical ? "vertical" : "horizontal", la.size(),
+            worst, worst * 25.4 / dpi);
+      QVERIFY(worst <= 1.0);
+    }
+    // The label: where its ink lies and which way it slopes.
+    const auto ink = [](const QImage& img, const QRect& frame) {
+      double n = 0, sx = 0, sy = 0, sxy = 0, sxx = 0;
+      for (int y = frame.top() + 1850; y < frame.bottom() - 20; ++y)
+        for (int x = frame.left() + 20; x < frame.right() - 20; ++x)
+          if (Dark(img, x, y)) {
+            const double u = x - frame.left(), v = y - frame.top();
+            n += 1, sx += u, sy += v, sxy += u * v, sxx += u * u;
+          }
+      // Centre, and the slope of y on x (y grows downwards).
+      return std::array<double, 4>{n, sx / n, sy / n, (sxy / n - sx / n * sy / n) / (sxx / n - sx / n * sx / n)};
+    };
+    const auto ia = ink(a, fa), ib = ink(b, fb);
+    qInfo("label: centre (%.1f, %.1f) px against (%.1f, %.1f), slope %.3f against %.3f", ia[1], ia[2], ib[1], ib[2],
+          ia[3], ib[3]);
+    QVERIFY(ia[0] > 100 && ib[0] > 100);
+    QVERIFY(qAbs(ia[3] + std::tan(30 * M_PI / 180)) < 0.1);
+    QVERIFY(qAbs(ib[3] - ia[3]) < 0.1);
+    QVERIFY(qAbs(ia[1] - ib[1]) < 5 && qAbs(ia[2] - ib[2]) < 5);
+  }
+
+ private:
+  std::unique_ptr<TPap> design_;
+};
+
+QTEST_MAIN(OutputTest)
+#include "OutputTest.moc"

@@ -1,0 +1,79 @@
+#pragma once
+// Shared by the preview's Qt tests: a fixed sheet, and hands for the modal
+// boxes and dialogs that the windows open.
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "model/Settings.h"
+#include "platform/Canvas.h"
+
+// Readable rectangles in failure messages.
+inline char* toString(const TRect& r) {
+  return qstrdup(QString("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom).toUtf8().constData());
+}
+
+// A 20 x 28 cm sheet shown in centimetres: a 500 x 700 paint box is 0.04 cm per pixel.
+inline void UseTestSheet() {
+  QLocale::setDefault(QLocale::c());  // edits show a decimal point
+  ResetSettings();
+  SetPrinterService(nullptr);
+  Settings.UnitSystem = 0;
+  ApplyUnitFactor();
+  UnitName = "cm";
+  PrintableWidth = 20;
+  PrintableHeight = 28;
+}
+
+// Runs act on the next modal window of type W once it is up (polling the event loop).
+template <class W>
+void OnNextModal(std::function<void(W*)> act, int tries = 300) {
+  QTimer::singleShot(5, [act, tries] {
+    if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget())) {
+      act(w);
+    } else if (tries > 0) {
+      OnNextModal<W>(act, tries - 1);
+    }
+  });
+}
+
+// What the next message box said; it is closed with OK.
+struct TBoxSeen {
+  int count = 0;
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+inline void CatchNextBox(TBoxSeen& seen) {
+  OnNextModal<QMessageBox>([&seen](QMessageBox* box) {
+    ++seen.count;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    box->accept();
+  });
+}
+
+// A pointer move without buttons, straight to the widget.
+inline void HoverAt(QWidget* w, QPoint p) {
+  QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// Press, then let the pointer warp that a handle press asks for arrive.
+inline void PressAt(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  HoverAt(w, p);
+  QTest::mousePress(w, b, Qt::NoModifier, p);
+  QCoreApplication::processEvents();
+}
+
+inline void DragTo(QWidget* w, QPoint p) { QTest::mouseMove(w, p); }
+
+inline void ReleaseAt(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+  QTest::mouseRelease(w, b, Qt::NoModifier, p);
+  QCoreApplication::processEvents();
+}

@@ -1,0 +1,372 @@
+// The saved designs page and its naming, rename and sort dialogs.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestHelpers.h"
+#include "app/ChoixPerso.h"
+#include "app/NamePaper.h"
+#include "app/Rename.h"
+#include "app/SortPerso.h"
+#include "model/Codepage.h"
+#include "model/ListPap.h"
+
+namespace {
+QStringList Names() {
+  QStringList r;
+  for (size_t i = 0; i < SavedDesigns.Count(); ++i)
+    r << QString::fromStdString(SavedDesigns.SavedDesign(i)->DesignName);
+  return r;
+}
+// Typed key by key, letters outside ASCII included.
+void Type(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+  }
+}
+QStringList Rows(const QListWidget* l) {
+  QStringList r;
+  for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+  return r;
+}
+}  // namespace
+
+class SavedDesignsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TFakeMain> main_;
+  std::unique_ptr<TFrChoixPerso> fr_;
+
+  void Save(const std::vector<std::string>& names) {
+    for (const std::string& n : names) SavedDesigns.AddCopy(*CatalogDesign, n);
+  }
+  void Build() {
+    fr_ = std::make_unique<TFrChoixPerso>();
+    fr_->show();
+    fr_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fr_.get()));
+  }
+  QListWidget* Lb() const { return fr_->List(); }
+  // The designs' names with the frame on the one at index, as the main window leaves it while browsing.
+  void Browse(const std::vector<std::string>& names, int index) {
+    Save(names);
+    Build();
+    CurrentDesign = SavedDesigns.SavedDesign(static_cast<size_t>(index));
+    fr_->Select(index);
+    fr_->FocusList();
+  }
+
+ private slots:
+  void initTestCase() { QuietOffscreenWarnings(); }
+  void init() {
+    SavedDesigns.Clear();
+    main_ = std::make_unique<TFakeMain>();
+  }
+  void cleanup() {
+    fr_.reset();
+    main_.reset();
+    SavedDesigns.Clear();
+  }
+
+  void frameShowsTheNamesAndTheButtons() {
+    Browse({"Grid", "Lines"}, 0);
+    QCOMPARE(Rows(Lb()), QStringList({"Grid", "Lines"}));
+    QCOMPARE(fr_->size(), QSize(302, 262));
+    QCOMPARE(Lb()->geometry(), QRect(0, 0, 224, 262));
+    QCOMPARE(Lb()->visualItemRect(Lb()->item(1)).height(), 13);
+    const struct {
+      QPushButton* b;
+      const char* text;
+      int y;
+    } buttons[] = {{fr_->EditButton(), "&Edit", 55},
+                   {fr_->RenameButton(), "&Rename", 98},
+                   {fr_->DeleteButton(), "&Delete", 141},
+                   {fr_->SortButton(), "S&ort", 184}};
+    for (const auto& b : buttons) {
+      QCOMPARE(b.b->text(), QString(b.text));
+      QCOMPARE(b.b->geometry(), QRect(237, b.y, 56, 25));
+      QCOMPARE(b.b->focusPolicy(), Qt::NoFocus);
+    }
+  }
+
+  void listEventsGoToTheMainWindow() {
+    Browse({"Grid", "Lines", "Dots"}, 0);
+    // Changes made by the program are not clicks.
+    fr_->Select(2);
+    fr_->AppendName("More");
+    fr_->RemoveEntry(3);
+    QCOMPARE(fr_->SelectedIndex(), 2);
+    fr_->Select(-1);
+    QCOMPARE(fr_->SelectedIndex(), -1);
+    fr_->Select(0);
+    QVERIFY(main_->calls.empty());
+
+    QTest::mouseClick(Lb()->viewport(), Qt::LeftButton, {}, Lb()->visualItemRect(Lb()->item(1)).center());
+    QTest::keyClick(Lb(), Qt::Key_Down);
+    QTest::keyClick(Lb(), Qt::Key_Delete);
+    QTest::keyClick(Lb(), Qt::Key_Escape);
+    const QPoint third = Lb()->visualItemRect(Lb()->item(2)).center();
+    QTest::mouseClick(Lb()->viewport(), Qt::LeftButton, {}, third);  // already selected: no click event
+    QTest::mouseDClick(Lb()->viewport(), Qt::LeftButton, {}, third);
+    fr_->EditButton()->click();
+    fr_->DeleteButton()->click();
+    QCOMPARE(main_->calls,
+             (std::vector<std::string>{"Clicked 1", "Clicked 2", "Delete", "Leave", "Edit", "Edit", "Delete"}));
+  }
+
+  void renameDialogChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<QString>("result");
+    QTest::newRow("case only") << "GRID" << "" << "GRID";
+    QTest::newRow("unchanged") << "Grid" << "" << "Grid";
+    QTest::newRow("trimmed") << "  Squares " << "" << "Squares";
+    QTest::newRow("empty") << "   " << "Enter a name" << "";
+    QTest::newRow("other's name") << "LINES" << "Duplicated names.\nLINES is already used." << "LINES";
+    QTest::newRow("other's name trimmed") << " lines" << "Duplicated names.\nlines is already used." << "lines";
+  }
+  void renameDialogChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    TBoxAnswerer boxes;
+    TWinRename dlg;
+    dlg.Setup("Rename a paper", "Grid", {"Grid", "Lines"});
+    QCOMPARE(dlg.windowTitle(), QString("Rename a paper"));
+    QCOMPARE(dlg.LblOldName->text(), QString("Grid"));
+    QCOMPARE(dlg.Edit1->text(), QString("Grid"));
+    dlg.Edit1->setText(typed);
+    const bool ok = dlg.TryAccept();
+    QCOMPARE(ok, message.isEmpty());
+    QCOMPARE(dlg.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dlg.Edit1->text(), result);
+  }
+
+  void renameWithoutSelectionIsRefused() {
+    Browse({"Grid"}, 0);
+    fr_->Select(-1);
+    TBoxAnswerer boxes;
+    fr_->Rename();
+    QCOMPARE(boxes.texts, QStringList{"Select the registered name to change"});
+    QCOMPARE(fr_->focusWidget(), Lb());
+    QVERIFY(main_->calls.empty());
+  }
+
+  void renameRenamesTheSelectedDesign() {
+    Browse({"Grid", "Lines"}, 1);
+    TBoxAnswerer boxes;
+    WhenModal<TWinRename>([](TWinRename* d) {
+      QCOMPARE(d->windowTitle(), QString("Rename a paper"));
+      QCOMPARE(d->LblOldName->text(), QString("Lines"));
+      QCOMPARE(d->Edit1->selectedText(), QString("Lines"));
+      d->Edit1->setText("grid");  // another design's name: refused, the dialog stays
+      d->BtOk->click();
+      QVERIFY(d->isVisible());
+      d->Edit1->setText("Ruled ");
+      d->BtOk->click();
+    });
+    fr_->Rename();
+    QCOMPARE(boxes.texts, QStringList{"Duplicated names.\ngrid is already used."});
+    QCOMPARE(Names(), QStringList({"Grid", "Ruled"}));
+    QCOMPARE(Rows(Lb()), QStringList({"Grid", "Ruled"}));
+    QCOMPARE(main_->calls, std::vector<std::string>{"Changed"});
+    QCOMPARE(fr_->focusWidget(), Lb());
+
+    WhenModal<TWinRename>([](TWinRename* d) {
+      d->Edit1->setText("Other");
+      d->BtCancel->click();
+    });
+    fr_->Rename();
+    QCOMPARE(Names(), QStringList({"Grid", "Ruled"}));
+    QCOMPARE(main_->calls.size(), size_t(1));
+  }
+
+  void namingDialogChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("new") << "  My paper 3 " << "";
+    QTest::newRow("empty") << "" << "Enter a name";
+    QTest::newRow("blank") << "  " << "Enter a name";
+    QTest::newRow("used, other case") << "GRID" << "Grid is already used.";
+  }
+  void namingDialogChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Save({"Grid", "Lines"});
+    TBoxAnswerer boxes;
+    TWinNamePaper dlg;
+    QCOMPARE(dlg.windowTitle(), QString("Name the design to keep"));
+    dlg.Edit1->setText(typed);
+    QCOMPARE(dlg.TryAccept(), message.isEmpty());
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    if (message.isEmpty()) QCOMPARE(dlg.Edit1->text(), typed.trimmed());
+  }
+
+  void namingDialogExecute() {
+    Save({"Grid"});
+    TBoxAnswerer boxes;
+    WhenModal<TWinNamePaper>([](TWinNamePaper* d) {
+      QCOMPARE(d->Edit1->selectedText(), QString("My paper 2"));
+      QCOMPARE(d->BtOk->focusPolicy(), Qt::NoFocus);
+      QTest::keyClicks(d->Edit1, "Big grid ");
+      QTest::keyClick(d->Edit1, Qt::Key_Return);
+    });
+    std::string name = "My paper 2";
+    QVERIFY(TWinNamePaper().Execute(name));
+    QCOMPARE(name, std::string("Big grid"));
+    QVERIFY(boxes.texts.isEmpty());
+
+    WhenModal<TWinNamePaper>([](TWinNamePaper* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    name = "Kept";
+    QVERIFY(!TWinNamePaper().Execute(name));
+    QCOMPARE(name, std::string("Kept"));
+  }
+
+  void namesNeverOutgrowTheirStoredForm() {
+    // 30 bytes in the file: typing stops there rather than cutting later.
+    TWinNamePaper dlg;
+    QLineEdit* ed = dlg.Edit1;
+    ed->clear();
+    Type(ed, QString(35, 'x'));
+    QCOMPARE(ed->text(), QString(30, 'x'));
+    // Accented Latin letters take one byte each, so 30 of them fit...
+    ed->clear();
+    Type(ed, QString(30, QChar(0xE9)));
+    QCOMPARE(ed->text().size(), 30);
+    QCOMPARE(FitFileString(ed->text().toStdString(), 30), ed->text().toStdString());
+    // ...until a letter outside that code page turns the whole name into UTF-8.
+    ed->clear();
+    Type(ed, QString(20, QChar(0xE9)));
+    Type(ed, QString(QChar(0x3A9)));
+    QCOMPARE(ed->text(), QString(20, QChar(0xE9)));
+    ed->clear();
+    Type(ed, QString(20, QChar(0x3A9)));
+    QCOMPARE(ed->text(), QString(15, QChar(0x3A9)));
+
+    TWinRename rn;
+    rn.Setup("Rename a set of lines", "Blue lines", {"Blue lines"}, 20);
+    QVERIFY(rn.findChildren<QLabel*>().size() > 0);
+    bool shown = false;
+    for (QLabel* l : rn.findChildren<QLabel*>()) shown = shown || l->text() == "(Maximum 20 characters)";
+    QVERIFY(shown);
+    rn.Edit1->clear();
+    Type(rn.Edit1, QString(25, 'y'));
+    QCOMPARE(rn.Edit1->text(), QString(20, 'y'));
+  }
+
+  void sortDialogMoves_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("up") << 2 << "U&p" << "acbd" << 1;
+    QTest::newRow("up at top") << 0 << "U&p" << "abcd" << 0;
+    QTest::newRow("down") << 1 << "Do&wn" << "acbd" << 2;
+    QTest::newRow("down at bottom") << 3 << "Do&wn" << "abcd" << 3;
+    QTest::newRow("top") << 2 << "&Top" << "cabd" << 0;
+    QTest::newRow("bottom") << 1 << "&Bottom" << "acdb" << 3;
+    QTest::newRow("bottom at bottom") << 3 << "&Bottom" << "abcd" << 3;
+  }
+  void sortDialogMoves() {
+    QFETCH(int, selected);
+    QFETCH(QString, button);
+    QFETCH(QString, order);
+    QFETCH(int, selectedAfter);
+    Save({"a", "b", "c", "d"});
+    std::vector<std::pair<std::string, TPap*>> items;
+    for (size_t i = 0; i < SavedDesigns.Count(); ++i)
+      items.emplace_back(SavedDesigns.SavedDesign(i)->DesignName, SavedDesigns.SavedDesign(i));
+    TWinSortPerso dlg;
+    dlg.SetItems(items);
+    QCOMPARE(dlg.LBox->currentRow(), 0);
+    dlg.LBox->setCurrentRow(selected);
+    QPushButton* b = nullptr;
+    for (QPushButton* p : dlg.findChildren<QPushButton*>())
+      if (p->text() == button) b = p;
+    QVERIFY(b);
+    b->click();
+    QString got;
+    for (int i = 0; i < dlg.LBox->count(); ++i) got += dlg.LBox->item(i)->text();
+    QCOMPARE(got, order);
+    QCOMPARE(dlg.LBox->currentRow(), selectedAfter);
+    // Each row still carries its own design.
+    const std::vector<TPap*> o = dlg.Order();
+    for (int i = 0; i < 4; ++i) QCOMPARE(o[size_t(i)]->DesignName, dlg.LBox->item(i)->text().toStdString());
+  }
+
+  void sortDialogAlphabetical_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("letter case ignored") << QStringList{"b", "A", "c"} << QStringList{"A", "b", "c"};
+    QTest::newRow("digits before letters") << QStringList{"x", "10", "Y", "2"} << QStringList{"10", "2", "x", "Y"};
+    // Upper-case UTF-8 bytes: accented capitals come after Z.
+    QTest::newRow("accents") << QStringList{QString::fromUtf8("éclair"), "Zebra", "apple"}
+                             << QStringList{"apple", "Zebra", QString::fromUtf8("éclair")};
+  }
+  void sortDialogAlphabetical() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, sorted);
+    std::vector<std::pair<std::string, TPap*>> items;
+    std::vector<std::unique_ptr<TPap>> designs;
+    for (const QString& n : names) {
+      designs.push_back(CopyDesign(*CatalogDesign));
+      designs.back()->DesignName = n.toStdString();
+      items.emplace_back(n.toStdString(), designs.back().get());
+    }
+    TWinSortPerso dlg;
+    dlg.SetItems(items);
+    QCOMPARE(dlg.BtSortAlpha->text(), QString("Sort &alphabetically"));
+    QCOMPARE(dlg.BtSortAlpha->focusPolicy() & Qt::TabFocus, 0);
+    dlg.BtSortAlpha->click();
+    QCOMPARE(Rows(dlg.LBox), sorted);
+    QStringList carried;
+    for (TPap* d : dlg.Order()) carried << QString::fromStdString(d->DesignName);
+    QCOMPARE(carried, sorted);
+  }
+
+  void sortDialogNeedsASelection() {
+    TBoxAnswerer boxes;
+    TWinSortPerso dlg;
+    dlg.SetItems({});
+    dlg.MoveUp();
+    Save({"a", "b"});
+    dlg.SetItems({{"a", SavedDesigns.SavedDesign(0)}, {"b", SavedDesigns.SavedDesign(1)}});
+    dlg.LBox->clearSelection();
+    dlg.MoveBottom();
+    QCOMPARE(boxes.texts, (QStringList{"Select the paper to move", "Select the paper to move"}));
+    QCOMPARE(Rows(dlg.LBox), QStringList({"a", "b"}));
+  }
+
+  void sortOkReordersCancelKeeps() {
+    Browse({"b", "A", "c"}, 0);  // browsing "b"
+    WhenModal<TWinSortPerso>([](TWinSortPerso* d) {
+      QCOMPARE(d->windowTitle(), QString("Sorting saved designs"));
+      QCOMPARE(Rows(d->LBox), QStringList({"b", "A", "c"}));
+      d->MoveBottom();
+      d->BtCancel->click();
+    });
+    fr_->Sort();
+    QCOMPARE(Names(), QStringList({"b", "A", "c"}));
+    QVERIFY(main_->calls.empty());
+
+    WhenModal<TWinSortPerso>([](TWinSortPerso* d) {
+      d->BtSortAlpha->click();
+      d->BtOk->click();
+    });
+    fr_->Sort();
+    QCOMPARE(Names(), QStringList({"A", "b", "c"}));
+    QCOMPARE(Rows(Lb()), QStringList({"A", "b", "c"}));
+    QCOMPARE(main_->calls, std::vector<std::string>{"Changed"});
+    QCOMPARE(fr_->SelectedIndex(), 1);  // still on "b", the current design
+    QCOMPARE(SavedDesigns.SavedDesign(1), CurrentDesign);
+    QCOMPARE(fr_->focusWidget(), Lb());
+  }
+};
+
+QTEST_MAIN(SavedDesignsTest)
+#include "SavedDesignsTest.moc"

@@ -1,0 +1,292 @@
+// The margins and size panel: entries, their limits and messages, the 5 cm
+// minimum, the ratio, Enter and Escape.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "PreviewTestSupport.h"
+#include "model/Current.h"
+#include "model/Pap.h"
+#include "preview/View.h"
+#include "preview/ViewButtons.h"
+
+Q_DECLARE_METATYPE(TRect)
+
+namespace {
+bool Near(Extended a, Extended b) { return std::fabs(a - b) <= 1e-9L; }
+}  // namespace
+
+class ViewButtonsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TPap> design_;
+  std::unique_ptr<TWinView> view_;
+  TFrViewButtons* fr_ = nullptr;
+  int areaChanges_ = 0;
+
+  TPap& D() { return *design_; }
+
+  void SetArea(Extended l, Extended t, Extended r, Extended b, Extended ratio = 0) {
+    D().AreaLeft = l, D().AreaTop = t, D().AreaRight = r, D().AreaBottom = b;
+    D().Ratio = ratio;
+    view_->UpdateAreaRect();
+    view_->RefreshMargins();
+  }
+
+  void Type(QLineEdit* e, const QString& text) { e->setText(text); }
+
+ private slots:
+  void init() {
+    UseTestSheet();
+    design_ = CreateDesign(0);
+    CurrentDesign = design_.get();
+    view_ = std::make_unique<TWinView>();
+    view_->resize(506, 880);
+    view_->show();
+    view_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+    fr_ = view_->FrButtons;
+    SetArea(2, 2, 18, 26);
+    areaChanges_ = 0;
+    const auto update = fr_->OnAreaChanged;
+    fr_->OnAreaChanged = [this, update] {
+      ++areaChanges_;
+      update();
+    };
+  }
+
+  void cleanup() {
+    view_.reset();
+    CurrentDesign = nullptr;
+    design_.reset();
+  }
+
+  void showsMarginsAndSize() {
+    D().AreaWidth = D().AreaHeight = 0;
+    fr_->ShowArea(D());
+    QCOMPARE(fr_->EditL->text(), QString("2.00"));
+    QCOMPARE(fr_->EditT->text(), QString("2.00"));
+    QCOMPARE(fr_->EditR->text(), QString("2.00"));
+    QCOMPARE(fr_->EditB->text(), QString("2.00"));
+    QCOMPARE(fr_->EditW->text(), QString("16.00"));
+    QCOMPARE(fr_->EditH->text(), QString("24.00"));
+    QVERIFY(Near(D().AreaWidth, 16) && Near(D().AreaHeight, 24));
+
+    Settings.UnitSystem = 1;
+    ApplyUnitFactor();
+    UnitName = "inch";
+    view_->SetUnitCaptions();
+    fr_->ShowArea(D());
+    QCOMPARE(fr_->EditL->text(), QString("0.79"));
+    QCOMPARE(fr_->EditW->text(), QString("6.30"));
+    QCOMPARE(fr_->GroupMargins->title(), QString(" Margins (inch)"));
+    QCOMPARE(fr_->GroupSize->title(), QString(" Size (inch)"));
+  }
+
+  void marginsKeepFiveCentimetres_data() {
+    QTest::addColumn<int>("edit");  // tag
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("right margin pushes the left edge") << 2 << "15" << 0.0 << 2.0 << 5.0 << 26.0;
+    QTest::newRow("left margin pushes the right edge") << 0 << "14" << 14.0 << 2.0 << 19.0 << 26.0;
+    QTest::newRow("bottom margin pushes the top edge") << 3 << "22" << 2.0 << 1.0 << 18.0 << 6.0;
+    QTest::newRow("top margin pushes the bottom edge") << 1 << "22" << 2.0 << 22.0 << 18.0 << 27.0;
+    QTest::newRow("plain left margin") << 0 << "3" << 3.0 << 2.0 << 18.0 << 26.0;
+    QTest::newRow("comma separator, truncated") << 0 << "3,456" << 3.45 << 2.0 << 18.0 << 26.0;
+  }
+
+  void marginsKeepFiveCentimetres() {
+    QFETCH(int, edit);
+    QFETCH(QString, text);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    QLineEdit* const edits[] = {fr_->EditL, fr_->EditT, fr_->EditR, fr_->EditB};
+    Type(edits[edit], text);
+    QVERIFY(fr_->ApplyMargins());
+    QVERIFY(Near(D().AreaLeft, left));
+    QVERIFY(Near(D().AreaTop, top));
+    QVERIFY(Near(D().AreaRight, right));
+    QVERIFY(Near(D().AreaBottom, bottom));
+    QVERIFY(Near(D().AreaWidth, right - left));
+    QCOMPARE(fr_->EditL->text(), QString::number(left, 'f', 2));
+  }
+
+  void smallChangesAreIgnored() {
+    D().AreaLeft = 2.003L;
+    Type(fr_->EditL, "2.00");
+    QVERIFY(!fr_->ApplyMargins());
+    QVERIFY(Near(D().AreaLeft, 2.003L));
+    QVERIFY(!fr_->ApplySize());
+  }
+
+  void refusedEntries_data() {
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("margin too high") << 0 << "21" << "21 is a too high value\n\rMaximum allowed = 15.00";
+    QTest::newRow("bottom margin too high") << 3 << "23.5" << "23.5 is a too high value\n\rMaximum allowed = 23.00";
+    QTest::newRow("margin too low") << 1 << "-1" << "-1 is a too low value\n\rMinimum allowed = 0.00";
+    QTest::newRow("not a number") << 2 << "abc" << "'abc' is not a valid floating point value";
+    QTest::newRow("width too low") << 4 << "4" << "4 is a too low value\n\rMinimum allowed = 5.00";
+    QTest::newRow("height too high") << 5 << "28.01" << "28.01 is a too high value\n\rMaximum allowed = 28.00";
+  }
+
+  void refusedEntries() {
+    QFETCH(int, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QLineEdit* const edits[] = {fr_->EditL, fr_->EditT, fr_->EditR, fr_->EditB, fr_->EditW, fr_->EditH};
+    QLineEdit* e = edits[edit];
+    Type(e, text);
+    TBoxSeen seen;
+    CatchNextBox(seen);
+    (edit < 4 ? fr_->BtApplyMargins : fr_->BtApplySize)->click();
+    QCOMPARE(seen.count, 1);
+    QCOMPARE(seen.title, QString("Tesselor"));
+    QCOMPARE(seen.text, message);
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QVERIFY(fr_->EntryFailed());
+    QCOMPARE(view_->focusWidget(), e);  // not sent back to the left margin
+    QCOMPARE(e->selectedText(), text);
+    QCOMPARE(areaChanges_, 0);
+    QVERIFY(Near(D().AreaLeft, 2) && Near(D().AreaTop, 2) && Near(D().AreaRight, 18) && Near(D().AreaBottom, 26));
+  }
+
+  void aRefusedEntryStoresNothing() {
+    Type(fr_->EditL, "3");
+    Type(fr_->EditT, "x");
+    TBoxSeen seen;
+    CatchNextBox(seen);
+    QVERIFY(!fr_->ApplyMargins());
+    QCOMPARE(seen.count, 1);
+    QVERIFY(Near(D().AreaLeft, 2));
+  }
+
+  void sizeWithoutRatio_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    QTest::newRow("narrower") << "10" << "24" << 2.0 << 2.0 << 12.0 << 26.0;
+    QTest::newRow("wider than the room right") << "19" << "24" << 1.0 << 2.0 << 20.0 << 26.0;
+    QTest::newRow("higher than the room below") << "16" << "27.5" << 2.0 << 0.5 << 18.0 << 28.0;
+  }
+
+  void sizeWithoutRatio() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    Type(fr_->EditW, width);
+    Type(fr_->EditH, height);
+    QVERIFY(fr_->ApplySize());
+    QVERIFY(Near(D().AreaLeft, left) && Near(D().AreaTop, top));
+    QVERIFY(Near(D().AreaRight, right) && Near(D().AreaBottom, bottom));
+  }
+
+  void sizeWithRatio_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    // Area 10 x 15 at (2, 2), ratio 1.5.
+    QTest::newRow("width sets the height") << "12" << "15" << 2.0 << 2.0 << 14.0 << 20.0;
+    QTest::newRow("height alone sets the width, pushed back") << "10" << "27" << 2.0 << 1.0 << 20.0 << 28.0;
+    QTest::newRow("width limited by the sheet's height")
+        << "19" << "15" << 20 - 28 / 1.5 << 0.0 << 20.0 << 28.0;
+  }
+
+  void sizeWithRatio() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    SetArea(2, 2, 12, 17, 1.5L);
+    Type(fr_->EditW, width);
+    Type(fr_->EditH, height);
+    QVERIFY(fr_->ApplySize());
+    QVERIFY(std::fabs(D().AreaLeft - left) < 1e-6);
+    QVERIFY(Near(D().AreaTop, top));
+    QVERIFY(Near(D().AreaRight, right));
+    QVERIFY(Near(D().AreaBottom, bottom));
+    QVERIFY(std::fabs((D().AreaBottom - D().AreaTop) / (D().AreaRight - D().AreaLeft) - 1.5) < 1e-9);
+  }
+
+  void marginsWithRatioKeepIt() {
+    SetArea(2, 2, 12, 17, 1.5L);
+    Type(fr_->EditR, "4");
+    QVERIFY(fr_->ApplyMargins());
+    QVERIFY(Near(D().AreaRight, 16));
+    QVERIFY(Near(D().AreaBottom, 23));  // 14 wide, so 21 high
+    QCOMPARE(fr_->EditB->text(), QString("5.00"));
+  }
+
+  void enterAppliesAndKeepsTheFocus() {
+    fr_->EditT->setFocus();
+    fr_->EditT->setText("3");
+    QTest::keyClick(fr_->EditT, Qt::Key_Return);
+    QVERIFY(Near(D().AreaTop, 3));
+    QCOMPARE(areaChanges_, 1);
+    QCOMPARE(view_->AreaRect.top, 75);  // the preview follows
+    QCOMPARE(QApplication::focusWidget(), fr_->EditT);
+
+    fr_->EditW->setFocus();
+    fr_->EditW->setText("12");
+    QTest::keyClick(fr_->EditW, Qt::Key_Enter);
+    QVERIFY(Near(D().AreaRight, 14));
+    QCOMPARE(view_->AreaRect.right, 349);
+  }
+
+  void applyButtonsFocusTheLeftMargin() {
+    fr_->EditH->setFocus();
+    fr_->EditH->setText("20");
+    fr_->BtApplySize->click();
+    QVERIFY(Near(D().AreaBottom, 22));
+    QCOMPARE(QApplication::focusWidget(), fr_->EditL);
+  }
+
+  void escapeRestoresTheStoredValue() {
+    fr_->EditW->setFocus();
+    fr_->EditW->setText("99x");
+    QTest::keyClick(fr_->EditW, Qt::Key_Escape);
+    QCOMPARE(fr_->EditW->text(), QString("16.00"));
+    QVERIFY(view_->isVisible());
+    Settings.UnitSystem = 1;
+    ApplyUnitFactor();
+    fr_->EditR->setText("");
+    QTest::keyClick(fr_->EditR, Qt::Key_Escape);
+    QCOMPARE(fr_->EditR->text(), QString("0.79"));
+  }
+
+  void imperialEntriesAreTruncatedInches() {
+    Settings.UnitSystem = 1;
+    ApplyUnitFactor();
+    Type(fr_->EditL, "1.999");
+    QVERIFY(fr_->ApplyMargins());
+    QVERIFY(Near(D().AreaLeft, 1.99L * 2.54L));
+    TBoxSeen seen;
+    CatchNextBox(seen);
+    Type(fr_->EditL, "6");
+    QVERIFY(!fr_->ApplyMargins());
+    QCOMPARE(seen.text, QString("6 is a too high value\n\rMaximum allowed = 5.90"));  // (20 - 5) cm in inches, rounded inwards
+  }
+};
+
+QTEST_MAIN(ViewButtonsTest)
+#include "ViewButtonsTest.moc"

@@ -1,0 +1,213 @@
+// The road of one design through the main window: catalog, save, browse,
+// edit, overwrite, cancel, delete, orientation; and the program's own exit path.
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <fstream>
+
+#include "ModalWatch.h"
+#include "app/ChoixPapiers.h"
+#include "app/ChoixPerso.h"
+#include "app/PlaceWindows.h"
+#include "app/WinMain.h"
+#include "model/Current.h"
+#include "model/DataDir.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "preview/View.h"
+#include "toolkit/Frames.h"
+
+namespace {
+// Accepts the naming dialog with the given name.
+void NameAs(TModalWatch& watch, const QString& name) {
+  watch.OnDialog([name](QDialog* d) {
+    d->findChild<QLineEdit*>()->setText(name);
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text().remove('&') == "OK") b->click();
+  });
+}
+
+int SavedOnDisk() {
+  TListPap l;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(DataDir() + SavedDesignsFileName, bytes) || !l.Parse(bytes)) return -1;
+  return static_cast<int>(l.Count());
+}
+}  // namespace
+
+class WorkflowTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir home_;
+  std::unique_ptr<TWinMain> main_;
+  std::unique_ptr<TWinView> view_;
+  TModalWatch watch_;
+
+ private slots:
+  void initTestCase() { RegisterFrames(); }
+
+  void init() {
+    SetDataDir(home_.path().toStdString());
+    ResetSettings();
+    SetPrinterService(nullptr);
+    PrintableWidth = 19.93L, PrintableHeight = 28.7L;
+    SavedDesigns.Clear();
+    main_ = std::make_unique<TWinMain>();
+    view_ = std::make_unique<TWinView>();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    watch_.Clear();
+  }
+
+  void cleanup() {
+    main_.reset();
+    view_.reset();
+    SavedDesigns.Clear();
+    SetDataDir("");
+  }
+
+  void catalogChoiceMakesTheCurrentDesign() {
+    QCOMPARE(main_->UiState(), TWinMain::usDesigning);
+    QCOMPARE(main_->NameText(), QString("Standard rectangular"));
+    main_->ChangePaper();
+    TFrChoixPapier* cat = main_->Catalog();
+    QVERIFY(cat->IsOpen());
+    cat->ListKey(cat->CategoryList(), Qt::Key_Right);  // entries of "Rectangular coordinates"
+    cat->ListKey(cat->CurrentEntryList(), Qt::Key_Down);
+    cat->ListKey(cat->CurrentEntryList(), Qt::Key_Return);
+    QVERIFY(!cat->IsOpen());
+    QCOMPARE(int(CurrentDesign->Kind), 1);
+    QCOMPARE(CurrentDesign, CatalogDesign);
+    QCOMPARE(main_->NameText(), QString("Customized rectangular"));
+    QVERIFY(main_->EditorFrame());
+    // Reopening and confirming the same entry keeps the edited design.
+    CurrentDesign->AreaLeft = 2.5L;
+    main_->ChangePaper();
+    cat->ListKey(cat->CurrentEntryList(), Qt::Key_Return);
+    QCOMPARE(static_cast<double>(CurrentDesign->AreaLeft), 2.5);
+  }
+
+  void saveBrowseEditOverwriteCancelDelete() {
+    CurrentDesign->AreaLeft = 3;
+    NameAs(watch_, "Grid one");
+    main_->SaveDesign();
+    QCOMPARE(SavedDesigns.Count(), size_t(1));
+    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
+    QCOMPARE(CurrentDesign, SavedDesigns.SavedDesign(0));
+    QCOMPARE(SavedOnDisk(), 1);  // written at once, not only at exit
+    QCOMPARE(main_->Catalog()->CategoryList()->Count(), 13);
+
+    // Edit, change, overwrite.
+    main_->EditSavedDesign();
+    QCOMPARE(main_->UiState(), TWinMain::usEditing);
+    QVERIFY(CurrentDesign != SavedDesigns.SavedDesign(0));
+    CurrentDesign->AreaTop = 4;
+    main_->OverwriteEdit();
+    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
+    QCOMPARE(static_cast<double>(SavedDesigns.SavedDesign(0)->AreaTop), 4.0);
+    QCOMPARE(SavedDesigns.SavedDesign(0)->DesignName, std::string("Grid one"));
+
+    // Edit, change, cancel: the saved design stays as it was, labels included.
+    auto& label = SavedDesigns.SavedDesign(0)->Labels.Append(std::make_unique<TEtiquette>());
+    label.LabelText = "kept";
+    main_->EditSavedDesign();
+    CurrentDesign->AreaTop = 7;
+    CurrentDesign->Labels.Clear();
+    main_->CancelEdit();
+    QCOMPARE(static_cast<double>(SavedDesigns.SavedDesign(0)->AreaTop), 4.0);
+    QCOMPARE(SavedDesigns.SavedDesign(0)->Labels.Count(), size_t(1));
+    QCOMPARE(CurrentDesign, SavedDesigns.SavedDesign(0));
+
+    // "Save new" from an edit keeps the original and adds the copy.
+    main_->EditSavedDesign();
+    NameAs(watch_, "Grid two");
+    main_->SaveDesign();
+    QCOMPARE(SavedDesigns.Count(), size_t(2));
+    QCOMPARE(SavedOnDisk(), 2);
+
+    // Deleting both: back to a fresh standard design, no "Saved designs" category.
+    main_->SavedFrame()->Select(0);
+    main_->DeleteSavedDesign();
+    QCOMPARE(SavedDesigns.Count(), size_t(1));
+    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
+    main_->SavedFrame()->Select(0);
+    main_->DeleteSavedDesign();
+    QCOMPARE(SavedDesigns.Count(), size_t(0));
+    QCOMPARE(main_->UiState(), TWinMain::usDesigning);
+    QCOMPARE(int(CurrentDesign->Kind), 0);
+    QCOMPARE(CurrentDesign, CatalogDesign);
+    QCOMPARE(main_->Catalog()->CategoryList()->Count(), 12);
+    QCOMPARE(SavedOnDisk(), 0);
+    QVERIFY(watch_.boxes.size() >= 2);
+    QVERIFY(watch_.boxes[0].text.startsWith("Delete design: "));
+  }
+
+  void savedLandscapeDesignShowsLandscape() {
+    main_->OrientationChanged(1);
+    QCOMPARE(int(CurrentDesign->Orientation), 1);
+    QCOMPARE(static_cast<double>(PrintableWidth), 28.7);
+    QVERIFY(CurrentDesign->AreaBottom <= PrintableHeight);
+    NameAs(watch_, "Wide");
+    main_->SaveDesign();
+    main_->LeaveSavedDesigns();
+    main_->OrientationChanged(0);
+    QCOMPARE(main_->Orientation(), 0);
+    main_->SavedDesignClicked(0);
+    QCOMPARE(main_->Orientation(), 1);
+    QCOMPARE(static_cast<double>(PrintableWidth), 28.7);
+  }
+
+  void placementFormula() {
+    const TPlacement p = ComputePlacement({0, 0, 1024, 738}, 316, 508, 470);
+    QCOMPARE(p.preview, (TBox{72, 0, 492, 738}));
+    QCOMPARE(p.mainLeft, 636);
+    QCOMPARE(p.mainTop, 115);
+    // No room beside: the preview takes the minimum width at the left.
+    const TPlacement q = ComputePlacement({0, 0, 800, 600}, 316, 508, 500);
+    QCOMPARE(q.preview, (TBox{0, 0, 510, 600}));
+    QCOMPARE(q.mainLeft, 800 - 316);
+  }
+
+  void screenTest() {
+    QVERIFY(ScreenTestPasses(800, 96));
+    QVERIFY(!ScreenTestPasses(800, 120));
+    QVERIFY(ScreenTestPasses(1024, 120));
+    QVERIFY(!ScreenTestPasses(640, 96));
+  }
+
+  // The real program: SIGTERM ends it through its exit path, which writes both files;
+  // a damaged saved designs file is kept aside, never overwritten.
+  void sigtermWritesAndDamagedFileIsKept() {
+    QTemporaryDir home, runtime;
+    {
+      std::ofstream(home.filePath("PersoPap.qvx").toStdString(), std::ios::binary) << "damaged bytes";
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TESSELOR_HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/tesselor", {});
+    QVERIFY(p.waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(p.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QStringList kept = QDir(home.path()).entryList({"PersoPap.qvx.damaged-*"});
+    QCOMPARE(kept.size(), 1);
+    QFile keptFile(home.filePath(kept[0]));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), QByteArray("damaged bytes"));
+    QVERIFY(QFile::exists(home.filePath("Config.qvx")));
+    QVERIFY(QFile::exists(home.filePath("PersoPap.qvx")));
+  }
+};
+
+QTEST_MAIN(WorkflowTest)
+#include "WorkflowTest.moc"
