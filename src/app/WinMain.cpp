@@ -544,6 +544,20 @@ void TWinMain::showEvent(QShowEvent* e) {
 }
 
 void TWinMain::FirstShow() {
+  if (QScreen* scr = screen()) {
+    connect(scr, &QScreen::availableGeometryChanged, this, &TWinMain::PlaceWindows);
+    connect(scr, &QScreen::geometryChanged, this, [this, scr] {
+      // A new display resolution: the screen test again, then place and rescale.
+      const int dpi = static_cast<int>(scr->logicalDotsPerInchX() + 0.5);
+      if (!ScreenTestPasses(scr->geometry().width(), dpi)) {
+        QMessageBox::critical(this, kTitle, LowResolutionMessage);
+        close();
+        return;
+      }
+      PlaceWindows();
+      if (WinView) WinView->Activated();
+    });
+  }
   if (OnFirstShow) OnFirstShow();
   PlaceWindows();
   ApplyUnitSystem();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -380,6 +381,38 @@ class OutputTest : public QObject {
     for (const TRecord& r : mf.Records)
       title |= r.op == TOp::TextRectCentred && r.text == "Test page for : " + ls.Name;
     QVERIFY(title);
+  }
+
+  // On paper: the page width in printer pixels gives x0, the frame starts at
+  // the printable corner. A4 with 10 mm margins: 19000 wide, so x0 = 4000 and
+  // the last major line runs from 10 + 65 to 10 + 85 mm on the sheet, 1 mm
+  // thick, at 10 + 36 + 78 mm from the top.
+  void testPageOnPaper() {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftoppm.isEmpty()) QSKIP("needs pdftoppm");
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("test.pdf"));
+    QVERIFY(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)));
+    TLineSet ls = BuiltInLineSets[0];
+    std::string err;
+    QVERIFY(PrintTestPageOn(printer, ls, "1/100 mm", &err));
+    QVERIFY(Run(pdftoppm, {"-r", "254", "-gray", dir.filePath("test.pdf"), dir.filePath("page")}));
+    QVERIFY(!QFile::exists(dir.filePath("page-2.pgm")));
+    const QImage g = QImage(dir.filePath("page-1.pgm")).convertToFormat(QImage::Format_Grayscale8);
+    QCOMPARE(g.width(), 2100);
+    const int row = 1240;  // 124 mm: the middle of the 1 mm line
+    int from = -1, to = -1;
+    for (int x = 700; x < 1000; ++x)  // right of the row labels, left of the medium column
+      if (Dark(g, x, row)) {
+        if (from < 0) from = x;
+        to = x;
+      }
+    QVERIFY2(qAbs(from - 750) <= 1 && qAbs(to - 949) <= 1, qPrintable(QString("%1 to %2").arg(from).arg(to)));
+    for (int y : {1237, 1243}) QVERIFY(Dark(g, 850, y));
+    for (int y : {1230, 1250}) QVERIFY(!Dark(g, 850, y));
   }
 
   // Our EMF read by LibreOffice: the grid lines land where our own PDF has them.

@@ -256,6 +256,9 @@ class PreviewTest : public QObject {
       QVERIFY(Near(D().AreaRight, rect.right * kP) && Near(D().AreaBottom, rect.bottom * kP));
       QVERIFY(Near(D().AreaLeft, 2) && Near(D().AreaTop, 2));
     }
+    // The outputs draw with the stored size: it follows the clamped corner.
+    QVERIFY(Near(D().AreaWidth, D().AreaRight - D().AreaLeft));
+    QVERIFY(Near(D().AreaHeight, D().AreaBottom - D().AreaTop));
   }
 
   void cornerDragWithoutRatioHasMinSize() {
