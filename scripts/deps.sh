@@ -3,6 +3,10 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 clang libclang-rt-dev)
+# The tests also need outside readers of our files and a print service.
+if [ "${1:-}" = "test" ]; then
+  packages+=(poppler-utils libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

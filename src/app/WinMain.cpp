@@ -31,6 +31,7 @@
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
+#include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
 #include "preview/View.h"
 #include "toolkit/FrameRegistry.h"
@@ -232,6 +233,8 @@ void TWinMain::BuildUi() {
   connect(BtSetupPrn, &QPushButton::clicked, this, &TWinMain::PrinterSetup);
   connect(BtExit, &QPushButton::clicked, this, &QWidget::close);
   connect(BtConfig, &QPushButton::clicked, this, &TWinMain::Configure);
+  connect(BtImprimer, &QPushButton::clicked, this, [this] { PrintCurrentDesign(this); });
+  connect(BtCopy, &QPushButton::clicked, this, [this] { CopyCurrentDesign(this, RBWholepage->isChecked()); });
   connect(BtAbout, &QPushButton::clicked, this, [this] {
     TWinAbout about(this);
     about.exec();
@@ -391,6 +394,8 @@ void TWinMain::PrinterSetup() {
     QMessageBox::critical(this, kTitle, "No default printer in your system");
     return;
   }
+  const std::string nameBefore = prn->Name();
+  const int dpiXBefore = prn->ResolutionX(), dpiYBefore = prn->ResolutionY();
   QPrintDialog dlg(prn->Printer(), this);
   dlg.setWindowTitle("Printer setup");
   dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
@@ -412,6 +417,10 @@ void TWinMain::PrinterSetup() {
     orientationGroup_->button(prn->Orientation())->setChecked(true);
     OrientationChanged(prn->Orientation());
   }
+  const bool changed =
+      prn->Name() != nameBefore || prn->ResolutionX() != dpiXBefore || prn->ResolutionY() != dpiYBefore;
+  if (ResolutionWarningNeeded(false, true, prn->ResolutionX(), prn->ResolutionY(), changed))
+    ShowResolutionWarning(this, false);
 }
 
 void TWinMain::Configure() {
@@ -559,6 +568,9 @@ void TWinMain::FirstShow() {
     });
   }
   if (OnFirstShow) OnFirstShow();
+  if (TQtPrinterService* prn = SystemPrinter();
+      prn && ResolutionWarningNeeded(true, PrinterPresent, prn->ResolutionX(), prn->ResolutionY()))
+    ShowResolutionWarning(this, true);
   PlaceWindows();
   ApplyUnitSystem();
   ShowPrintableArea();

@@ -15,7 +15,8 @@ enum : uint32_t {
   EMR_SETWINDOWORGEX = 10, EMR_SETVIEWPORTORGEX = 12, EMR_EOF = 14, EMR_SETPIXELV = 15, EMR_SETMAPMODE = 17,
   EMR_SETBKMODE = 18, EMR_SETPOLYFILLMODE = 19, EMR_SETROP2 = 20, EMR_SETTEXTALIGN = 22, EMR_SETTEXTCOLOR = 24,
   EMR_MOVETOEX = 27, EMR_SELECTOBJECT = 37, EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39,
-  EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_LINETO = 54, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84, EMR_EXTCREATEPEN = 95,
+  EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_LINETO = 54, EMR_EXTCREATEFONTINDIRECTW = 82,
+  EMR_EXTTEXTOUTW = 84, EMR_EXTCREATEPEN = 95,
 };
 
 enum : uint32_t {
@@ -25,7 +26,7 @@ enum : uint32_t {
   PS_SOLID = 0, PS_DOT = 2, PS_NULL = 5, PS_ENDCAP_FLAT = 0x200, PS_JOIN_MITER = 0x2000, PS_GEOMETRIC = 0x10000,
   BS_SOLID = 0, BS_NULL = 1,
   FW_NORMAL = 400, FW_BOLD = 700, DEFAULT_CHARSET = 1, OUT_TT_PRECIS = 4,
-  kStockBlackPen = 0x80000007, kStockNullPen = 0x80000008, kStockWhiteBrush = 0x80000000,
+  kStockBlackPen = 0x80000007, kStockNullPen = 0x80000008, kStockWhiteBrush = 0x80000000, kStockSystemFont = 0x8000000D,
 };
 
 constexpr double kPi = 3.14159265358979323846;
@@ -487,7 +488,7 @@ class TEmfWriter {
   TBrush brush_;
   TFont font_, fontUsed_;
   bool penMade_ = false, brushMade_ = false, fontMade_ = false;
-  uint32_t penHandle_ = kStockBlackPen, brushHandle_ = kStockWhiteBrush, fontHandle_ = 0x8000000D;
+  uint32_t penHandle_ = kStockBlackPen, brushHandle_ = kStockWhiteBrush, fontHandle_ = kStockSystemFont;
   uint32_t rop_ = R2_COPYPEN;
   int32_t align_ = taLeft | taTop, alignUsed_ = 0;
   bool alignSet_ = false;

@@ -9,7 +9,10 @@ driver="$build/print_driver"
 [ -x "$driver" ] || { echo "cups-print-test: $driver is missing (build the print_driver target)" >&2; exit 1; }
 
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+  sudo -v  # ask for the password now, not from the background job below
+fi
 
 # The queue's packages and the rasteriser, when missing.
 packages=(cups printer-driver-cups-pdf poppler-utils)
@@ -28,7 +31,7 @@ queue="tesselor-check-$$"
 cupsd_pid=""
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
-    kill "$cupsd_pid" 2>/dev/null || true
+    $sudo kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
   fi
   $sudo rm -f "/etc/cups/cups-pdf-$queue.conf"

@@ -459,7 +459,8 @@ class OutputTest : public QObject {
     const QRect fa = DarkBox(a), fb = DarkBox(b);
     // Not scaled: the frame is as large.
     QVERIFY2(qAbs(fa.width() - fb.width()) <= 1 && qAbs(fa.height() - fb.height()) <= 1,
-             qPrintable(QString("%1x%2 against %3x%4").arg(fa.width()).arg(fa.height()).arg(fb.width()).arg(fb.height())));
+             qPrintable(QString("%1x%2 against %3x%4").arg(fa.width()).arg(fa.height()).arg(fb.width())
+                            .arg(fb.height())));
     for (bool vertical : {true, false}) {
       const std::vector<double> la = LongLines(a, fa, vertical, 0.5), lb = LongLines(b, fb, vertical, 0.5);
       QVERIFY(la.size() >= 10);
