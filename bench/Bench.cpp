@@ -4,26 +4,36 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
-#include "model/Pap.h"
-#include "model/Settings.h"
+#include "BenchDesigns.h"
 #include "output/PageFrame.h"
-#include "papers/rectangular/PapCart.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/Recording.h"
 
 namespace {
-std::unique_ptr<TPap> MillimetreGrid() {
-  ResetSettings();
-  SetPrinterService(nullptr);
-  const TSheet s = QuerySheet(0);
-  PrintableWidth = s.width, PrintableHeight = s.height;
-  auto d = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(d.get());
-  c->XDivIndex = c->YDivIndex = 0;
-  d->UpdateAreaSize();
-  return d;
+// The whole page to PDF, from drawing the recording on.
+void PdfLoop(benchmark::State& st, TPap& d) {
+  TQtTextMeasurer m;
+  for (auto _ : st) {
+    TMetafile mf;
+    RenderMetafile(mf, m, d, true, dmOutput);
+    const QByteArray pdf = PdfBytes(mf);
+    benchmark::DoNotOptimize(pdf.data());
+  }
+}
+
+// The page drawn in preview colours into a 1000 x 1400 image.
+void PreviewLoop(benchmark::State& st, TPap& d) {
+  QImage img(1000, 1400, QImage::Format_RGB32);
+  PreviewCmPerPixel = std::max(PrintableWidth / 1000, PrintableHeight / 1400);
+  for (auto _ : st) {
+    img.fill(Qt::white);
+    QPainter p(&img);
+    TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
+    PreviewPage(c, d, PreviewAreaRect(d));
+  }
 }
 
 void BM_DrawRecording(benchmark::State& st) {
@@ -37,36 +47,14 @@ void BM_DrawRecording(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawRecording)->Unit(benchmark::kMicrosecond);
 
-void BM_RenderPdf(benchmark::State& st) {
-  auto d = MillimetreGrid();
-  TQtTextMeasurer m;
-  for (auto _ : st) {
-    TMetafile mf;
-    RenderMetafile(mf, m, *d, true, dmOutput);
-    const QByteArray pdf = PdfBytes(mf);
-    benchmark::DoNotOptimize(pdf.data());
-  }
-}
+void BM_RenderPdf(benchmark::State& st) { PdfLoop(st, *MillimetreGrid()); }
 BENCHMARK(BM_RenderPdf)->Unit(benchmark::kMillisecond);
 
-void BM_PreviewImage(benchmark::State& st) {
-  auto d = MillimetreGrid();
-  QImage img(1000, 1400, QImage::Format_RGB32);
-  PreviewCmPerPixel = std::max(PrintableWidth / 1000, PrintableHeight / 1400);
-  for (auto _ : st) {
-    img.fill(Qt::white);
-    QPainter p(&img);
-    TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
-    PreviewPage(c, *d, PreviewAreaRect(*d));
-  }
-}
+void BM_PreviewImage(benchmark::State& st) { PreviewLoop(st, *MillimetreGrid()); }
 BENCHMARK(BM_PreviewImage)->Unit(benchmark::kMillisecond);
 // Every rectangular-family kind: its default page to PDF, and a preview repaint.
 std::unique_ptr<TPap> DefaultDesign(int kind) {
-  ResetSettings();
-  SetPrinterService(nullptr);
-  const TSheet s = QuerySheet(0);
-  PrintableWidth = s.width, PrintableHeight = s.height;
+  UseFallbackSheet();
   auto d = CreateDesign(static_cast<int>(kind));
   const TSheet own = QuerySheet(d->Orientation);
   PrintableWidth = own.width, PrintableHeight = own.height;
@@ -74,29 +62,10 @@ std::unique_ptr<TPap> DefaultDesign(int kind) {
   return d;
 }
 
-void BM_KindPdf(benchmark::State& st) {
-  auto d = DefaultDesign(static_cast<int>(st.range(0)));
-  TQtTextMeasurer m;
-  for (auto _ : st) {
-    TMetafile mf;
-    RenderMetafile(mf, m, *d, true, dmOutput);
-    const QByteArray pdf = PdfBytes(mf);
-    benchmark::DoNotOptimize(pdf.data());
-  }
-}
+void BM_KindPdf(benchmark::State& st) { PdfLoop(st, *DefaultDesign(static_cast<int>(st.range(0)))); }
 BENCHMARK(BM_KindPdf)->Arg(0)->Arg(1)->Arg(12)->Arg(22)->Arg(26)->Arg(27)->Arg(33)->Unit(benchmark::kMillisecond);
 
-void BM_KindPreview(benchmark::State& st) {
-  auto d = DefaultDesign(static_cast<int>(st.range(0)));
-  QImage img(1000, 1400, QImage::Format_RGB32);
-  PreviewCmPerPixel = std::max(PrintableWidth / 1000, PrintableHeight / 1400);
-  for (auto _ : st) {
-    img.fill(Qt::white);
-    QPainter p(&img);
-    TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
-    PreviewPage(c, *d, PreviewAreaRect(*d));
-  }
-}
+void BM_KindPreview(benchmark::State& st) { PreviewLoop(st, *DefaultDesign(static_cast<int>(st.range(0)))); }
 BENCHMARK(BM_KindPreview)->Arg(0)->Arg(1)->Arg(12)->Arg(22)->Arg(26)->Arg(27)->Arg(33)->Unit(benchmark::kMillisecond);
 }  // namespace
 

@@ -6,24 +6,15 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/Pap.h"
-#include "model/Settings.h"
+#include "BenchDesigns.h"
 #include "output/PageFrame.h"
-#include "papers/rectangular/PapCart.h"
 #include "preview/View.h"
 
 namespace {
 constexpr int kBoxWidth = 1000, kBoxHeight = 1400;
 
 std::unique_ptr<TPap> PreviewGrid() {
-  ResetSettings();
-  SetPrinterService(nullptr);
-  const TSheet s = QuerySheet(0);
-  PrintableWidth = s.width, PrintableHeight = s.height;
-  auto d = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(d.get());
-  c->XDivIndex = c->YDivIndex = 0;
-  d->UpdateAreaSize();
+  auto d = MillimetreGrid();
   // As the layout sets it for a box higher than wide.
   PreviewCmPerPixel = PrintableHeight / kBoxHeight;
   return d;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "app/MainOps.h"
 #include "model/Current.h"
@@ -21,6 +22,30 @@ const QColor kGreyText(128, 128, 128);
 const QColor kGreyOnNavy(176, 176, 176);
 
 bool HasSubmenu(int category) { return Catalog[category].Count > 1; }
+
+// Where a move key takes the selection sel of a list whose last row is last;
+// nothing for another key, or when the selection is already there.
+std::optional<int> MoveTarget(int key, int sel, int last) {
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Home:
+      if (sel != 0) return 0;
+      break;
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+      if (sel != last) return last;
+      break;
+    case Qt::Key_Up:
+      if (sel > 0) return sel - 1;
+      break;
+    case Qt::Key_Down:
+      if (sel < last) return sel + 1;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
 
 bool EntryBuilt(int category, int entry) {
   const char* cls = Catalog[category].Entries[entry].ClassName;
@@ -302,106 +327,45 @@ void TFrChoixPapier::mousePressEvent(QMouseEvent* e) {
 
 void TFrChoixPapier::ListKey(TCatalogList* list, int key) {
   hover_->stop();
-  if (list == cat_)
+  if (list != cat_ && list != current_) return;
+  // Enter chooses and Escape gives up, from either list.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+    Choose(key != Qt::Key_Escape);
+  else if (list == cat_)
     CategoryKey(key);
-  else if (list == current_)
+  else
     EntryKey(key);
 }
 
 void TFrChoixPapier::CategoryKey(int key) {
-  const int sel = cat_->ItemIndex(), last = cat_->Count() - 1;
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Choose(true);
-      break;
-    case Qt::Key_Escape:
-      Choose(false);
-      break;
-    case Qt::Key_PageUp:
-    case Qt::Key_Home:
-      if (sel != 0) {
-        MovePointerOut(cat_);
-        SelectCategory(0);
-      }
-      break;
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-      if (sel != last) {
-        MovePointerOut(cat_);
-        SelectCategory(last);
-      }
-      break;
-    case Qt::Key_Up:
-      if (sel > 0) {
-        MovePointerOut(cat_);
-        SelectCategory(sel - 1);
-      }
-      break;
-    case Qt::Key_Down:
-      if (sel < last) {
-        MovePointerOut(cat_);
-        SelectCategory(sel + 1);
-      }
-      break;
-    case Qt::Key_Right:
-      if (sel < 0) break;
-      if (current_ && current_ != entries_[static_cast<size_t>(sel)]) current_->hide();
-      current_ = entries_[static_cast<size_t>(sel)];
-      current_->SetItemIndex(0);
-      if (HasSubmenu(sel)) {
-        current_->show();
-        current_->setFocus();
-        MovePointerOut(current_);
-      }
-      break;
-    default:  // Left and every other key: nothing
-      break;
+  const int sel = cat_->ItemIndex();
+  // A move key moves the selection; Left and the other keys do nothing.
+  if (key != Qt::Key_Right) {
+    if (const std::optional<int> to = MoveTarget(key, sel, cat_->Count() - 1)) {
+      MovePointerOut(cat_);
+      SelectCategory(*to);
+    }
+    return;
+  }
+  if (sel < 0) return;
+  if (current_ && current_ != entries_[static_cast<size_t>(sel)]) current_->hide();
+  current_ = entries_[static_cast<size_t>(sel)];
+  current_->SetItemIndex(0);
+  if (HasSubmenu(sel)) {
+    current_->show();
+    current_->setFocus();
+    MovePointerOut(current_);
   }
 }
 
 void TFrChoixPapier::EntryKey(int key) {
   TCatalogList* l = current_;
-  const int sel = l->ItemIndex(), last = l->Count() - 1;
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Choose(true);
-      break;
-    case Qt::Key_Escape:
-      Choose(false);
-      break;
-    case Qt::Key_PageUp:
-    case Qt::Key_Home:
-      if (sel != 0) {
-        MovePointerOut(l);
-        l->SetItemIndex(0);
-      }
-      break;
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-      if (sel != last) {
-        MovePointerOut(l);
-        l->SetItemIndex(last);
-      }
-      break;
-    case Qt::Key_Left:
-      l->hide();
-      cat_->setFocus();
-      break;
-    case Qt::Key_Up:
-      if (sel > 0) {
-        MovePointerOut(l);
-        l->SetItemIndex(sel - 1);
-      }
-      break;
-    case Qt::Key_Down:
-      if (sel < last) {
-        MovePointerOut(l);
-        l->SetItemIndex(sel + 1);
-      }
-      break;
-    default:  // Right and every other key: nothing
-      break;
+  // A move key moves the selection; Right and the other keys do nothing.
+  if (key == Qt::Key_Left) {
+    l->hide();
+    cat_->setFocus();
+  } else if (const std::optional<int> to = MoveTarget(key, l->ItemIndex(), l->Count() - 1)) {
+    MovePointerOut(l);
+    l->SetItemIndex(*to);
   }
 }

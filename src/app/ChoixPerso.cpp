@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 #include "app/MainOps.h"
 #include "app/Rename.h"
@@ -13,19 +12,6 @@
 #include "model/Current.h"
 #include "model/ListPap.h"
 
-namespace {
-class TFixedRows : public QStyledItemDelegate {
- public:
-  TFixedRows(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-    return QSize(QStyledItemDelegate::sizeHint(o, i).width(), height_);
-  }
-
- private:
-  int height_;
-};
-}  // namespace
-
 TFrChoixPerso::TFrChoixPerso(QWidget* parent) : QWidget(parent) {
   const int dpi = logicalDpiY();
   const auto s = [dpi](int v) { return v * dpi / 96; };
@@ -33,8 +19,7 @@ TFrChoixPerso::TFrChoixPerso(QWidget* parent) : QWidget(parent) {
 
   LbPerso = new QListWidget(this);
   LbPerso->setGeometry(0, 0, s(224), s(262));
-  LbPerso->setItemDelegate(new TFixedRows(s(13), LbPerso));
-  LbPerso->setUniformItemSizes(true);
+  FixRowHeight(LbPerso, s(13));
   LbPerso->installEventFilter(this);
 
   const auto button = [&](const char* text, int y) {

@@ -4,17 +4,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
 #include "app/Rename.h"
-#include "model/Entry.h"
 #include "model/ListPap.h"
-
-namespace {
-void ErrorBox(QWidget* parent, const QString& text) { QMessageBox::critical(parent, "Tesselor", text); }
-}  // namespace
 
 TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Name the design to keep");
@@ -49,28 +43,13 @@ bool TWinNamePaper::Execute(std::string& name) {
 }
 
 bool TWinNamePaper::TryAccept() {
-  const QString name = QString::fromStdString(TrimText(Edit1->text().toStdString()));
-  Edit1->setText(name);
-  QString error;
-  if (name.isEmpty()) {
-    error = "Enter a name";
-  } else {
+  return AcceptName(this, Edit1, [](const QString& name) -> QString {
     for (size_t i = 0; i < SavedDesigns.Count(); ++i) {
       const QString used = QString::fromStdString(SavedDesigns.SavedDesign(i)->DesignName);
-      if (name.compare(used, Qt::CaseInsensitive) == 0) {
-        error = used + " is already used.";
-        break;
-      }
+      if (name.compare(used, Qt::CaseInsensitive) == 0) return used + " is already used.";
     }
-  }
-  if (!error.isEmpty()) {
-    ErrorBox(this, error);
-    Edit1->setFocus();
-    Edit1->selectAll();
-    return false;
-  }
-  accept();
-  return true;
+    return QString();
+  });
 }
 
 void TWinNamePaper::showEvent(QShowEvent* e) {

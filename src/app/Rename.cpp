@@ -13,10 +13,6 @@
 #include "model/Entry.h"
 
 namespace {
-void ErrorBox(QWidget* parent, const QString& text) {
-  QMessageBox::critical(parent, "Tesselor", QString(text).replace('\r', '\n'));
-}
-
 class TStoredNameValidator : public QValidator {
  public:
   TStoredNameValidator(int room, QObject* parent) : QValidator(parent), room_(room) {}
@@ -33,6 +29,20 @@ void LimitStoredName(QLineEdit* edit, int room) {
   edit->setMaxLength(room);
   delete edit->validator();
   edit->setValidator(new TStoredNameValidator(room, edit));
+}
+
+bool AcceptName(QDialog* dialog, QLineEdit* edit, const std::function<QString(const QString& name)>& refusal) {
+  const QString name = QString::fromStdString(TrimText(edit->text().toStdString()));
+  edit->setText(name);
+  const QString error = name.isEmpty() ? QString("Enter a name") : refusal(name);
+  if (!error.isEmpty()) {
+    QMessageBox::critical(dialog, "Tesselor", error);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+  }
+  dialog->accept();
+  return true;
 }
 
 TWinRename::TWinRename(QWidget* parent) : QDialog(parent) {
@@ -84,27 +94,14 @@ bool TWinRename::Execute(const QString& caption, const std::string& oldName, con
 std::string TWinRename::NewName() const { return Edit1->text().toStdString(); }
 
 bool TWinRename::TryAccept() {
-  const QString name = QString::fromStdString(TrimText(Edit1->text().toStdString()));
-  Edit1->setText(name);
-  QString error;
-  if (name.isEmpty()) {
-    error = "Enter a name";
-  } else if (name.compare(QString::fromStdString(oldName_), Qt::CaseInsensitive) != 0) {
+  return AcceptName(this, Edit1, [this](const QString& name) -> QString {
     // A change of letter case only is always accepted.
+    if (name.compare(QString::fromStdString(oldName_), Qt::CaseInsensitive) == 0) return QString();
     for (const std::string& n : names_)
-      if (name.compare(QString::fromStdString(n), Qt::CaseInsensitive) == 0) {
-        error = "Duplicated names.\r" + name + " is already used.";
-        break;
-      }
-  }
-  if (!error.isEmpty()) {
-    ErrorBox(this, error);
-    Edit1->setFocus();
-    Edit1->selectAll();
-    return false;
-  }
-  accept();
-  return true;
+      if (name.compare(QString::fromStdString(n), Qt::CaseInsensitive) == 0)
+        return QString("Duplicated names.\r" + name + " is already used.").replace('\r', '\n');
+    return QString();
+  });
 }
 
 void TWinRename::showEvent(QShowEvent* e) {

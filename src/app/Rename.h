@@ -1,6 +1,8 @@
 #pragma once
 // The rename dialog: old name, new name, and the check against the names in use.
 #include <QDialog>
+#include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,11 @@ class QPushButton;
 // Keeps what is typed into edit within the names our files can store in room
 // bytes: a key or a paste that would not fit is refused, never cut later.
 void LimitStoredName(QLineEdit* edit, int room);
+
+// The OK of a name dialog: trims edit's text in place, then refuses an empty
+// name, or one for which refusal gives a message, with a message box and the
+// text selected for retyping; else closes dialog with OK.
+bool AcceptName(QDialog* dialog, QLineEdit* edit, const std::function<QString(const QString& name)>& refusal);
 
 class TWinRename : public QDialog {
  public:

@@ -27,6 +27,11 @@ class TFixedRows : public QStyledItemDelegate {
 std::string SortKey(const QString& s) { return s.toUpper().toStdString(); }
 }  // namespace
 
+void FixRowHeight(QListWidget* list, int height) {
+  list->setItemDelegate(new TFixedRows(height, list));
+  list->setUniformItemSizes(true);
+}
+
 TWinSortPerso::TWinSortPerso(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Sorting saved designs");
   auto* root = new QVBoxLayout(this);
@@ -39,8 +44,7 @@ TWinSortPerso::TWinSortPerso(QWidget* parent) : QDialog(parent) {
   heading->setStyleSheet("color: navy; font-weight: bold; text-decoration: underline;");
   left->addWidget(heading);
   LBox = new QListWidget;
-  LBox->setItemDelegate(new TFixedRows(15 * logicalDpiY() / 96, LBox));
-  LBox->setUniformItemSizes(true);
+  FixRowHeight(LBox, 15 * logicalDpiY() / 96);
   LBox->setMinimumSize(220, 240);
   left->addWidget(LBox);
   body->addLayout(left);

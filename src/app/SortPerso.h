@@ -9,6 +9,9 @@ class QListWidget;
 class QPushButton;
 class TPap;
 
+// Every row of list height pixels high, whatever its font asks for.
+void FixRowHeight(QListWidget* list, int height);
+
 class TWinSortPerso : public QDialog {
  public:
   explicit TWinSortPerso(QWidget* parent = nullptr);

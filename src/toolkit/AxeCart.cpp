@@ -76,6 +76,37 @@ bool DivisionFormula(uint8_t scaleKind, int divIndex, int32_t& mediumEvery, int3
   return true;
 }
 
+void ShowDivisionChoice(int kind, const QStringList& captions, int index, QComboBox* list, QLineEdit* count,
+                        QPushButton* apply) {
+  if (kind == 2) {
+    count->setText("10");
+    count->show();
+    apply->show();
+    list->hide();
+  } else {
+    count->hide();
+    apply->hide();
+    list->clear();
+    list->addItems(captions);
+    list->setCurrentIndex(index);
+    list->show();
+  }
+}
+
+bool ReadDivisionChoice(const QComboBox* scale, const QComboBox* list, QLineEdit* count, int offset, uint8_t& kind,
+                        int32_t& divIndex, int32_t& divCount) {
+  const int k = scale->currentIndex();
+  if (k == 2) {
+    long long n = 0;
+    if (!CheckIntegerEdit(count, 2, 100, n)) return false;
+    divCount = static_cast<int32_t>(n);
+  } else {
+    divIndex = list->currentIndex() + offset;
+  }
+  kind = static_cast<uint8_t>(k);
+  return true;
+}
+
 TFrAxeCart::TFrAxeCart(QWidget* parent) : QGroupBox(parent) {
   CBScale = new QComboBox(this);
   CBScale->addItems(ScaleNames());
@@ -154,16 +185,7 @@ void TFrAxeCart::BindAxis(const QString& axisName, uint8_t scaleKind, bool gradu
 }
 
 bool TFrAxeCart::ReadAxis(uint8_t& kind, int32_t& divIndex, int32_t& divCount) {
-  const int k = CBScale->currentIndex();
-  if (k == 2) {
-    long long n = 0;
-    if (!CheckIntegerEdit(EditDiv, 2, 100, n)) return false;
-    divCount = static_cast<int32_t>(n);
-  } else {
-    divIndex = CBDiv->currentIndex();
-  }
-  kind = static_cast<uint8_t>(k);
-  return true;
+  return ReadDivisionChoice(CBScale, CBDiv, EditDiv, 0, kind, divIndex, divCount);
 }
 
 void TFrAxeCart::ScaleChange() {
@@ -171,19 +193,8 @@ void TFrAxeCart::ScaleChange() {
   PanelFormula->setVisible(k >= 0 && k <= 2);
   CBWithGradu->setVisible(k > 2 && AllowGraduations);
   filling_ = true;
-  if (k == 2) {
-    EditDiv->setText("10");
-    EditDiv->show();
-    BtApply->show();
-    CBDiv->hide();
-  } else {
-    EditDiv->hide();
-    BtApply->hide();
-    CBDiv->clear();
-    CBDiv->addItems(DivisionCaptions(static_cast<uint8_t>(k)));
-    CBDiv->setCurrentIndex(DefaultDivIndex(static_cast<uint8_t>(k)));
-    CBDiv->show();
-  }
+  const auto kind = static_cast<uint8_t>(k);
+  ShowDivisionChoice(k, DivisionCaptions(kind), DefaultDivIndex(kind), CBDiv, EditDiv, BtApply);
   filling_ = false;
 }
 

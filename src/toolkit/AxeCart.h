@@ -22,6 +22,17 @@ int DefaultDivIndex(uint8_t scaleKind);
 // the other kinds, which keep their formula.
 bool DivisionFormula(uint8_t scaleKind, int divIndex, int32_t& mediumEvery, int32_t& majorEvery);
 
+// Shared by the axis editors. "N divided" (kind 2) puts the count edit,
+// showing "10", and its button in the division list's place; another kind
+// fills the list with captions and selects index.
+void ShowDivisionChoice(int kind, const QStringList& captions, int index, QComboBox* list, QLineEdit* count,
+                        QPushButton* apply);
+// kind := the chosen scale; for "N divided" divCount := the count (2 to 100),
+// else divIndex := the list position + offset. False, the fields untouched,
+// on a bad count.
+bool ReadDivisionChoice(const QComboBox* scale, const QComboBox* list, QLineEdit* count, int offset, uint8_t& kind,
+                        int32_t& divIndex, int32_t& divCount);
+
 class TFrAxeCart : public QGroupBox {
   Q_OBJECT
  public:

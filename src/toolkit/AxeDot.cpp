@@ -65,35 +65,17 @@ void TFrAxeDot::BindDotAxis(const QString& axisName, uint8_t scaleKind, int32_t*
 }
 
 bool TFrAxeDot::ReadAxis(uint8_t& kind, int32_t& divIndex, int32_t& divCount) {
-  const int k = CBScale->currentIndex();
-  if (k == 2) {
-    long long n = 0;
-    if (!CheckIntegerEdit(EditDiv, 2, 100, n)) return false;
-    divCount = static_cast<int32_t>(n);
-  } else {
-    divIndex = CBDiv->currentIndex() + DivOffset(static_cast<uint8_t>(k));
-  }
-  kind = static_cast<uint8_t>(k);
-  return true;
+  const int offset = DivOffset(static_cast<uint8_t>(CBScale->currentIndex()));
+  return ReadDivisionChoice(CBScale, CBDiv, EditDiv, offset, kind, divIndex, divCount);
 }
 
 void TFrAxeDot::ScaleChange() {
   const int k = CBScale->currentIndex();
   filling_ = true;
-  if (k == 2) {
-    EditDiv->setText("10");
-    EditDiv->show();
-    BtApply->show();
-    CBDiv->hide();
-  } else {
-    EditDiv->hide();
-    BtApply->hide();
-    CBDiv->clear();
-    const QStringList all = DivisionCaptions(static_cast<uint8_t>(k));
-    CBDiv->addItems(all.mid(DivOffset(static_cast<uint8_t>(k))));
-    CBDiv->setCurrentIndex(CBDiv->count() - 1);  // "10 mm" or "1/4 inch"
-    CBDiv->show();
-  }
+  const auto kind = static_cast<uint8_t>(k);
+  const QStringList shown = DivisionCaptions(kind).mid(DivOffset(kind));
+  // The last entry: "10 mm" or "1/4 inch".
+  ShowDivisionChoice(k, shown, static_cast<int>(shown.size()) - 1, CBDiv, EditDiv, BtApply);
   filling_ = false;
 }
 

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 
 #include "model/Settings.h"
+#include "preview/View.h"
+#include "toolkit/Subdivisions.h"
 
 TFrSubdivision::TFrSubdivision(QWidget* parent) : QGroupBox(" Subdivisions ", parent) {
   RBWith = new QRadioButton("With", this);
@@ -21,7 +23,7 @@ TFrSubdivision::TFrSubdivision(QWidget* parent) : QGroupBox(" Subdivisions ", pa
       RBSubdivClick();
       emit SubdivClicked(RBWith->isChecked());
     });
-  connect(BtThresh, &QPushButton::clicked, this, &TFrSubdivision::ThresholdsClicked);
+  connect(BtThresh, &QPushButton::clicked, this, &TFrSubdivision::BtThreshSubdivClick);
 }
 
 void TFrSubdivision::SetSubdiv(bool with) {
@@ -29,7 +31,24 @@ void TFrSubdivision::SetSubdiv(bool with) {
   BtThresh->setEnabled(with);
 }
 
+void TFrSubdivision::BindSubdiv(bool* withSubdiv, Extended* threshold10, Extended* threshold5,
+                                Extended* threshold2) {
+  with_ = withSubdiv;
+  t10_ = threshold10;
+  t5_ = threshold5;
+  t2_ = threshold2;
+  if (with_) SetSubdiv(*with_);
+}
+
 void TFrSubdivision::RBSubdivClick() {
   Settings.WithSubdiv = RBWith->isChecked();
   BtThresh->setEnabled(RBWith->isChecked());
+  if (!with_) return;
+  *with_ = RBWith->isChecked();
+  RefreshPreview();
+}
+
+void TFrSubdivision::BtThreshSubdivClick() {
+  if (!t10_ || !t5_ || !t2_) return;
+  if (EditThresholds(window(), *t10_, *t5_, *t2_)) RefreshPreview();
 }

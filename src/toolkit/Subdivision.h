@@ -2,6 +2,8 @@
 // The " Subdivisions " group: "With", "Without" and "Thresholds".
 #include <QGroupBox>
 
+#include "model/Extended.h"
+
 class QPushButton;
 class QRadioButton;
 
@@ -15,12 +17,23 @@ class TFrSubdivision : public QGroupBox {
   QPushButton* BtThresh;
 
   void SetSubdiv(bool with);
-  // Own handling of a click on "With" or "Without": the choice becomes the
-  // settings' default, and "Thresholds" is enabled only with "With".
+  // The host design's fields, which stay bound for the group's life and must
+  // outlive it; shows the choice.
+  void BindSubdiv(bool* withSubdiv, Extended* threshold10, Extended* threshold5, Extended* threshold2);
+  // A click on "With" or "Without": the choice becomes the settings' default
+  // and "Thresholds" is enabled only with "With"; once bound, the choice is
+  // also stored and the preview refreshed.
   void RBSubdivClick();
+  // Bound only: the thresholds dialog on the bound thresholds, refreshing on OK.
+  void BtThreshSubdivClick();
 
  signals:
-  // After the own handling; the host stores the choice in its design.
+  // After the handling above.
   void SubdivClicked(bool with);
-  void ThresholdsClicked();
+
+ private:
+  bool* with_ = nullptr;
+  Extended* t10_ = nullptr;
+  Extended* t5_ = nullptr;
+  Extended* t2_ = nullptr;
 };

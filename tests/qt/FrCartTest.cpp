@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ModalWatch.h"
+#include "PreviewProbe.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "papers/rectangular/FrCart.h"
@@ -21,48 +22,6 @@
 #include "toolkit/Subdivision.h"
 #include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
-
-// A repaint of the page while not zoomed can only come from RefreshPreview;
-// leaving the zoom view comes from LeaveZoom (or RefreshPreview).
-class TPreviewProbe : public QObject {
- public:
-  TWinView view;
-  int paints = 0;
-
-  TPreviewProbe() {
-    view.resize(700, 900);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) qWarning("preview not exposed");
-    view.PBView->installEventFilter(this);
-  }
-  bool Repaints(const std::function<void()>& action) {
-    Settle();
-    paints = 0;
-    action();
-    Settle();
-    return paints > 0;
-  }
-  bool LeavesZoom(const std::function<void()>& action) {
-    view.Zoom();
-    if (!view.Zoomed()) return false;
-    action();
-    return !view.Zoomed();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-
- private:
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::processEvents();
-      QTest::qWait(10);
-    }
-  }
-};
 
 class TFrCartTest : public QObject {
   Q_OBJECT
@@ -89,7 +48,6 @@ class TFrCartTest : public QObject {
     design_->Create();
     CurrentDesign = design_.get();
     preview_ = std::make_unique<TPreviewProbe>();
-    preview_->view.UpdateAreaRect();
   }
   void cleanup() {
     frame_.reset();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ModalWatch.h"
+#include "PreviewProbe.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
@@ -40,49 +41,6 @@
 #include "toolkit/TraitMulti.h"
 
 namespace {
-// A repaint of the page while not zoomed can only come from RefreshPreview;
-// leaving the zoom view comes from LeaveZoom (or RefreshPreview).
-class TPreviewProbe : public QObject {
- public:
-  TWinView view;
-  int paints = 0;
-
-  TPreviewProbe() {
-    view.resize(700, 900);
-    view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) qWarning("preview not exposed");
-    view.PBView->installEventFilter(this);
-    view.UpdateAreaRect();
-  }
-  bool Repaints(const std::function<void()>& action) {
-    Settle();
-    paints = 0;
-    action();
-    Settle();
-    return paints > 0;
-  }
-  bool LeavesZoom(const std::function<void()>& action) {
-    view.Zoom();
-    if (!view.Zoomed()) return false;
-    action();
-    return !view.Zoomed();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-
- private:
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::processEvents();
-      QTest::qWait(10);
-    }
-  }
-};
-
 struct TDrawn {
   int lines = 0;
   QStringList texts;

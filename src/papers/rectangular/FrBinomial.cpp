@@ -14,7 +14,6 @@
 #include "papers/rectangular/PapBinomial.h"
 #include "preview/View.h"
 #include "toolkit/Subdivision.h"
-#include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
 
 TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapBinomial*>(CurrentDesign)) {
@@ -53,13 +52,9 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   circleGroup->addButton(RBCircle100);
 
   FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new QGroupBox(" Color of graduations ", this);
-  RBColorGradu = new QRadioButton("Like major lines", GBColorGradu);
-  RBBlackGradu = new QRadioButton("Black", GBColorGradu);
-  auto* colourRow = new QHBoxLayout(GBColorGradu);
-  colourRow->addWidget(RBColorGradu);
-  colourRow->addWidget(RBBlackGradu);
-  colourRow->addStretch(1);
+  GBColorGradu = new TFrColorGradu(this);
+  RBColorGradu = GBColorGradu->RBColorGradu;
+  RBBlackGradu = GBColorGradu->RBBlackGradu;
   FrTraitMulti1 = new TFrTraitMulti(this);
 
   auto* col = new QVBoxLayout(this);
@@ -79,8 +74,8 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   CBShowCircle->setChecked(d.ExtraAxes);
   if (d.XDivCount == 90) RBCircle90->setChecked(true);
   if (d.XDivCount == 100) RBCircle100->setChecked(true);
-  FrSubdiv->SetSubdiv(d.WithSubdiv);
-  (d.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
+  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
   FrTraitMulti1->BindLineSet(&d.LineSet);
 
   connect(CBDiv, &QComboBox::currentIndexChanged, this, [this] { CBDivChange(); });
@@ -89,10 +84,6 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   connect(CBShowCircle, &QCheckBox::clicked, this, [this] { CBShowCircleClick(); });
   for (QRadioButton* rb : {RBCircle90, RBCircle100})
     connect(rb, &QRadioButton::clicked, this, [this] { RBCircleClick(); });
-  connect(FrSubdiv, &TFrSubdivision::SubdivClicked, this, [this] { RBSubdivClick(); });
-  connect(FrSubdiv, &TFrSubdivision::ThresholdsClicked, this, [this] { BtThreshSubdivClick(); });
-  for (QRadioButton* rb : {RBColorGradu, RBBlackGradu})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
 }
 
 void TFrBinomial::CBDivChange() {
@@ -120,22 +111,4 @@ void TFrBinomial::RBCircleClick() {
   if (RBCircle90->isChecked()) design_->XDivCount = 90;
   if (RBCircle100->isChecked()) design_->XDivCount = 100;
   RefreshPreview();
-}
-
-void TFrBinomial::RBSubdivClick() {
-  if (!design_) return;
-  design_->WithSubdiv = FrSubdiv->RBWith->isChecked();
-  RefreshPreview();
-}
-
-void TFrBinomial::BtThreshSubdivClick() {
-  if (!design_) return;
-  if (EditThresholds(window(), design_->SubdivThreshold10, design_->SubdivThreshold5, design_->SubdivThreshold2))
-    RefreshPreview();
-}
-
-void TFrBinomial::RBColorGraduClick() {
-  if (!design_) return;
-  design_->BlackGraduations = RBBlackGradu->isChecked();
-  LeaveZoom();
 }

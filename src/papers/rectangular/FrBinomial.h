@@ -1,6 +1,7 @@
 #pragma once
 // Editor frame of the binomial paper: the ranges of the axes, the quarter
 // circle, the subdivisions, the colour of graduations and the line set.
+#include "toolkit/ColorGradu.h"
 #include "toolkit/FrameRegistry.h"
 
 class QCheckBox;
@@ -26,7 +27,8 @@ class TFrBinomial : public TFrEditor {
   QRadioButton* RBCircle90;
   QRadioButton* RBCircle100;
   TFrSubdivision* FrSubdiv;
-  QGroupBox* GBColorGradu;
+  TFrColorGradu* GBColorGradu;
+  // GBColorGradu's buttons.
   QRadioButton* RBColorGradu;
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
@@ -39,9 +41,6 @@ class TFrBinomial : public TFrEditor {
   void CBShowCircleClick();
   // XDivCount: the graduation range of the quarter circle.
   void RBCircleClick();
-  void RBSubdivClick();
-  void BtThreshSubdivClick();
-  void RBColorGraduClick();
 
  private:
   TPapBinomial* design_ = nullptr;

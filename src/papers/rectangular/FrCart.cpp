@@ -1,8 +1,5 @@
 #include "papers/rectangular/FrCart.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "model/Current.h"
@@ -10,7 +7,6 @@
 #include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Subdivision.h"
-#include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
 
 namespace {
@@ -21,13 +17,9 @@ TFrCart::TFrCart(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPap
   FrAxeCartX = new TFrAxeCart(this);
   FrAxeCartY = new TFrAxeCart(this);
   FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new QGroupBox(" Color of graduations ", this);
-  RBColorGradu = new QRadioButton("Like major lines", GBColorGradu);
-  RBBlackGradu = new QRadioButton("Black", GBColorGradu);
-  auto* colourRow = new QHBoxLayout(GBColorGradu);
-  colourRow->addWidget(RBColorGradu);
-  colourRow->addWidget(RBBlackGradu);
-  colourRow->addStretch(1);
+  GBColorGradu = new TFrColorGradu(this);
+  RBColorGradu = GBColorGradu->RBColorGradu;
+  RBBlackGradu = GBColorGradu->RBBlackGradu;
   FrTraitMulti1 = new TFrTraitMulti(this);
 
   auto* col = new QVBoxLayout(this);
@@ -44,8 +36,8 @@ TFrCart::TFrCart(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPap
                        d.XDivIndex);
   FrAxeCartY->BindAxis("Ordinate", d.YScaleKind, d.YGraduations, &d.YMediumEvery, &d.YMajorEvery, &d.YDivCount,
                        d.YDivIndex);
-  FrSubdiv->SetSubdiv(d.WithSubdiv);
-  (d.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
+  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
   FrTraitMulti1->BindLineSet(&d.LineSet);
   ApplyVisibility();
 
@@ -55,10 +47,6 @@ TFrCart::TFrCart(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPap
   connect(FrAxeCartY, &TFrAxeCart::DivChanged, this, [this] { AxeYChange(); });
   connect(FrAxeCartX, &TFrAxeCart::GraduationsClicked, this, [this](bool on) { XGraduationsClick(on); });
   connect(FrAxeCartY, &TFrAxeCart::GraduationsClicked, this, [this](bool on) { YGraduationsClick(on); });
-  connect(FrSubdiv, &TFrSubdivision::SubdivClicked, this, [this] { RBSubdivClick(); });
-  connect(FrSubdiv, &TFrSubdivision::ThresholdsClicked, this, [this] { BtThreshSubdivClick(); });
-  for (QRadioButton* rb : {RBColorGradu, RBBlackGradu})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
 }
 
 void TFrCart::XScaleChange() {
@@ -79,24 +67,6 @@ void TFrCart::YScaleChange() {
 void TFrCart::AxeYChange() {
   if (design_ && FrAxeCartY->ReadAxis(design_->YScaleKind, design_->YDivIndex, design_->YDivCount))
     RefreshPreview();
-}
-
-void TFrCart::RBSubdivClick() {
-  if (!design_) return;
-  design_->WithSubdiv = FrSubdiv->RBWith->isChecked();
-  RefreshPreview();
-}
-
-void TFrCart::BtThreshSubdivClick() {
-  if (!design_) return;
-  if (EditThresholds(window(), design_->SubdivThreshold10, design_->SubdivThreshold5, design_->SubdivThreshold2))
-    RefreshPreview();
-}
-
-void TFrCart::RBColorGraduClick() {
-  if (!design_) return;
-  design_->BlackGraduations = RBBlackGradu->isChecked();
-  LeaveZoom();
 }
 
 void TFrCart::XGraduationsClick(bool checked) {

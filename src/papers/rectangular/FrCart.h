@@ -1,9 +1,9 @@
 #pragma once
 // Editor frame of the standard rectangular grid: two axis editors, the
 // subdivisions, the colour of graduations and the line set.
+#include "toolkit/ColorGradu.h"
 #include "toolkit/FrameRegistry.h"
 
-class QGroupBox;
 class QRadioButton;
 class TFrAxeCart;
 class TFrSubdivision;
@@ -18,7 +18,8 @@ class TFrCart : public TFrEditor {
   TFrAxeCart* FrAxeCartX;
   TFrAxeCart* FrAxeCartY;
   TFrSubdivision* FrSubdiv;
-  QGroupBox* GBColorGradu;
+  TFrColorGradu* GBColorGradu;
+  // GBColorGradu's buttons.
   QRadioButton* RBColorGradu;
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
@@ -30,9 +31,6 @@ class TFrCart : public TFrEditor {
   void AxeXChange();
   void YScaleChange();
   void AxeYChange();
-  void RBSubdivClick();
-  void BtThreshSubdivClick();
-  void RBColorGraduClick();
   void XGraduationsClick(bool checked);
   void YGraduationsClick(bool checked);
   // The subdivisions and the colour of graduations concern non-linear scales only.

@@ -1,10 +1,10 @@
 #pragma once
 // Editor frame of the logit-log paper: decades of the abscissa, the
 // subdivisions, the colour of graduations and the line set.
+#include "toolkit/ColorGradu.h"
 #include "toolkit/FrameRegistry.h"
 
 class QComboBox;
-class QGroupBox;
 class QRadioButton;
 class TFrSubdivision;
 class TFrTraitMulti;
@@ -17,7 +17,8 @@ class TFrLogit : public TFrEditor {
 
   QComboBox* CBXDiv;  // item i: i + 1 cycles
   TFrSubdivision* FrSubdiv;
-  QGroupBox* GBColorGradu;
+  TFrColorGradu* GBColorGradu;
+  // GBColorGradu's buttons.
   QRadioButton* RBColorGradu;
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
@@ -25,9 +26,6 @@ class TFrLogit : public TFrEditor {
   TPapLogit* Design() const { return design_; }
 
   void CBXDivChange();
-  void RBSubdivClick();
-  void BtThreshSubdivClick();
-  void RBColorGraduClick();
   // The subdivisions concern the logarithmic to probability scales only.
   void ApplyVisibility();
 

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "model/Current.h"
@@ -16,7 +15,6 @@
 #include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/Subdivision.h"
-#include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
 
 namespace {
@@ -56,13 +54,9 @@ TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cas
   features->addWidget(PanelNPt);
 
   FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new QGroupBox(" Color of graduations ", this);
-  RBColorGradu = new QRadioButton("Like major lines", GBColorGradu);
-  RBBlackGradu = new QRadioButton("Black", GBColorGradu);
-  auto* colourRow = new QHBoxLayout(GBColorGradu);
-  colourRow->addWidget(RBColorGradu);
-  colourRow->addWidget(RBBlackGradu);
-  colourRow->addStretch(1);
+  GBColorGradu = new TFrColorGradu(this);
+  RBColorGradu = GBColorGradu->RBColorGradu;
+  RBBlackGradu = GBColorGradu->RBBlackGradu;
   FrTraitMulti1 = new TFrTraitMulti(this);
 
   auto* col = new QVBoxLayout(this);
@@ -81,8 +75,8 @@ TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cas
   CBMedianRanks->setChecked(d.MedianRanks);
   PanelNPt->setVisible(d.MedianRanks);
   EditNbPt->setText(QString::number(d.YDivCount));
-  FrSubdiv->SetSubdiv(d.WithSubdiv);
-  (d.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
+  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
   FrTraitMulti1->BindLineSet(&d.LineSet);
 
   connect(CBXDiv, &QComboBox::currentIndexChanged, this, [this] { CBXDivChange(); });
@@ -94,10 +88,6 @@ TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cas
     EditNbPt->selectAll();
   });
   connect(BtApplyNbPt, &QPushButton::clicked, this, [this] { BtApplyNbPtClick(); });
-  connect(FrSubdiv, &TFrSubdivision::SubdivClicked, this, [this] { RBSubdivClick(); });
-  connect(FrSubdiv, &TFrSubdivision::ThresholdsClicked, this, [this] { BtThreshSubdivClick(); });
-  for (QRadioButton* rb : {RBColorGradu, RBBlackGradu})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
 }
 
 void TFrWeibull::CBXDivChange() {
@@ -131,22 +121,4 @@ void TFrWeibull::BtApplyNbPtClick() {
   if (!CheckIntegerEdit(EditNbPt, kMinPoints, kMaxPoints, n)) return;
   design_->YDivCount = static_cast<int32_t>(n);
   RefreshPreview();
-}
-
-void TFrWeibull::RBSubdivClick() {
-  if (!design_) return;
-  design_->WithSubdiv = FrSubdiv->RBWith->isChecked();
-  RefreshPreview();
-}
-
-void TFrWeibull::BtThreshSubdivClick() {
-  if (!design_) return;
-  if (EditThresholds(window(), design_->SubdivThreshold10, design_->SubdivThreshold5, design_->SubdivThreshold2))
-    RefreshPreview();
-}
-
-void TFrWeibull::RBColorGraduClick() {
-  if (!design_) return;
-  design_->BlackGraduations = RBBlackGradu->isChecked();
-  LeaveZoom();
 }

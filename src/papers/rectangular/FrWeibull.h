@@ -2,6 +2,7 @@
 // Editor frame of the Weibull paper: decades and range, the constructions,
 // the median-rank points, the subdivisions, the colour of graduations and
 // the line set.
+#include "toolkit/ColorGradu.h"
 #include "toolkit/FrameRegistry.h"
 
 class QCheckBox;
@@ -29,7 +30,8 @@ class TFrWeibull : public TFrEditor {
   QLineEdit* EditNbPt;
   QPushButton* BtApplyNbPt;
   TFrSubdivision* FrSubdiv;
-  QGroupBox* GBColorGradu;
+  TFrColorGradu* GBColorGradu;
+  // GBColorGradu's buttons.
   QRadioButton* RBColorGradu;
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
@@ -41,9 +43,6 @@ class TFrWeibull : public TFrEditor {
   void CBMoreAxesClick();
   void CBMedianRanksClick();
   void BtApplyNbPtClick();
-  void RBSubdivClick();
-  void BtThreshSubdivClick();
-  void RBColorGraduClick();
 
  private:
   TPapWeibull* design_ = nullptr;

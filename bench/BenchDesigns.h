@@ -1,0 +1,26 @@
+#pragma once
+// The designs the benchmarks draw, with default settings on the fallback sheet.
+#include <memory>
+
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "output/PageFrame.h"
+#include "papers/rectangular/PapCart.h"
+
+// Default settings and no printer: the fallback sheet, portrait.
+inline void UseFallbackSheet() {
+  ResetSettings();
+  SetPrinterService(nullptr);
+  const TSheet s = QuerySheet(0);
+  PrintableWidth = s.width, PrintableHeight = s.height;
+}
+
+// The standard rectangular paper at 1 mm divisions.
+inline std::unique_ptr<TPap> MillimetreGrid() {
+  UseFallbackSheet();
+  auto d = CreateDesign(0);
+  auto* c = static_cast<TPapCart*>(d.get());
+  c->XDivIndex = c->YDivIndex = 0;
+  d->UpdateAreaSize();
+  return d;
+}
