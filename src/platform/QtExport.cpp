@@ -108,20 +108,24 @@ bool WriteSvg(const TMetafile& mf, const std::string& path) {
   });
 }
 
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi) {
-  if (!HasFrame(mf) || dpi <= 0) return false;
+QImage MetafileImage(const TMetafile& mf, double dpi) {
+  if (!HasFrame(mf) || !(dpi > 0)) return {};
   const double k = dpi / 2540.0;
   const double w = std::round(mf.FrameWidth * k), h = std::round(mf.FrameHeight * k);
-  if (w < 1 || h < 1 || w > 1e6 || h > 1e6) return false;
+  if (w < 1 || h < 1 || w > 1e6 || h > 1e6) return {};
   QImage image(int(w), int(h), QImage::Format_RGB32);
-  if (image.isNull()) return false;
+  if (image.isNull()) return {};
   image.fill(Qt::white);
   const int dotsPerMetre = int(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
-  {
-    QPainter painter(&image);
-    PaintMetafile(mf, painter, k, k);
-  }
+  QPainter painter(&image);
+  PaintMetafile(mf, painter, k, k);
+  return image;
+}
+
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi) {
+  const QImage image = MetafileImage(mf, dpi);
+  if (image.isNull()) return false;
   return WriteAtomically(path, [&](QIODevice& out) { return image.save(&out, "PNG"); });
 }

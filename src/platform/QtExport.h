@@ -17,3 +17,6 @@ bool WritePdf(const TMetafile& mf, const std::string& path);
 bool WriteSvg(const TMetafile& mf, const std::string& path);
 // White background; the frame at dpi.
 bool WritePng(const TMetafile& mf, const std::string& path, int dpi);
+// The frame at dpi on white; a null image when it cannot be made.
+class QImage;
+QImage MetafileImage(const TMetafile& mf, double dpi);

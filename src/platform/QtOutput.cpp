@@ -77,18 +77,7 @@ QImage PictureImage(const TMetafile& mf) {
   double dpi = kImageDpi;
   const double area = double(mf.FrameWidth) * mf.FrameHeight / (2540.0 * 2540.0);
   if (area * dpi * dpi > kMaxImagePixels) dpi = std::sqrt(kMaxImagePixels / area);
-  const double k = dpi / 2540.0;
-  const int w = int(std::lround(mf.FrameWidth * k)), h = int(std::lround(mf.FrameHeight * k));
-  if (w < 1 || h < 1) return {};
-  QImage image(w, h, QImage::Format_RGB32);
-  if (image.isNull()) return {};
-  image.fill(Qt::white);
-  const int dotsPerMetre = int(std::lround(dpi / 0.0254));
-  image.setDotsPerMeterX(dotsPerMetre);
-  image.setDotsPerMeterY(dotsPerMetre);
-  QPainter painter(&image);
-  PaintMetafile(mf, painter, k, k);
-  return image;
+  return MetafileImage(mf, dpi);
 }
 }  // namespace
 

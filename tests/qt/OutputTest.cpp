@@ -31,6 +31,7 @@
 #include "output/PageFrame.h"
 #include "output/TestPage.h"
 #include "platform/Emf.h"
+#include "../common/Lines.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/QtOutput.h"
@@ -102,25 +103,6 @@ QRect DarkBox(const QImage& img) {
 }
 
 // Lines of a recording, with the pen in force.
-struct TLine {
-  TPoint a, b;
-  TPen pen;
-};
-std::vector<TLine> LinesOf(const TMetafile& mf) {
-  std::vector<TLine> out;
-  TPen pen;
-  TPoint at;
-  for (const TRecord& r : mf.Records) {
-    if (r.op == TOp::SetPen) pen = {static_cast<TColour>(r.args[0]), r.args[1], static_cast<TPenStyle>(r.args[2])};
-    if (r.op == TOp::MoveTo) at = {r.args[0], r.args[1]};
-    if (r.op == TOp::LineTo) {
-      out.push_back({at, {r.args[0], r.args[1]}, pen});
-      at = {r.args[0], r.args[1]};
-    }
-  }
-  return out;
-}
-
 bool Run(const QString& program, const QStringList& args, int timeoutMs = 120000) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
