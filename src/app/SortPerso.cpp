@@ -158,6 +158,7 @@ void TWinSortPerso::MoveBottom() {
 }
 
 void TWinSortPerso::SortAlphabetically() {
+  if (Selected() < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (int c = LBox->count() - 1; c >= 1; --c)
     for (int i = 0; i < c; ++i)

@@ -154,6 +154,8 @@ TWinDefTraitMulti::TWinDefTraitMulti(QWidget* parent) : QDialog(parent) {
   connect(BtUndo, &QPushButton::clicked, this, [this] { Initialise(); });
   connect(BtCancel, &QPushButton::clicked, this, [this] { reject(); });
   connect(LB, &QListWidget::currentRowChanged, this, [this](int row) { StockClicked(row); });
+  // A click on the row already current shows its set again over what was typed.
+  connect(LB, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { StockClicked(LB->row(item)); });
 }
 
 void TWinDefTraitMulti::SetLineSetToEdit(TLineSet* lineSet) { edited_ = lineSet; }

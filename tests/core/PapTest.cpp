@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Fixtures.h"
+#include "model/Extended.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
 #include "papers/rectangular/PapCart.h"
@@ -109,6 +110,37 @@ TEST_F(PapTest, StreamRoundTripIsBitForBit) {
   // Own part: 89 bytes after the base and the label.
   auto plain = CreateDesign(0);
   EXPECT_EQ(Stream(*plain).size(), 205u + 89u);
+}
+
+// A round trip cannot see two fields swapped; saved files can.
+TEST_F(PapTest, CartOwnFieldsSitAtTheirOffsets) {
+  auto d = CreateDesign(0);
+  auto* c = dynamic_cast<TPapCart*>(d.get());
+  c->XScaleKind = 3, c->YScaleKind = 7;
+  c->XDivIndex = 11, c->YDivIndex = 12, c->XDivCount = 13, c->YDivCount = 14;
+  c->WithSubdiv = false;
+  c->SubdivThreshold10 = 1.5L, c->SubdivThreshold5 = 2.5L, c->SubdivThreshold2 = 3.5L;
+  c->XMediumEvery = 21, c->XMajorEvery = 22, c->YMediumEvery = 23, c->YMajorEvery = 24;
+  c->XStep = 4.5L, c->YStep = 5.5L;
+  c->XGraduations = false, c->YGraduations = true, c->ExtraAxes = true, c->MedianRanks = false;
+  const std::vector<uint8_t> a = Stream(*c);
+  ASSERT_EQ(a.size(), 205u + 89u);
+  const uint8_t* own = a.data() + 205;
+  const struct {
+    size_t at;
+    int32_t value;
+  } ints[] = {{2, 11}, {6, 12}, {10, 13}, {14, 14}, {49, 21}, {53, 22}, {57, 23}, {61, 24}};
+  for (const auto& f : ints) EXPECT_EQ(GetInt32(own + f.at), f.value) << "offset " << f.at;
+  const struct {
+    size_t at;
+    double value;
+  } exts[] = {{19, 1.5}, {29, 2.5}, {39, 3.5}, {65, 4.5}, {75, 5.5}};
+  for (const auto& f : exts) EXPECT_EQ(static_cast<double>(DecodeExtended(own + f.at)), f.value) << "offset " << f.at;
+  const struct {
+    size_t at;
+    uint8_t value;
+  } bytes[] = {{0, 3}, {1, 7}, {18, 0}, {85, 0}, {86, 1}, {87, 1}, {88, 0}};
+  for (const auto& f : bytes) EXPECT_EQ(own[f.at], f.value) << "offset " << f.at;
 }
 
 TEST_F(PapTest, AssignCopiesEverythingButScreenState) {

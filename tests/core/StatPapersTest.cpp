@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Fixtures.h"
+#include "model/Extended.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
 #include "papers/rectangular/PapBinomial.h"
@@ -63,6 +64,28 @@ TEST_F(StatPapersTest, EveryKindCreatesStreamsAndCopiesBitForBit) {
   }
   EXPECT_EQ(Stream(*CreateDesign(12)).size(), 205u + 68u);
   EXPECT_EQ(CreateDesign(33)->Orientation, 1);
+}
+
+TEST_F(StatPapersTest, GraduatedOwnFieldsSitAtTheirOffsets) {
+  auto d = CreateDesign(12);
+  auto* g = dynamic_cast<TPapGradu*>(d.get());
+  g->XAxis.Density = 3, g->YAxis.Density = 2;
+  TPapGradu::SetRange(g->XAxis, 7.5L, -1.5L);
+  TPapGradu::SetRange(g->YAxis, 9.5L, 2.5L);
+  g->FontSize = 600, g->XAxis.SubDivs = 10, g->YAxis.SubDivs = 2, g->XLabelEvery = 5, g->YLabelEvery = 2;
+  const std::vector<uint8_t> a = Stream(*g);
+  ASSERT_EQ(a.size(), 205u + 68u);
+  const uint8_t* own = a.data() + 205;
+  const struct {
+    size_t at;
+    int32_t value;
+  } ints[] = {{0, 3}, {24, 2}, {48, 600}, {52, 10}, {56, 2}, {60, 5}, {64, 2}};
+  for (const auto& f : ints) EXPECT_EQ(GetInt32(own + f.at), f.value) << "offset " << f.at;
+  const struct {
+    size_t at;
+    double value;
+  } exts[] = {{4, -1.5}, {14, 7.5}, {28, 2.5}, {38, 9.5}};
+  for (const auto& f : exts) EXPECT_EQ(static_cast<double>(DecodeExtended(own + f.at)), f.value) << "offset " << f.at;
 }
 
 TEST_F(StatPapersTest, GraduatedStepChoice) {

@@ -348,6 +348,13 @@ class LineEditorsTest : public QObject {
     d.LB->setCurrentRow(2);
     QCOMPARE(d.EditNom->text(), QString("Green"));
     QVERIFY(edited_ == before);
+    // Clicking the row already current shows its set again over what was typed.
+    d.EditNom->setText("typed");
+    d.EditWidth[0]->setText("77");
+    QTest::mouseClick(d.LB->viewport(), Qt::LeftButton, {}, d.LB->visualItemRect(d.LB->item(2)).center());
+    QCOMPARE(d.LB->currentRow(), 2);
+    QCOMPARE(d.EditNom->text(), QString("Green"));
+    QCOMPARE(d.EditWidth[0]->text(), QString("12"));
     d.BtCancel->click();
     QVERIFY(edited_ == before);
   }

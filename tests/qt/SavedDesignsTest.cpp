@@ -338,7 +338,9 @@ class SavedDesignsTest : public QObject {
     dlg.SetItems({{"a", SavedDesigns.SavedDesign(0)}, {"b", SavedDesigns.SavedDesign(1)}});
     dlg.LBox->clearSelection();
     dlg.MoveBottom();
-    QCOMPARE(boxes.texts, (QStringList{"Select the paper to move", "Select the paper to move"}));
+    dlg.SortAlphabetically();
+    QCOMPARE(boxes.texts,
+             (QStringList{"Select the paper to move", "Select the paper to move", "Select the paper to move"}));
     QCOMPARE(Rows(dlg.LBox), QStringList({"a", "b"}));
   }
 

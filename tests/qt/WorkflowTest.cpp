@@ -1,5 +1,8 @@
 // The road of one design through the main window: catalog, save, browse,
 // edit, overwrite, cancel, delete, orientation; and the program's own exit path.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include "ModalWatch.h"
 #include "app/ChoixPapiers.h"
 #include "app/ChoixPerso.h"
+#include "app/Config.h"
 #include "app/PlaceWindows.h"
 #include "app/WinMain.h"
 #include "model/Current.h"
@@ -19,6 +23,7 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "preview/View.h"
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/Frames.h"
 
 namespace {
@@ -159,6 +164,33 @@ class WorkflowTest : public QObject {
     main_->SavedDesignClicked(0);
     QCOMPARE(main_->Orientation(), 1);
     QCOMPARE(static_cast<double>(PrintableWidth), 28.7);
+  }
+
+  // Imperial from the configuration: a new editor frame, the printable area in
+  // inches (the sheet snapped down to 1/100 in), the design's lengths untouched.
+  void unitSystemChangeFromConfiguration() {
+    QStringList before;
+    for (QLabel* l : main_->findChildren<QLabel*>())
+      if (l->text().startsWith("Width = ") || l->text().startsWith("Height = ")) before << l->text();
+    QCOMPARE(before, (QStringList{"Width = 19.93 cm", "Height = 28.70 cm"}));
+    CurrentDesign->AreaLeft = 2.5L, CurrentDesign->AreaRight = 15;  // well inside the snapped sheet
+    QPointer<TFrEditor> oldFrame = main_->EditorFrame();
+    watch_.OnDialog([](QDialog* d) {
+      auto* cfg = static_cast<TWinConfig*>(d);
+      cfg->RGSystUnity->button(1)->setChecked(true);
+      cfg->BtOK->click();
+    });
+    main_->Configure();
+    QCOMPARE(int(Settings.UnitSystem), 1);
+    QCOMPARE(UnitName, std::string("inch"));
+    QVERIFY(oldFrame.isNull());
+    QVERIFY(main_->EditorFrame());
+    QStringList after;
+    for (QLabel* l : main_->findChildren<QLabel*>())
+      if (l->text().startsWith("Width = ") || l->text().startsWith("Height = ")) after << l->text();
+    QCOMPARE(after, (QStringList{"Width = 7.84 inch", "Height = 11.29 inch"}));
+    QCOMPARE(static_cast<double>(CurrentDesign->AreaLeft), 2.5);
+    QCOMPARE(static_cast<double>(CurrentDesign->AreaRight), 15.0);
   }
 
   void placementFormula() {
