@@ -11,6 +11,7 @@
 
 #include "model/Codepage.h"
 #include "model/Entry.h"
+#include "toolkit/EntryEdit.h"
 
 namespace {
 class TStoredNameValidator : public QValidator {
@@ -99,7 +100,7 @@ bool TWinRename::TryAccept() {
     if (name.compare(QString::fromStdString(oldName_), Qt::CaseInsensitive) == 0) return QString();
     for (const std::string& n : names_)
       if (name.compare(QString::fromStdString(n), Qt::CaseInsensitive) == 0)
-        return QString("Duplicated names.\r" + name + " is already used.").replace('\r', '\n');
+        return BoxText("Duplicated names.\r" + name + " is already used.");
     return QString();
   });
 }

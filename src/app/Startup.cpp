@@ -21,6 +21,7 @@
 #include "platform/SingleInstance.h"
 #include "preview/View.h"
 #include "toolkit/Frames.h"
+#include "toolkit/EntryEdit.h"
 
 namespace {
 const char* const kTitle = "Tesselor";
@@ -30,7 +31,7 @@ bool ScreenTest() {
   if (!s) return true;
   const int dpi = static_cast<int>(s->logicalDotsPerInchX() + 0.5);
   if (ScreenTestPasses(s->geometry().width(), dpi)) return true;
-  QMessageBox::critical(nullptr, kTitle, LowResolutionMessage);
+  QMessageBox::critical(nullptr, kTitle, BoxText(LowResolutionMessage));
   return false;
 }
 

@@ -35,6 +35,7 @@
 #include "platform/QtPrinter.h"
 #include "preview/View.h"
 #include "toolkit/FrameRegistry.h"
+#include "toolkit/EntryEdit.h"
 
 std::function<void()> HideSplashWindow;
 
@@ -295,8 +296,8 @@ void TWinMain::ShowSavedDesigns(int index) {
   SyncPreview();
   if (CurrentDesign->SheetWidth > PrintableWidth || CurrentDesign->SheetHeight > PrintableHeight)
     QMessageBox::information(this, kTitle,
-                             Q(CurrentDesign->DesignName) +
-                                 " is too large for the sheet of paper.\rPress the Edit button to resize the design.");
+                             BoxText(Q(CurrentDesign->DesignName) +
+                                     " is too large for the sheet of paper.\rPress the Edit button to resize the design."));
 }
 
 void TWinMain::ShowEditing() {
@@ -559,7 +560,7 @@ void TWinMain::FirstShow() {
       // A new display resolution: the screen test again, then place and rescale.
       const int dpi = static_cast<int>(scr->logicalDotsPerInchX() + 0.5);
       if (!ScreenTestPasses(scr->geometry().width(), dpi)) {
-        QMessageBox::critical(this, kTitle, LowResolutionMessage);
+        QMessageBox::critical(this, kTitle, BoxText(LowResolutionMessage));
         close();
         return;
       }

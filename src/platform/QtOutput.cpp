@@ -24,6 +24,7 @@
 #include "platform/QtExport.h"
 #include "platform/QtPrinter.h"
 #include "platform/Recording.h"
+#include "toolkit/EntryEdit.h"
 
 const char* const CopiedMessage =
     "The diagram is now copied to the clipboard. You can paste it\rin any application compatible with extended "
@@ -150,7 +151,7 @@ void CopyDesignToClipboard(TPap& design, bool wholePage) {
 void CopyCurrentDesign(QWidget* parent, bool wholePage) {
   if (!CurrentDesign) return;
   CopyDesignToClipboard(*CurrentDesign, wholePage);
-  QMessageBox::information(parent, kTitle, CopiedMessage, QMessageBox::Ok);
+  QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
 }
 
 bool ResolutionWarningNeeded(bool firstShow, bool printerPresent, int dpiX, int dpiY, bool printerChanged) {

@@ -47,6 +47,13 @@ char LocaleDecimalSeparator() {
   return p.size() == 1 && p[0].unicode() < 128 ? static_cast<char>(p[0].unicode()) : '.';
 }
 
+QString BoxText(const QString& message) {
+  QString s = message;
+  s.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
 void ShowEntryError(QLineEdit* edit, const QString& message) {
   QMessageBox::critical(edit ? edit->window() : nullptr, kTitle, message, QMessageBox::Ok);
   if (!edit) return;

@@ -16,6 +16,9 @@ bool CheckIntegerEdit(QLineEdit* edit, long long min, long long max, long long& 
 bool CheckDecimalEdit(QLineEdit* edit, int decimals, long double min, long double max, long double& out);
 
 // The modal error box of a refused entry, then the edit's text selected and focused.
+// A message's text as a box shows it: the carriage returns that break its
+// lines become line feeds (a label shows a bare carriage return as a space).
+QString BoxText(const QString& message);
 void ShowEntryError(QLineEdit* edit, const QString& message);
 
 // Enter in the edit runs apply, Escape runs restore (when given); both keys

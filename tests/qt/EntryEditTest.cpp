@@ -16,6 +16,13 @@ class EntryEditTest : public QObject {
  private slots:
   void init() { QLocale::setDefault(QLocale::c()); }
 
+  // Messages break their lines with "\n\r" or a bare "\r"; a box shows each as one line break.
+  void boxTextBreaksLines() {
+    QCOMPARE(BoxText("501 is too high\n\rMaximum allowed = 500"), QString("501 is too high\nMaximum allowed = 500"));
+    QCOMPARE(BoxText("Duplicated names.\rGRID is already used."), QString("Duplicated names.\nGRID is already used."));
+    QCOMPARE(BoxText("one line"), QString("one line"));
+  }
+
   void acceptedEntriesAreNormalised() {
     QLineEdit e;
     e.setText("  7 ");

@@ -36,6 +36,7 @@
 #include "platform/QtExport.h"
 #include "platform/QtOutput.h"
 #include "platform/Recording.h"
+#include "toolkit/EntryEdit.h"
 
 namespace {
 // Answers the message boxes that open while fn runs: records their text and
@@ -237,7 +238,7 @@ class OutputTest : public QObject {
     QFETCH(int, width);
     QFETCH(int, height);
     const QStringList boxes = AnswerBoxes([&] { CopyCurrentDesign(nullptr, wholePage); });
-    QCOMPARE(boxes, QStringList{CopiedMessage});
+    QCOMPARE(boxes, QStringList{BoxText(CopiedMessage)});  // shown on two lines
     QCOMPARE(QString(CopiedMessage),
              QString("The diagram is now copied to the clipboard. You can paste it\rin any application compatible with "
                      "extended metafile pictures."));
