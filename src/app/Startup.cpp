@@ -52,6 +52,10 @@ int RunTesselor(QApplication& app) {
   QApplication::setApplicationName("Tesselor");
   QApplication::setApplicationDisplayName("Tesselor");
 
+  // From the very start: a quit request before the loop runs is taken once it
+  // runs, and one during a modal dialog leaves its nested loop too (exit).
+  InstallQuitSignals([] { QCoreApplication::exit(0); });
+
   TSingleInstance instance;
   bool first = instance.TryBecomeFirst();
 
@@ -100,8 +104,6 @@ int RunTesselor(QApplication& app) {
     view.OnClose = [&main] { main.close(); };
     HideSplashWindow = [&splash] { splash.reset(); };
     instance.SetActivateHandler([&main] { BringToFront(&main); });
-    // A signal may come while a modal dialog runs: exit leaves the nested loops too.
-    InstallQuitSignals([] { QCoreApplication::exit(0); });
     // The session may end the process right after asking: write everything now.
     InstallSessionSave([] {
       WriteSavedDesigns();

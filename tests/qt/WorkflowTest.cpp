@@ -226,7 +226,9 @@ class WorkflowTest : public QObject {
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + "/tesselor", {});
     QVERIFY(p.waitForStarted());
-    QTest::qWait(1500);
+    // The damaged file is moved aside at start, after the quit signals are set up.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(home.path()).entryList({"PersoPap.qvx.damaged-*"}).isEmpty(), 20000);
+    QTest::qWait(300);
     QCOMPARE(p.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
     QVERIFY(p.waitForFinished(10000));
