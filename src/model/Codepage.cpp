@@ -129,11 +129,8 @@ std::string FitFileString(const std::string& utf8, size_t room) {
   return utf8.substr(0, i);
 }
 
-std::string FirstChars(const std::string& utf8, size_t count) {
-  size_t i = 0;
-  for (size_t k = 0; k < count && i < utf8.size(); ++k) {
-    const size_t n = Utf8SeqLen(utf8, i);
-    i += n ? n : 1;
-  }
-  return utf8.substr(0, i);
+std::string AsciiLower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
 }

@@ -11,5 +11,5 @@ std::string DecodeFileString(const std::string& bytes);
 std::string EncodeFileString(const std::string& utf8);
 // The longest prefix of utf8, cut at a character boundary, whose stored form fits in room bytes.
 std::string FitFileString(const std::string& utf8, size_t room);
-// Leading characters of utf8, at most n characters.
-std::string FirstChars(const std::string& utf8, size_t n);
+// ASCII letters in lower case, other bytes as they are (names matched without regard to letter case).
+std::string AsciiLower(std::string s);

@@ -26,7 +26,3 @@ bool TRegion::Contains(int x, int y) const {
   }
   return winding != 0;
 }
-
-void TRegion::Offset(int dx, int dy) {
-  for (TPoint& p : pts_) p.x += dx, p.y += dy;
-}

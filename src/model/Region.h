@@ -10,7 +10,6 @@ class TRegion {
   TRegion() = default;
   explicit TRegion(std::vector<TPoint> pts) : pts_(std::move(pts)) {}
   bool Contains(int x, int y) const;  // winding rule; edges count as inside
-  void Offset(int dx, int dy);
   const std::vector<TPoint>& Points() const { return pts_; }
   bool Empty() const { return pts_.size() < 3; }
 

@@ -106,7 +106,6 @@ class TCanvas {
   // Unrotated extent of the text in the current font, logical units (always positive).
   virtual TSize TextExtent(const std::string& utf8) = 0;
   int32_t TextWidth(const std::string& utf8) { return TextExtent(utf8).cx; }
-  int32_t TextHeight(const std::string& utf8) { return TextExtent(utf8).cy; }
 };
 
 // Font metrics in logical units, supplied by whatever will show the text.

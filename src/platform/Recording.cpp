@@ -68,8 +68,6 @@ void JsonString(std::string& out, const std::string& s) {
 }
 }  // namespace
 
-const char* OpName(TOp op) { return Info(op).name; }
-
 void TMetafile::Replay(TCanvas& c) const {
   for (const TRecord& r : Records) {
     const auto& a = r.args;

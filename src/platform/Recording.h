@@ -14,8 +14,6 @@ enum class TOp : int32_t {
   SetPixel, TextOut, TextRectCentred,
 };
 
-const char* OpName(TOp op);
-
 struct TRecord {
   TOp op;
   std::vector<int32_t> args;   // scalar arguments in call order

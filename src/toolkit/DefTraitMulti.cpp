@@ -215,7 +215,7 @@ void TWinDefTraitMulti::StockClicked(int row) {
 
 bool TWinDefTraitMulti::ReadLineSet(TLineSet& target) {
   TLineSet ls;
-  ls.Name = FirstChars(TrimText(EditNom->text().toStdString()), kNameRoom);
+  ls.Name = FitFileString(TrimText(EditNom->text().toStdString()), kNameRoom);
   if (ls.Name.empty()) {
     ErrorBox(this, "No name", QMessageBox::Yes);
     EditNom->setFocus(Qt::OtherFocusReason);
@@ -312,7 +312,7 @@ void TWinDefTraitMulti::RenameSelected() {
   std::string newName;
   // The room of a line set's name, so that no name is cut into a duplicate afterwards.
   if (!dlg.Execute("Rename a set of lines", stock_[size_t(row)].Name, names, newName, int(kNameRoom))) return;
-  stock_[size_t(row)].Name = FirstChars(newName, kNameRoom);
+  stock_[size_t(row)].Name = FitFileString(newName, kNameRoom);
   SortAndFill(row);
 }
 

@@ -2,13 +2,9 @@
 
 #include <map>
 
-namespace {
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
+#include "model/Codepage.h"
 
+namespace {
 std::map<std::string, TFrameFactory>& Registry() {
   static std::map<std::string, TFrameFactory> r;
   return r;
@@ -16,13 +12,11 @@ std::map<std::string, TFrameFactory>& Registry() {
 }  // namespace
 
 bool RegisterFrame(const std::string& className, TFrameFactory factory) {
-  Registry()[Lower(className)] = std::move(factory);
+  Registry()[AsciiLower(className)] = std::move(factory);
   return true;
 }
 
 TFrEditor* CreateFrame(const std::string& className, QWidget* parent) {
-  const auto it = Registry().find(Lower(className));
+  const auto it = Registry().find(AsciiLower(className));
   return it == Registry().end() ? nullptr : it->second(parent);
 }
-
-bool FrameRegistered(const std::string& className) { return Registry().count(Lower(className)) != 0; }

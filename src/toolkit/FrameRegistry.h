@@ -19,4 +19,3 @@ using TFrameFactory = std::function<TFrEditor*(QWidget* parent)>;
 bool RegisterFrame(const std::string& className, TFrameFactory factory);
 // nullptr when no frame of that name is registered.
 TFrEditor* CreateFrame(const std::string& className, QWidget* parent);
-bool FrameRegistered(const std::string& className);

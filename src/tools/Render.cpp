@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Codepage.h"
 #include "model/DataDir.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
@@ -46,17 +47,11 @@ long ParseNumber(const std::string& opt, const std::string& v, long lo, long hi)
   return n;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 std::string Extension(const std::string& path) {
   const size_t dot = path.rfind('.');
   const size_t slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return Lower(path.substr(dot + 1));
+  return AsciiLower(path.substr(dot + 1));
 }
 
 void LoadSaved() {
@@ -177,7 +172,7 @@ int Run(int argc, char** argv) {
   if (saved) {
     LoadSaved();
     for (size_t i = 0; i < SavedDesigns.Count() && !design; ++i)
-      if (Lower(SavedDesigns.SavedDesign(i)->DesignName) == Lower(*saved)) design = SavedDesigns.SavedDesign(i);
+      if (AsciiLower(SavedDesigns.SavedDesign(i)->DesignName) == AsciiLower(*saved)) design = SavedDesigns.SavedDesign(i);
     if (!design) Fail(1, "no saved design is named '" + *saved + "'");
   } else {
     const int k = kind.value_or(0);
