@@ -20,7 +20,7 @@
 #include "platform/Signals.h"
 #include "platform/SingleInstance.h"
 #include "preview/View.h"
-#include "toolkit/Frames.h"
+#include "papers/Frames.h"
 #include "toolkit/EntryEdit.h"
 
 namespace {

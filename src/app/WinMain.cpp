@@ -309,10 +309,14 @@ void TWinMain::ShowEditing() {
   SyncPreview();
 }
 
+TFrEditor* TWinMain::EditorFrame() const { return qobject_cast<TFrEditor*>(editor_); }
+
 void TWinMain::CreateEditorFrame() {
   delete editor_;
-  editor_ = CreateFrame(CurrentDesign->FrameClassName, editorHolder_);
-  if (!editor_) editor_ = new TFrEditor(editorHolder_);  // a kind without its frame yet shows an empty one
+  TFrEditor* frame = CreateFrame(CurrentDesign->FrameClassName, *CurrentDesign, editorHolder_);
+  editor_ = frame;
+  if (!editor_) editor_ = new QWidget(editorHolder_);  // never for a built kind: the kind tests see to it
+  if (frame) FollowEditor(*frame);
   editorHolder_->layout()->addWidget(editor_);
   editor_->show();
 }

@@ -54,7 +54,7 @@ class TWinMain : public QWidget, public IMainWindow {
   TUiState UiState() const { return state_; }
   TFrChoixPapier* Catalog() const { return catalog_; }
   TFrChoixPerso* SavedFrame() const { return saved_; }
-  TFrEditor* EditorFrame() const { return editor_; }
+  TFrEditor* EditorFrame() const;
   int Orientation() const;
   QString NameText() const;
   // Runs once after the first show (resolution warning, placement, preview).
@@ -89,7 +89,7 @@ class TWinMain : public QWidget, public IMainWindow {
   QWidget* TabSheetDesignPap = nullptr;
   QLabel* PanelEditingPerso = nullptr;
   QWidget* editorHolder_ = nullptr;
-  TFrEditor* editor_ = nullptr;
+  QWidget* editor_ = nullptr;
   QPushButton* BtKeep = nullptr;
   QWidget* PanelBtEditPerso = nullptr;
   QPushButton* BtOverwriteEdit = nullptr;

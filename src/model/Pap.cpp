@@ -142,24 +142,29 @@ void TPap::TakeSheet() {
   SheetHeight = s.height;
 }
 
+void TPap::TakeRow(int kind) {
+  Kind = static_cast<uint8_t>(kind);
+  FrameClassName = KindClasses[kind].FrameClassName;
+}
+
 bool KindBuilt(int kind) { return kind >= 0 && kind < kKindCount && KindClasses[kind].Make != nullptr; }
 
 std::unique_ptr<TPap> CreateDesign(int kind) {
   if (!KindBuilt(kind)) return nullptr;
-  std::unique_ptr<TPap> d(KindClasses[kind].Make());
+  std::unique_ptr<TPap> d = KindClasses[kind].Make();
   d->Create();
   return d;
 }
 
 std::unique_ptr<TPap> CreateDesignFromStream(int kind, TReader& r) {
   if (!KindBuilt(kind)) throw EStreamError("unknown design kind " + std::to_string(kind));
-  std::unique_ptr<TPap> d(KindClasses[kind].Make());
+  std::unique_ptr<TPap> d = KindClasses[kind].Make();
   d->CreateFromStream(r);
   return d;
 }
 
 std::unique_ptr<TPap> CopyDesign(const TPap& src) {
-  std::unique_ptr<TPap> d(KindClasses[src.Kind].Make());
+  std::unique_ptr<TPap> d = KindClasses[src.Kind].Make();
   d->Assign(src);
   return d;
 }

@@ -3,16 +3,29 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Etiquettes.h"
 #include "model/Extended.h"
 #include "model/Settings.h"
 
 class TCanvas;
+struct TRect;
 class TReader;
 class TWriter;
 
 enum TDrawMode : int { dmPreview = 0, dmZoom = 1, dmOutput = 2 };
+
+// What one Draw hands back to its caller besides the drawing: places it
+// recorded for the preview (a kind's Part says what they mean), in logical units.
+struct TDrawZone {
+  int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int32_t Index = 0;
+  bool operator==(const TDrawZone&) const = default;
+};
+struct TDrawResult {
+  std::vector<TDrawZone> Zones;
+};
 
 class TPap {
  public:
@@ -37,7 +50,9 @@ class TPap {
   virtual void Assign(const TPap& other);
   // Width, Height: the area on the target in 0.01 mm, Height negative; its
   // top-left corner is at (-OriginX, OriginY).
-  virtual void Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet, TDrawMode mode) = 0;
+  // The design is not changed by drawing: whatever a drawing computes lives in the call.
+  virtual TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                           TDrawMode mode) const = 0;
   virtual void SaveToStream(TWriter& w) const;
 
   void PlaceAreaFull(Extended w, Extended h);
@@ -50,15 +65,25 @@ class TPap {
   void UpdateAreaSize();
   // SheetWidth and SheetHeight from QuerySheet(Orientation).
   void TakeSheet();
+  // Kind and FrameClassName from the kind's row.
+  void TakeRow(int kind);
 };
 
-// Kind number to class.
+// The kind table: one row per kind number (papers/Kinds.inc).
 constexpr int kKindCount = 44;
 struct TKindClass {
+  int Kind;
   const char* ClassName;
-  TPap* (*Make)();  // nullptr while the class is not built
+  const char* FrameClassName;  // as the designs store it
+  int Category, Entry;         // place in the catalog
+  const char* Caption;         // the catalog entry's text
+  std::unique_ptr<TPap> (*Make)();  // nullptr while the kind is not built
 };
 extern const TKindClass KindClasses[kKindCount];
+
+// Defines the factory that the kind's row names; one line in the design's source file.
+#define TESSELOR_DESIGN(Class) \
+  std::unique_ptr<TPap> MakeDesign_##Class() { return std::make_unique<Class>(); }
 
 bool KindBuilt(int kind);
 // A new design of the kind with its defaults; nullptr for a kind out of range or not built.

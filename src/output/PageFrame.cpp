@@ -46,17 +46,23 @@ TRect PreviewAreaRect(const TPap& d) {
           Nearest(d.AreaRight / PreviewCmPerPixel) - 1, Nearest(d.AreaBottom / PreviewCmPerPixel) - 1};
 }
 
-void PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
+TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
   c.SetBkTransparent(true);
   OriginX = OriginY = 0;
   const TPoint vp = c.ViewportOrg();
   c.SetViewportOrg(vp.x + a.left, vp.y + a.top);
   c.SetMapMode(TMapMode::mmHiMetric);
   const int32_t w = Nearest((a.right - a.left) * ScreenScaleX), h = Nearest((a.top - a.bottom) * ScreenScaleY);
-  d.Draw(c, w, h, PreviewLineSet, dmPreview);
+  TDrawResult r = d.Draw(c, w, h, PreviewLineSet, dmPreview);
+  // Zones come in 0.01 mm from the area's corner, y upwards.
+  for (TDrawZone& z : r.Zones) {
+    z.Left = a.left + Nearest(z.Left / ScreenScaleX), z.Right = a.left + Nearest(z.Right / ScreenScaleX);
+    z.Top = a.top - Nearest(z.Top / ScreenScaleY), z.Bottom = a.top - Nearest(z.Bottom / ScreenScaleY);
+  }
   c.SetViewportOrg(vp.x, vp.y);
   d.Labels.DrawLabels(c, true, w / d.AreaWidth, h / d.AreaHeight, dmPreview);
   c.SetMapMode(TMapMode::mmPixel);
+  return r;
 }
 
 void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& d, bool wholePage, TDrawMode mode) {

@@ -28,7 +28,9 @@ struct TRect;
 TRect PreviewAreaRect(const TPap& design);
 // The design and its labels on a paint box canvas in pixel mapping whose
 // device origin is the sheet's top-left corner; ends in pixel mapping.
-void PreviewPage(TCanvas& c, TPap& design, const TRect& areaRect);
+// Returns what the design's Draw handed back, its zones in paint box pixels.
+struct TDrawResult;
+TDrawResult PreviewPage(TCanvas& c, TPap& design, const TRect& areaRect);
 
 // Renders the design into an empty metafile and sets its frame. wholePage:
 // the usable sheet with the design at its place; else only the drawing area.

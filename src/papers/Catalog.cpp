@@ -1,49 +1,56 @@
 #include "papers/Catalog.h"
 
+#include <array>
+
 #include "model/Pap.h"
 
-const TCatalogCategory Catalog[kCategoryCount] = {
-    {"Rectangular coordinates", 3,
-     {{"Standard divisions", "TPapCart"}, {"Customized divisions", "TPapCustDiv"}, {"Graduated axes", "TPapGradu"}}},
-    {"Polar coordinates", 3,
-     {{"Full circle", "TPapPolar"}, {"1/2 circle", "TPapHalfPolar"}, {"1/4 circle", "TPapQuartPolar"}}},
-    {"Polygonal coordinates", 2, {{"Triangle", "TPapTriAxes"}, {"Hexagon", "TPapHexAxes"}}},
-    {"Paper with dots", 5,
-     {{"Rectangle", "TPapDotRect"},
-      {"Circle", "TPapDotCircle"},
-      {"Triangle", "TPapDotTri"},
-      {"Hexagon", "TPapDotHex"},
-      {"Isometric", "TPapDotIso"}}},
-    {"Perspective", 1, {{"", "TPapAxono"}}},
-    {"Patterns", 7,
-     {{"Triangles", "TPapTriPat"},
-      {"Hexagons", "TPapBee"},
-      {"Octagons", "TPapOcto"},
-      {"Brickwork", "TPapBrick"},
-      {"Diamonds", "TPapDiamond"},
-      {"Ellipses", "TPapEllipsePat"},
-      {"Fish scales", "TPapShell"}}},
-    {"Shapes", 4,
-     {{"Ellipse", "TPapEllipseShape"}, {"Spiral", "TPapSpiral"}, {"Polygon", "TPapPolygonShape"}, {"Star", "TPapStar"}}},
-    {"Papers for music", 3, {{"Manuscript", "TPapMusicManu"}, {"Tablature", "TPapTablature"}, {"Percussion", "TPapPercu"}}},
-    {"Statistics", 5,
-     {{"Weibull", "TPapWeibull"},
-      {"Logit-log", "TPapLogit"},
-      {"Binomial", "TPapBinomial"},
-      {"Mercator", "TPapMercator"},
-      {"Smith chart", "TPapSmith"}}},
-    {"Handwriting papers", 3,
-     {{"Single lines", "TPapSingleLine"}, {"Paired lines", "TPapPairedLine"}, {"Notch lines", "TPapNotch"}}},
-    {"Miscellaneous", 6,
-     {{"Table", "TPapTable"},
-      {"Dial", "TPapDial"},
-      {"Concentric circles", "TPapTarget"},
-      {"Lego", "TPapLego"},
-      {"Stripboard", "TPapStripBoard"},
-      {"Blank", "TPapBlank"}}},
-    {"Calendars", 2, {{"Monthly", "TPapMonthCal"}, {"Weekly", "TPapWeekCal"}}},
-    {"Saved designs", 1, {{"", nullptr}}},
+namespace {
+struct TPlace {
+  int category, entry;
+  const char* caption;
+  const char* className;
 };
+constexpr TPlace kPlaces[] = {
+#define BUILT(n, D, F, frameName, c, e, caption) {c, e, caption, #D},
+#define PLANNED(n, D, F, frameName, c, e, caption) {c, e, caption, #D},
+#include "papers/Kinds.inc"
+#undef BUILT
+#undef PLANNED
+};
+
+constexpr const char* kCategoryNames[kCategoryCount] = {
+    "Rectangular coordinates", "Polar coordinates", "Polygonal coordinates", "Paper with dots", "Perspective",
+    "Patterns", "Shapes", "Papers for music", "Statistics", "Handwriting papers", "Miscellaneous", "Calendars",
+    "Saved designs"};
+
+// The categories with their entries, each kind in the place its row gives.
+constexpr std::array<TCatalogCategory, kCategoryCount> BuildCatalog() {
+  std::array<TCatalogCategory, kCategoryCount> cat{};
+  for (int c = 0; c < kCategoryCount; ++c) cat[c].Name = kCategoryNames[c];
+  for (const TPlace& p : kPlaces) {
+    TCatalogCategory& c = cat[p.category];
+    c.Entries[p.entry] = {p.caption, p.className};
+    if (p.entry + 1 > c.Count) c.Count = p.entry + 1;
+  }
+  cat[kSavedCategory].Count = 1;
+  cat[kSavedCategory].Entries[0] = {"", nullptr};
+  return cat;
+}
+
+constexpr std::array<TCatalogCategory, kCategoryCount> kCatalog = BuildCatalog();
+
+constexpr bool EveryPlaceFilled() {
+  for (int c = 0; c < kSavedCategory; ++c) {
+    if (kCatalog[c].Count < 1) return false;
+    for (int e = 0; e < kCatalog[c].Count; ++e)
+      if (!kCatalog[c].Entries[e].ClassName) return false;
+  }
+  return true;
+}
+static_assert(EveryPlaceFilled(), "Kinds.inc: every catalog place holds one kind");
+}  // namespace
+
+const TCatalogCategory* const Catalog = kCatalog.data();
 
 int KindOfClass(const std::string& className) {
   for (int k = 0; k < kKindCount; ++k)

@@ -6,17 +6,18 @@ constexpr int kCategoryCount = 13;  // the last one is "Saved designs"
 constexpr int kSavedCategory = 12;
 
 struct TCatalogEntry {
-  const char* Name;
-  const char* ClassName;
+  const char* Name = nullptr;
+  const char* ClassName = nullptr;
 };
 
 struct TCatalogCategory {
-  const char* Name;
-  int Count;
-  TCatalogEntry Entries[7];
+  const char* Name = nullptr;
+  int Count = 0;
+  TCatalogEntry Entries[7]{};
 };
 
-extern const TCatalogCategory Catalog[kCategoryCount];
+// kCategoryCount categories, filled from the kind table's catalog places.
+extern const TCatalogCategory* const Catalog;
 
 // Kind number of a design class, -1 when none.
 int KindOfClass(const std::string& className);

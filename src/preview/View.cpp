@@ -27,6 +27,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/Recording.h"
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/WinEtiquettes.h"
 
 TWinView* WinView = nullptr;
@@ -37,6 +38,11 @@ void RefreshPreview() {
 
 void LeaveZoom() {
   if (WinView) WinView->LeaveZoom();
+}
+
+void FollowEditor(TFrEditor& frame) {
+  QObject::connect(&frame, &TFrEditor::Changed, &frame, [] { RefreshPreview(); });
+  QObject::connect(&frame, &TFrEditor::ColoursChanged, &frame, [] { LeaveZoom(); });
 }
 
 namespace {

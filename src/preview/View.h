@@ -22,9 +22,12 @@ class TEtiquette;
 class TMetafile;
 class TPap;
 
-// What the editor frames call after a change; nothing while there is no preview.
+// The preview after a change; nothing while there is no preview.
 void RefreshPreview();
 void LeaveZoom();
+// The preview follows the frame's notifications.
+class TFrEditor;
+void FollowEditor(TFrEditor& frame);
 
 // The 8 grab handles of an area (6 x 6 pixels): the four corners from the
 // top-left clockwise, then the middles of the top, right, bottom and left edges.

@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/AxeCart.h"
 
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/Formula.h"
 
@@ -212,12 +212,12 @@ void TFrAxeCart::BtApplyClick() {
   long long n = 0;
   if (!CheckIntegerEdit(EditDiv, 2, 500, n)) return;
   if (divCount_) *divCount_ = static_cast<int32_t>(n);
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrAxeCart::BtChangeClick() {
   if (!medium_ || !major_) return;
-  LeaveZoom();
+  DesignColoursChanged(this);
   TWinFormula dialog(window());
   dialog.SetFormula("Scale : " + title() + " " + CBScale->currentText(), medium_, major_);
   if (dialog.exec() == QDialog::Accepted) ShowFormula();

@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/AxeDot.h"
 
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/EntryEdit.h"
 
@@ -83,5 +83,5 @@ void TFrAxeDot::BtApplyClick() {
   long long n = 0;
   if (!CheckIntegerEdit(EditDiv, 2, 60, n)) return;
   if (divCount_) *divCount_ = static_cast<int32_t>(n);
-  RefreshPreview();
+  DesignChanged(this);
 }

@@ -1,9 +1,9 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/ColorGradu.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
 
-#include "preview/View.h"
 
 TFrColorGradu::TFrColorGradu(QWidget* parent) : QGroupBox(" Color of graduations ", parent) {
   RBColorGradu = new QRadioButton("Like major lines", this);
@@ -24,5 +24,5 @@ void TFrColorGradu::BindBlackGraduations(bool* blackGraduations) {
 void TFrColorGradu::RBColorGraduClick() {
   if (!black_) return;
   *black_ = RBBlackGradu->isChecked();
-  LeaveZoom();
+  DesignColoursChanged(this);
 }

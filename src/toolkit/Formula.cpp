@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/Formula.h"
 
 #include <QGridLayout>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
 
@@ -68,7 +68,7 @@ bool TWinFormula::ApplyFormula() {
   if (!CheckIntegerEdit(EditHeavy, 1, 1000, major)) return false;
   *medium_ = static_cast<int32_t>(medium);
   *major_ = static_cast<int32_t>(major);
-  RefreshPreview();
+  DesignChanged(this);
   return true;
 }
 
@@ -78,7 +78,7 @@ void TWinFormula::Undo() {
   EditMedium->setText(QString::number(mediumAtOpening_));
   EditHeavy->setText(QString::number(majorAtOpening_));
   EditMedium->setFocus();
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TWinFormula::accept() {
@@ -89,7 +89,7 @@ void TWinFormula::reject() {
   if (medium_ && major_) {
     *medium_ = mediumAtOpening_;
     *major_ = majorAtOpening_;
-    RefreshPreview();
+    DesignChanged(this);
   }
   QDialog::reject();
 }

@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/Subdivision.h"
 
 #include <QHBoxLayout>
@@ -5,7 +6,6 @@
 #include <QRadioButton>
 
 #include "model/Settings.h"
-#include "preview/View.h"
 #include "toolkit/Subdivisions.h"
 
 TFrSubdivision::TFrSubdivision(QWidget* parent) : QGroupBox(" Subdivisions ", parent) {
@@ -45,10 +45,10 @@ void TFrSubdivision::RBSubdivClick() {
   BtThresh->setEnabled(RBWith->isChecked());
   if (!with_) return;
   *with_ = RBWith->isChecked();
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrSubdivision::BtThreshSubdivClick() {
   if (!t10_ || !t5_ || !t2_) return;
-  if (EditThresholds(window(), *t10_, *t5_, *t2_)) RefreshPreview();
+  if (EditThresholds(window(), *t10_, *t5_, *t2_)) DesignChanged(this);
 }

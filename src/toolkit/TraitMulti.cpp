@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/TraitMulti.h"
 
 #include <QGridLayout>
@@ -6,7 +7,6 @@
 #include <QPushButton>
 
 #include "model/Extended.h"
-#include "preview/View.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/DefTraitMulti.h"
 
@@ -113,5 +113,5 @@ void TFrTraitMulti::Change() {
       emit LineSetChanged();
     }
   }
-  LeaveZoom();
+  DesignColoursChanged(this);
 }

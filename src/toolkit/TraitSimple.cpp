@@ -1,3 +1,4 @@
+#include "toolkit/FrameRegistry.h"
 #include "toolkit/TraitSimple.h"
 
 #include <QGridLayout>
@@ -6,7 +7,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include "preview/View.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/TraitMulti.h"
 
@@ -76,7 +76,7 @@ void TFrTraitSimple::Bind(TLineSet* lineSet, int level, const QString& caption, 
 
 void TFrTraitSimple::Record() {
   if (lastUsed_ && lineSet_) *lastUsed_ = *lineSet_;
-  LeaveZoom();
+  DesignColoursChanged(this);
 }
 
 void TFrTraitSimple::WidthMoved(int position) {

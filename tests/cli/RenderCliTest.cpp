@@ -142,8 +142,29 @@ TEST_F(RenderCli, SavedDesigns) {
   EXPECT_NE(Slurp(out).find("\"frameWidth\":10100,\"frameHeight\":10100"), std::string::npos);
 }
 
+// The first kind still to build, -1 once every kind is built.
+int FirstUnbuiltKind() {
+  for (int k = 0; k < kKindCount; ++k)
+    if (!KindBuilt(k)) return k;
+  return -1;
+}
+
+TEST_F(RenderCli, EveryBuiltKindRendersItsDefaultPage) {
+  for (int k = 0; k < kKindCount; ++k) {
+    if (!KindBuilt(k)) continue;
+    const std::string out = dir_ + "/kind" + std::to_string(k) + ".pdf";
+    const TRun r = Run("--kind " + std::to_string(k) + " --printable 200x287 --out " + out);
+    EXPECT_EQ(r.status, 0) << "kind " << k << ": " << r.err;
+    EXPECT_EQ(Slurp(out).substr(0, 5), "%PDF-") << "kind " << k;
+  }
+}
+
 TEST_F(RenderCli, BadInput) {
   const std::string out = dir_ + "/x.pdf";
+  const int unbuilt = FirstUnbuiltKind();
+  const std::string unbuiltArgs = unbuilt < 0 ? "--kind 0 --out " + out : "--kind " + std::to_string(unbuilt) + " --out " + out;
+  const std::string unbuiltSays =
+      unbuilt < 0 ? "" : std::string(KindClasses[unbuilt].ClassName) + ") is not built yet";
   const struct {
     std::string args;
     int status;
@@ -155,7 +176,7 @@ TEST_F(RenderCli, BadInput) {
       {"--kind 0", 2, "--out FILE is required"},
       {"--kind 0 --out " + dir_ + "/x.doc", 2, "must end in"},
       {"--printable 20 --out " + out, 2, "--printable"},
-      {"--kind 2 --out " + out, 1, "TPapDotRect) is not built yet"},
+      {unbuiltArgs, unbuilt < 0 ? 0 : 1, unbuiltSays.c_str()},
       {"--saved nothing --out " + out, 1, "no saved design is named 'nothing'"},
       {"--kind 0 --out " + dir_ + "/no/such/dir/x.pdf", 1, "cannot write"},
   };

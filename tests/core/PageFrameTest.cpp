@@ -14,10 +14,11 @@ class TBoxMeasurer : public TTextMeasurer {
 // Records the arguments Draw receives and the offsets in force.
 class TProbe : public TPapCart {
  public:
-  int32_t w = 0, h = 0, ox = 0, oy = 0;
-  TDrawMode mode = dmPreview;
-  void Draw(TCanvas&, int32_t width, int32_t height, const TLineSet&, TDrawMode m) override {
+  mutable int32_t w = 0, h = 0, ox = 0, oy = 0;
+  mutable TDrawMode mode = dmPreview;
+  TDrawResult Draw(TCanvas&, int32_t width, int32_t height, const TLineSet&, TDrawMode m) const override {
     w = width, h = height, ox = OriginX, oy = OriginY, mode = m;
+    return {};
   }
 };
 

@@ -18,7 +18,7 @@
 #include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Formula.h"
-#include "toolkit/Frames.h"
+#include "papers/Frames.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
@@ -31,7 +31,8 @@ class TFrCartTest : public QObject {
   std::unique_ptr<TPreviewProbe> preview_;
 
   TFrCart& Frame() {
-    frame_ = std::make_unique<TFrCart>();
+    frame_ = std::make_unique<TFrCart>(*design_, nullptr);
+    FollowEditor(*frame_);
     return *frame_;
   }
 
@@ -58,9 +59,9 @@ class TFrCartTest : public QObject {
 
   void registeredByName() {
     RegisterFrames();
-    std::unique_ptr<TFrEditor> fr(CreateFrame("TFrCart", nullptr));
+    std::unique_ptr<TFrEditor> fr(CreateFrame("tfrcart", *design_, nullptr));
     QVERIFY(dynamic_cast<TFrCart*>(fr.get()));
-    QCOMPARE(static_cast<TFrCart*>(fr.get())->Design(), design_.get());
+    QCOMPARE(&fr->Design(), design_.get());
   }
 
   void creationShowsTheDesign() {

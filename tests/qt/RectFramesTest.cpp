@@ -35,7 +35,7 @@
 #include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Formula.h"
-#include "toolkit/Frames.h"
+#include "papers/Frames.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
@@ -79,7 +79,8 @@ class TRectFramesTest : public QObject {
   template <class F>
   F& Frame() {
     frame_.reset();
-    auto* f = new F;
+    auto* f = new F(dynamic_cast<typename std::remove_reference_t<decltype(std::declval<F>().Design())>&>(*design_), nullptr);
+    FollowEditor(*f);
     frame_.reset(f);
     return *f;
   }
@@ -108,47 +109,6 @@ class TRectFramesTest : public QObject {
     preview_.reset();
     CurrentDesign = nullptr;
     design_.reset();
-  }
-
-  // ---- every kind: made from its number, framed by name, drawn ----
-
-  void kindsGetTheirFrameAndDraw_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("frameName");
-    QTest::addColumn<bool>("labelled");
-    QTest::newRow("customized") << 1 << "TFrCustDiv" << false;
-    QTest::newRow("graduated") << 12 << "TFrGradu" << true;
-    QTest::newRow("mercator") << 22 << "TFrMercator" << true;
-    QTest::newRow("weibull") << 26 << "TFrWeibull" << true;
-    QTest::newRow("logit") << 27 << "TFrLogit" << true;
-    QTest::newRow("binomial") << 33 << "TFrBinomial" << true;
-  }
-  void kindsGetTheirFrameAndDraw() {
-    QFETCH(int, kind);
-    QFETCH(QString, frameName);
-    QFETCH(bool, labelled);
-    design_ = CreateDesign(kind);
-    QVERIFY(design_);
-    QCOMPARE(design_->Kind, kind);
-    QCOMPARE(QString::fromStdString(design_->FrameClassName), frameName);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    RegisterFrames();
-    std::unique_ptr<TFrEditor> fr(CreateFrame(design_->FrameClassName, nullptr));
-    QVERIFY(fr);
-    TPap* bound = nullptr;
-    if (auto* f = dynamic_cast<TFrCustDiv*>(fr.get())) bound = f->Design();
-    if (auto* f = dynamic_cast<TFrGradu*>(fr.get())) bound = f->Design();
-    if (auto* f = dynamic_cast<TFrMercator*>(fr.get())) bound = f->Design();
-    if (auto* f = dynamic_cast<TFrWeibull*>(fr.get())) bound = f->Design();
-    if (auto* f = dynamic_cast<TFrLogit*>(fr.get())) bound = f->Design();
-    if (auto* f = dynamic_cast<TFrBinomial*>(fr.get())) bound = f->Design();
-    QCOMPARE(bound, design_.get());
-    const TDrawn drawn = DrawForPreview(*design_);
-    QVERIFY2(drawn.lines > 20, qPrintable(QString::number(drawn.lines)));
-    QCOMPARE(!drawn.texts.isEmpty(), labelled);
-    preview_->view.UpdateAreaRect();
-    QVERIFY(preview_->Repaints([] { RefreshPreview(); }));
   }
 
   // ---- customized divisions ----

@@ -24,7 +24,7 @@
 #include "model/Settings.h"
 #include "preview/View.h"
 #include "toolkit/FrameRegistry.h"
-#include "toolkit/Frames.h"
+#include "papers/Frames.h"
 
 namespace {
 // Accepts the naming dialog with the given name.

@@ -10,13 +10,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "model/Current.h"
 #include "papers/rectangular/PapBinomial.h"
-#include "preview/View.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
 
-TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapBinomial*>(CurrentDesign)) {
+TFrBinomial::TFrBinomial(TPapBinomial& design, QWidget* parent) : TFrOf(design, parent) {
   GBRange = new QGroupBox(" Range of axes ", this);
   CBDiv = new QComboBox(GBRange);
   for (int n : {100, 200, 300, 400, 500, 600, 800}) CBDiv->addItem(QString("0 to %1").arg(n));
@@ -51,22 +49,14 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   circleGroup->addButton(RBCircle90);
   circleGroup->addButton(RBCircle100);
 
-  FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new TFrColorGradu(this);
+  TPapBinomial& d = design_;
+  AddToColumn(GBRange);
+  AddToColumn(GBCircle);
+  FrSubdiv = AddSubdivisions(d.WithSubdiv, d.SubdivThreshold10, d.SubdivThreshold5, d.SubdivThreshold2);
+  GBColorGradu = AddColourOfGraduations(d.BlackGraduations);
   RBColorGradu = GBColorGradu->RBColorGradu;
   RBBlackGradu = GBColorGradu->RBBlackGradu;
-  FrTraitMulti1 = new TFrTraitMulti(this);
-
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(GBRange);
-  col->addWidget(GBCircle);
-  col->addWidget(FrSubdiv);
-  col->addWidget(GBColorGradu);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
-  TPapBinomial& d = *design_;
+  FrTraitMulti1 = AddLineSet(d.LineSet);
   CBDiv->setCurrentIndex(d.XDivIndex);
   if (d.YDivIndex == 1) RB10->setChecked(true);
   if (d.YDivIndex == 5) RB50->setChecked(true);
@@ -74,9 +64,6 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   CBShowCircle->setChecked(d.ExtraAxes);
   if (d.XDivCount == 90) RBCircle90->setChecked(true);
   if (d.XDivCount == 100) RBCircle100->setChecked(true);
-  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
-  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
-  FrTraitMulti1->BindLineSet(&d.LineSet);
 
   connect(CBDiv, &QComboBox::currentIndexChanged, this, [this] { CBDivChange(); });
   for (QRadioButton* rb : {RB10, RB50, RB100})
@@ -87,28 +74,27 @@ TFrBinomial::TFrBinomial(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
 }
 
 void TFrBinomial::CBDivChange() {
-  if (!design_ || CBDiv->currentIndex() < 0) return;
-  design_->XDivIndex = CBDiv->currentIndex();
-  RefreshPreview();
+  if (CBDiv->currentIndex() < 0) return;
+  design_.XDivIndex = CBDiv->currentIndex();
+  DesignChanged(this);
 }
 
 void TFrBinomial::RBRoundingClick() {
-  if (!design_) return;
-  if (RB10->isChecked()) design_->YDivIndex = 1;
-  if (RB50->isChecked()) design_->YDivIndex = 5;
-  if (RB100->isChecked()) design_->YDivIndex = 10;
-  RefreshPreview();
+  if (RB10->isChecked()) design_.YDivIndex = 1;
+  if (RB50->isChecked()) design_.YDivIndex = 5;
+  if (RB100->isChecked()) design_.YDivIndex = 10;
+  DesignChanged(this);
 }
 
 void TFrBinomial::CBShowCircleClick() {
-  if (!design_) return;
-  design_->ExtraAxes = CBShowCircle->isChecked();
-  RefreshPreview();
+  design_.ExtraAxes = CBShowCircle->isChecked();
+  DesignChanged(this);
 }
 
 void TFrBinomial::RBCircleClick() {
-  if (!design_) return;
-  if (RBCircle90->isChecked()) design_->XDivCount = 90;
-  if (RBCircle100->isChecked()) design_->XDivCount = 100;
-  RefreshPreview();
+  if (RBCircle90->isChecked()) design_.XDivCount = 90;
+  if (RBCircle100->isChecked()) design_.XDivCount = 100;
+  DesignChanged(this);
 }
+
+TESSELOR_FRAME(TFrBinomial, TPapBinomial)

@@ -2,6 +2,7 @@
 // Editor frame of the binomial paper: the ranges of the axes, the quarter
 // circle, the subdivisions, the colour of graduations and the line set.
 #include "toolkit/ColorGradu.h"
+#include "papers/rectangular/PapBinomial.h"
 #include "toolkit/FrameRegistry.h"
 
 class QCheckBox;
@@ -10,12 +11,10 @@ class QGroupBox;
 class QRadioButton;
 class TFrSubdivision;
 class TFrTraitMulti;
-class TPapBinomial;
 
-class TFrBinomial : public TFrEditor {
+class TFrBinomial : public TFrOf<TPapBinomial> {
  public:
-  // Binds to CurrentDesign, which must be a TPapBinomial (else the frame stays unbound).
-  explicit TFrBinomial(QWidget* parent = nullptr);
+  TFrBinomial(TPapBinomial& design, QWidget* parent = nullptr);
 
   QGroupBox* GBRange;
   QComboBox* CBDiv;
@@ -33,7 +32,6 @@ class TFrBinomial : public TFrEditor {
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapBinomial* Design() const { return design_; }
 
   void CBDivChange();
   // YDivIndex: the rounding step of the ordinate range, in tens.
@@ -42,6 +40,4 @@ class TFrBinomial : public TFrEditor {
   // XDivCount: the graduation range of the quarter circle.
   void RBCircleClick();
 
- private:
-  TPapBinomial* design_ = nullptr;
 };

@@ -2,9 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "model/Current.h"
 #include "papers/rectangular/PapCart.h"
-#include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
@@ -13,32 +11,22 @@ namespace {
 bool NonLinear(uint8_t scaleKind) { return scaleKind >= skLog && scaleKind <= skRayleigh; }
 }  // namespace
 
-TFrCart::TFrCart(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapCart*>(CurrentDesign)) {
+TFrCart::TFrCart(TPapCart& design, QWidget* parent) : TFrOf(design, parent) {
+  TPapCart& d = design_;
   FrAxeCartX = new TFrAxeCart(this);
   FrAxeCartY = new TFrAxeCart(this);
-  FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new TFrColorGradu(this);
+  AddToColumn(FrAxeCartX);
+  AddToColumn(FrAxeCartY);
+  FrSubdiv = AddSubdivisions(d.WithSubdiv, d.SubdivThreshold10, d.SubdivThreshold5, d.SubdivThreshold2);
+  GBColorGradu = AddColourOfGraduations(d.BlackGraduations);
   RBColorGradu = GBColorGradu->RBColorGradu;
   RBBlackGradu = GBColorGradu->RBBlackGradu;
-  FrTraitMulti1 = new TFrTraitMulti(this);
+  FrTraitMulti1 = AddLineSet(d.LineSet);
 
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(FrAxeCartX);
-  col->addWidget(FrAxeCartY);
-  col->addWidget(FrSubdiv);
-  col->addWidget(GBColorGradu);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
-  TPapCart& d = *design_;
   FrAxeCartX->BindAxis("Abscissa", d.XScaleKind, d.XGraduations, &d.XMediumEvery, &d.XMajorEvery, &d.XDivCount,
                        d.XDivIndex);
   FrAxeCartY->BindAxis("Ordinate", d.YScaleKind, d.YGraduations, &d.YMediumEvery, &d.YMajorEvery, &d.YDivCount,
                        d.YDivIndex);
-  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
-  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
-  FrTraitMulti1->BindLineSet(&d.LineSet);
   ApplyVisibility();
 
   connect(FrAxeCartX, &TFrAxeCart::ScaleChanged, this, [this] { XScaleChange(); });
@@ -55,8 +43,8 @@ void TFrCart::XScaleChange() {
 }
 
 void TFrCart::AxeXChange() {
-  if (design_ && FrAxeCartX->ReadAxis(design_->XScaleKind, design_->XDivIndex, design_->XDivCount))
-    RefreshPreview();
+  if (FrAxeCartX->ReadAxis(design_.XScaleKind, design_.XDivIndex, design_.XDivCount))
+    DesignChanged(this);
 }
 
 void TFrCart::YScaleChange() {
@@ -65,24 +53,24 @@ void TFrCart::YScaleChange() {
 }
 
 void TFrCart::AxeYChange() {
-  if (design_ && FrAxeCartY->ReadAxis(design_->YScaleKind, design_->YDivIndex, design_->YDivCount))
-    RefreshPreview();
+  if (FrAxeCartY->ReadAxis(design_.YScaleKind, design_.YDivIndex, design_.YDivCount))
+    DesignChanged(this);
 }
 
 void TFrCart::XGraduationsClick(bool checked) {
-  if (!design_) return;
-  design_->XGraduations = checked;
-  RefreshPreview();
+  design_.XGraduations = checked;
+  DesignChanged(this);
 }
 
 void TFrCart::YGraduationsClick(bool checked) {
-  if (!design_) return;
-  design_->YGraduations = checked;
-  RefreshPreview();
+  design_.YGraduations = checked;
+  DesignChanged(this);
 }
 
 void TFrCart::ApplyVisibility() {
-  const bool show = design_ && (NonLinear(design_->XScaleKind) || NonLinear(design_->YScaleKind));
+  const bool show = (NonLinear(design_.XScaleKind) || NonLinear(design_.YScaleKind));
   FrSubdiv->setVisible(show);
   GBColorGradu->setVisible(show);
 }
+
+TESSELOR_FRAME(TFrCart, TPapCart)

@@ -2,18 +2,17 @@
 // Editor frame of the standard rectangular grid: two axis editors, the
 // subdivisions, the colour of graduations and the line set.
 #include "toolkit/ColorGradu.h"
+#include "papers/rectangular/PapCart.h"
 #include "toolkit/FrameRegistry.h"
 
 class QRadioButton;
 class TFrAxeCart;
 class TFrSubdivision;
 class TFrTraitMulti;
-class TPapCart;
 
-class TFrCart : public TFrEditor {
+class TFrCart : public TFrOf<TPapCart> {
  public:
-  // Binds to CurrentDesign, which must be a TPapCart (else the frame stays unbound).
-  explicit TFrCart(QWidget* parent = nullptr);
+  TFrCart(TPapCart& design, QWidget* parent = nullptr);
 
   TFrAxeCart* FrAxeCartX;
   TFrAxeCart* FrAxeCartY;
@@ -24,7 +23,6 @@ class TFrCart : public TFrEditor {
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapCart* Design() const { return design_; }
 
   // Handlers; the axis editors have done their own handling before these run.
   void XScaleChange();
@@ -36,6 +34,4 @@ class TFrCart : public TFrEditor {
   // The subdivisions and the colour of graduations concern non-linear scales only.
   void ApplyVisibility();
 
- private:
-  TPapCart* design_ = nullptr;
 };

@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/Current.h"
 #include "model/Entry.h"
 #include "model/Settings.h"
 #include "papers/rectangular/PapCustDiv.h"
-#include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/Formula.h"
 #include "toolkit/TraitMulti.h"
@@ -50,28 +48,21 @@ QGroupBox* AxisGroup(const QString& title, QWidget* parent, QLineEdit*& edit, QL
 }
 }  // namespace
 
-TFrCustDiv::TFrCustDiv(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapCustDiv*>(CurrentDesign)) {
+TFrCustDiv::TFrCustDiv(TPapCustDiv& design, QWidget* parent) : TFrOf(design, parent) {
   GBAbscissa = AxisGroup(" Abscissa ", this, EditX, LblUnitX, BtApplyX, LblFormulaX, BtChangeX);
   GBOrdinate = AxisGroup(" Ordinate ", this, EditY, LblUnitY, BtApplyY, LblFormulaY, BtChangeY);
-  FrTraitMulti1 = new TFrTraitMulti(this);
-
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(GBAbscissa);
-  col->addWidget(GBOrdinate);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
+  AddToColumn(GBAbscissa);
+  AddToColumn(GBOrdinate);
+  FrTraitMulti1 = AddLineSet(design_.LineSet);
   ShowSteps();
   ShowFormulas();
-  FrTraitMulti1->BindLineSet(&design_->LineSet);
 
   BindEntryKeys(EditX, BtApplyX, [this] {
-    EditX->setText(StepText(design_->XStep));
+    EditX->setText(StepText(design_.XStep));
     EditX->selectAll();
   });
   BindEntryKeys(EditY, BtApplyY, [this] {
-    EditY->setText(StepText(design_->YStep));
+    EditY->setText(StepText(design_.YStep));
     EditY->selectAll();
   });
   connect(BtApplyX, &QPushButton::clicked, this, [this] { BtApplyXClick(); });
@@ -81,38 +72,36 @@ TFrCustDiv::TFrCustDiv(QWidget* parent) : TFrEditor(parent), design_(dynamic_cas
 }
 
 void TFrCustDiv::ShowSteps() {
-  if (!design_) return;
-  EditX->setText(StepText(design_->XStep));
-  EditY->setText(StepText(design_->YStep));
+  EditX->setText(StepText(design_.XStep));
+  EditY->setText(StepText(design_.YStep));
 }
 
 void TFrCustDiv::ShowFormulas() {
-  if (!design_) return;
-  LblFormulaX->setText(FormulaText(design_->XMediumEvery, design_->XMajorEvery));
-  LblFormulaY->setText(FormulaText(design_->YMediumEvery, design_->YMajorEvery));
+  LblFormulaX->setText(FormulaText(design_.XMediumEvery, design_.XMajorEvery));
+  LblFormulaY->setText(FormulaText(design_.YMediumEvery, design_.YMajorEvery));
 }
 
 void TFrCustDiv::ApplyStep(QLineEdit* edit, bool abscissa) {
-  if (!design_) return;
   long double v = 0;
   if (!CheckDecimalEdit(edit, -1, kMinStep * UnitFactor, kMaxStep * UnitFactor, v)) return;
-  (abscissa ? design_->XStep : design_->YStep) = v / UnitFactor;
-  RefreshPreview();
+  (abscissa ? design_.XStep : design_.YStep) = v / UnitFactor;
+  DesignChanged(this);
 }
 
 void TFrCustDiv::BtApplyXClick() { ApplyStep(EditX, true); }
 void TFrCustDiv::BtApplyYClick() { ApplyStep(EditY, false); }
 
 void TFrCustDiv::ChangeFormula(bool abscissa) {
-  if (!design_) return;
-  LeaveZoom();
+  DesignColoursChanged(this);
   TWinFormula dialog(window());
   if (abscissa)
-    dialog.SetFormula("Scale : Customized abscissa scale", &design_->XMediumEvery, &design_->XMajorEvery);
+    dialog.SetFormula("Scale : Customized abscissa scale", &design_.XMediumEvery, &design_.XMajorEvery);
   else
-    dialog.SetFormula("Scale : Customized ordinate scale", &design_->YMediumEvery, &design_->YMajorEvery);
+    dialog.SetFormula("Scale : Customized ordinate scale", &design_.YMediumEvery, &design_.YMajorEvery);
   if (dialog.exec() == QDialog::Accepted) ShowFormulas();
 }
 
 void TFrCustDiv::BtChangeXClick() { ChangeFormula(true); }
 void TFrCustDiv::BtChangeYClick() { ChangeFormula(false); }
+
+TESSELOR_FRAME(TFrCustDiv, TPapCustDiv)

@@ -1,6 +1,7 @@
 #pragma once
 // Editor frame of the customized rectangular grid: a typed division size and
 // a lines formula per axis, and the line set.
+#include "papers/rectangular/PapCustDiv.h"
 #include "toolkit/FrameRegistry.h"
 
 class QGroupBox;
@@ -8,12 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TFrTraitMulti;
-class TPapCustDiv;
 
-class TFrCustDiv : public TFrEditor {
+class TFrCustDiv : public TFrOf<TPapCustDiv> {
  public:
-  // Binds to CurrentDesign, which must be a TPapCustDiv (else the frame stays unbound).
-  explicit TFrCustDiv(QWidget* parent = nullptr);
+  TFrCustDiv(TPapCustDiv& design, QWidget* parent = nullptr);
 
   QGroupBox* GBAbscissa;
   QGroupBox* GBOrdinate;
@@ -29,7 +28,6 @@ class TFrCustDiv : public TFrEditor {
   QPushButton* BtChangeY;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapCustDiv* Design() const { return design_; }
 
   void BtApplyXClick();
   void BtApplyYClick();
@@ -42,5 +40,4 @@ class TFrCustDiv : public TFrEditor {
  private:
   void ApplyStep(QLineEdit* edit, bool abscissa);
   void ChangeFormula(bool abscissa);
-  TPapCustDiv* design_ = nullptr;
 };

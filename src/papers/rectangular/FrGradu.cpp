@@ -13,10 +13,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "model/Current.h"
 #include "model/Entry.h"
 #include "papers/rectangular/PapGradu.h"
-#include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
 
@@ -75,7 +73,7 @@ TGraduAxisPage::TGraduAxisPage(QWidget* parent) : QWidget(parent) {
   col->addStretch(1);
 }
 
-TFrGradu::TFrGradu(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapGradu*>(CurrentDesign)) {
+TFrGradu::TFrGradu(TPapGradu& design, QWidget* parent) : TFrOf(design, parent) {
   PageControl = new QTabWidget(this);
   PageX = new TGraduAxisPage(PageControl);
   PageY = new TGraduAxisPage(PageControl);
@@ -98,20 +96,13 @@ TFrGradu::TFrGradu(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TP
   font->addWidget(SESize, 0, 2);
   font->setColumnStretch(0, 1);
 
-  FrTraitMulti1 = new TFrTraitMulti(this);
-
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(PageControl);
-  col->addWidget(GBFont);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
+  AddToColumn(PageControl);
+  AddToColumn(GBFont);
+  FrTraitMulti1 = AddLineSet(design_.LineSet);
   BindPage(true);
   BindPage(false);
-  (design_->BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
-  SESize->setValue(design_->FontSize / 100);
-  FrTraitMulti1->BindLineSet(&design_->LineSet);
+  (design_.BlackGraduations ? RBBlackGradu : RBColorGradu)->setChecked(true);
+  SESize->setValue(design_.FontSize / 100);
   // This kind draws no minor lines.
   FrTraitMulti1->SetMinorVisible(false);
 
@@ -120,14 +111,14 @@ TFrGradu::TFrGradu(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TP
     connect(rb, &QRadioButton::clicked, this, [this] { RBColorGraduClick(); });
 }
 
-TGraduAxis& TFrGradu::Axis(bool abscissa) const { return abscissa ? design_->XAxis : design_->YAxis; }
+TGraduAxis& TFrGradu::Axis(bool abscissa) const { return abscissa ? design_.XAxis : design_.YAxis; }
 
 void TFrGradu::BindPage(bool abscissa) {
   TGraduAxisPage* p = Page(abscissa);
   const TGraduAxis& a = Axis(abscissa);
   ShowRange(abscissa);
   EnableDensity(abscissa);
-  const int32_t every = abscissa ? design_->XLabelEvery : design_->YLabelEvery;
+  const int32_t every = abscissa ? design_.XLabelEvery : design_.YLabelEvery;
   for (size_t i = 0; i < kLabelEvery.size(); ++i)
     if (kLabelEvery[i] == every) p->RBLabelEvery[i]->setChecked(true);
   for (size_t i = 0; i < kSubDivs.size(); ++i)
@@ -152,7 +143,6 @@ void TFrGradu::BindPage(bool abscissa) {
 }
 
 void TFrGradu::ShowRange(bool abscissa) {
-  if (!design_) return;
   Page(abscissa)->EditMin->setText(General(Axis(abscissa).Min));
   Page(abscissa)->EditMax->setText(General(Axis(abscissa).Max));
 }
@@ -164,7 +154,6 @@ void TFrGradu::EnableDensity(bool abscissa) {
 }
 
 void TFrGradu::BtApplyClick(bool abscissa) {
-  if (!design_) return;
   TGraduAxisPage* p = Page(abscissa);
   long double min = 0, max = 0;
   if (!CheckDecimalEdit(p->EditMin, -1, kMinValue, kMaxValue, min)) return;
@@ -179,47 +168,45 @@ void TFrGradu::BtApplyClick(bool abscissa) {
     return;
   }
   TPapGradu::SetRange(Axis(abscissa), max, min);
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrGradu::BtMoreClick(bool abscissa) {
-  if (!design_) return;
   TGraduAxis& a = Axis(abscissa);
   if (a.Density <= 0) return;
   TPapGradu::ChooseStep(a, a.Density - 1);
   EnableDensity(abscissa);
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrGradu::BtLessClick(bool abscissa) {
-  if (!design_) return;
   TGraduAxis& a = Axis(abscissa);
   if (a.Density >= kMaxDensity) return;
   TPapGradu::ChooseStep(a, a.Density + 1);
   EnableDensity(abscissa);
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrGradu::LabelEveryClick(bool abscissa, int item) {
-  if (!design_ || item < 0 || item >= static_cast<int>(kLabelEvery.size())) return;
-  (abscissa ? design_->XLabelEvery : design_->YLabelEvery) = kLabelEvery[item];
-  RefreshPreview();
+  if (item < 0 || item >= static_cast<int>(kLabelEvery.size())) return;
+  (abscissa ? design_.XLabelEvery : design_.YLabelEvery) = kLabelEvery[item];
+  DesignChanged(this);
 }
 
 void TFrGradu::SubDivsClick(bool abscissa, int item) {
-  if (!design_ || item < 0 || item >= static_cast<int>(kSubDivs.size())) return;
+  if (item < 0 || item >= static_cast<int>(kSubDivs.size())) return;
   Axis(abscissa).SubDivs = kSubDivs[item];
-  RefreshPreview();
+  DesignChanged(this);
 }
 
 void TFrGradu::SESizeChange(int value) {
-  if (!design_) return;
-  design_->FontSize = value * 100;
-  RefreshPreview();
+  design_.FontSize = value * 100;
+  DesignChanged(this);
 }
 
 void TFrGradu::RBColorGraduClick() {
-  if (!design_) return;
-  design_->BlackGraduations = RBBlackGradu->isChecked();
-  RefreshPreview();
+  design_.BlackGraduations = RBBlackGradu->isChecked();
+  DesignChanged(this);
 }
+
+TESSELOR_FRAME(TFrGradu, TPapGradu)

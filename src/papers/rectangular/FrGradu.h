@@ -4,6 +4,7 @@
 // then the labels' font and the line set.
 #include <array>
 
+#include "papers/rectangular/PapGradu.h"
 #include "toolkit/FrameRegistry.h"
 
 class QGroupBox;
@@ -13,7 +14,6 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TFrTraitMulti;
-class TPapGradu;
 struct TGraduAxis;
 
 // The controls of one axis' tab.
@@ -34,10 +34,9 @@ class TGraduAxisPage : public QWidget {
   std::array<QRadioButton*, 4> RBSubDivs;     // 0, 2, 5, 10
 };
 
-class TFrGradu : public TFrEditor {
+class TFrGradu : public TFrOf<TPapGradu> {
  public:
-  // Binds to CurrentDesign, which must be a TPapGradu (else the frame stays unbound).
-  explicit TFrGradu(QWidget* parent = nullptr);
+  TFrGradu(TPapGradu& design, QWidget* parent = nullptr);
 
   static constexpr std::array<int32_t, 3> kLabelEvery{1, 2, 5};
   static constexpr std::array<int32_t, 4> kSubDivs{0, 2, 5, 10};
@@ -55,7 +54,6 @@ class TFrGradu : public TFrEditor {
   QSpinBox* SESize;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapGradu* Design() const { return design_; }
 
   // Handlers of one axis (abscissa when true).
   void BtApplyClick(bool abscissa);
@@ -73,5 +71,4 @@ class TFrGradu : public TFrEditor {
   TGraduAxisPage* Page(bool abscissa) const { return abscissa ? PageX : PageY; }
   void EnableDensity(bool abscissa);
   void BindPage(bool abscissa);
-  TPapGradu* design_ = nullptr;
 };

@@ -2,18 +2,17 @@
 // Editor frame of the logit-log paper: decades of the abscissa, the
 // subdivisions, the colour of graduations and the line set.
 #include "toolkit/ColorGradu.h"
+#include "papers/rectangular/PapLogit.h"
 #include "toolkit/FrameRegistry.h"
 
 class QComboBox;
 class QRadioButton;
 class TFrSubdivision;
 class TFrTraitMulti;
-class TPapLogit;
 
-class TFrLogit : public TFrEditor {
+class TFrLogit : public TFrOf<TPapLogit> {
  public:
-  // Binds to CurrentDesign, which must be a TPapLogit (else the frame stays unbound).
-  explicit TFrLogit(QWidget* parent = nullptr);
+  TFrLogit(TPapLogit& design, QWidget* parent = nullptr);
 
   QComboBox* CBXDiv;  // item i: i + 1 cycles
   TFrSubdivision* FrSubdiv;
@@ -23,12 +22,9 @@ class TFrLogit : public TFrEditor {
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapLogit* Design() const { return design_; }
 
   void CBXDivChange();
   // The subdivisions concern the logarithmic to probability scales only.
   void ApplyVisibility();
 
- private:
-  TPapLogit* design_ = nullptr;
 };

@@ -8,10 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/Current.h"
 #include "model/Entry.h"
 #include "papers/rectangular/PapMercator.h"
-#include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
@@ -20,7 +18,7 @@ namespace {
 constexpr long double kMinLatitude = 0, kMaxLatitude = 80;
 }  // namespace
 
-TFrMercator::TFrMercator(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapMercator*>(CurrentDesign)) {
+TFrMercator::TFrMercator(TPapMercator& design, QWidget* parent) : TFrOf(design, parent) {
   FrAxeCartY = new TFrAxeCart(this);
   // The longitudes follow the ordinate's metric or imperial divisions.
   while (FrAxeCartY->CBScale->count() > 2) FrAxeCartY->CBScale->removeItem(FrAxeCartY->CBScale->count() - 1);
@@ -35,20 +33,13 @@ TFrMercator::TFrMercator(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
   row->addWidget(new QLabel("(0 to 80°)", GBLatitude));
   row->addStretch(1);
   row->addWidget(BtApplyLatitude);
-  FrTraitMulti1 = new TFrTraitMulti(this);
-
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(FrAxeCartY);
-  col->addWidget(GBLatitude);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
-  TPapMercator& d = *design_;
+  TPapMercator& d = design_;
+  AddToColumn(FrAxeCartY);
+  AddToColumn(GBLatitude);
+  FrTraitMulti1 = AddLineSet(d.LineSet);
   FrAxeCartY->BindAxis("Longitude", d.YScaleKind, d.YGraduations, &d.YMediumEvery, &d.YMajorEvery, &d.YDivCount,
                        d.YDivIndex);
   ShowLatitude();
-  FrTraitMulti1->BindLineSet(&d.LineSet);
 
   connect(FrAxeCartY, &TFrAxeCart::ScaleChanged, this, [this] { YScaleChange(); });
   connect(FrAxeCartY, &TFrAxeCart::DivChanged, this, [this] { AxeYChange(); });
@@ -60,20 +51,21 @@ TFrMercator::TFrMercator(QWidget* parent) : TFrEditor(parent), design_(dynamic_c
 }
 
 void TFrMercator::ShowLatitude() {
-  if (design_) EditLatitude->setText(QString::fromStdString(FormatFixed(design_->XStep, 1, LocaleDecimalSeparator())));
+  EditLatitude->setText(QString::fromStdString(FormatFixed(design_.XStep, 1, LocaleDecimalSeparator())));
 }
 
 void TFrMercator::YScaleChange() { AxeYChange(); }
 
 void TFrMercator::AxeYChange() {
-  if (design_ && FrAxeCartY->ReadAxis(design_->YScaleKind, design_->YDivIndex, design_->YDivCount))
-    RefreshPreview();
+  if (FrAxeCartY->ReadAxis(design_.YScaleKind, design_.YDivIndex, design_.YDivCount))
+    DesignChanged(this);
 }
 
 void TFrMercator::BtApplyLatitudeClick() {
-  if (!design_) return;
   long double v = 0;
   if (!CheckDecimalEdit(EditLatitude, -1, kMinLatitude, kMaxLatitude, v)) return;
-  design_->XStep = v;
-  RefreshPreview();
+  design_.XStep = v;
+  DesignChanged(this);
 }
+
+TESSELOR_FRAME(TFrMercator, TPapMercator)

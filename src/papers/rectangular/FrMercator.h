@@ -1,6 +1,7 @@
 #pragma once
 // Editor frame of the Mercator paper: the longitude axis (metric or
 // imperial divisions), the latitude and the line set.
+#include "papers/rectangular/PapMercator.h"
 #include "toolkit/FrameRegistry.h"
 
 class QGroupBox;
@@ -8,12 +9,10 @@ class QLineEdit;
 class QPushButton;
 class TFrAxeCart;
 class TFrTraitMulti;
-class TPapMercator;
 
-class TFrMercator : public TFrEditor {
+class TFrMercator : public TFrOf<TPapMercator> {
  public:
-  // Binds to CurrentDesign, which must be a TPapMercator (else the frame stays unbound).
-  explicit TFrMercator(QWidget* parent = nullptr);
+  TFrMercator(TPapMercator& design, QWidget* parent = nullptr);
 
   TFrAxeCart* FrAxeCartY;
   QGroupBox* GBLatitude;
@@ -21,7 +20,6 @@ class TFrMercator : public TFrEditor {
   QPushButton* BtApplyLatitude;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapMercator* Design() const { return design_; }
 
   void YScaleChange();
   void AxeYChange();
@@ -29,6 +27,4 @@ class TFrMercator : public TFrEditor {
   // The stored latitude into its edit.
   void ShowLatitude();
 
- private:
-  TPapMercator* design_ = nullptr;
 };

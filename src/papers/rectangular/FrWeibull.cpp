@@ -10,9 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/Current.h"
 #include "papers/rectangular/PapWeibull.h"
-#include "preview/View.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
@@ -22,7 +20,7 @@ namespace {
 constexpr long long kMinPoints = 2, kMaxPoints = 65;
 }  // namespace
 
-TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cast<TPapWeibull*>(CurrentDesign)) {
+TFrWeibull::TFrWeibull(TPapWeibull& design, QWidget* parent) : TFrOf(design, parent) {
   GBAxes = new QGroupBox(" Axes  ", this);
   CBXDiv = new QComboBox(GBAxes);
   for (int i = 2; i <= 6; ++i) CBXDiv->addItem(QString("%1 cycles").arg(i));
@@ -53,72 +51,60 @@ TFrWeibull::TFrWeibull(QWidget* parent) : TFrEditor(parent), design_(dynamic_cas
   features->addWidget(CBMedianRanks);
   features->addWidget(PanelNPt);
 
-  FrSubdiv = new TFrSubdivision(this);
-  GBColorGradu = new TFrColorGradu(this);
+  TPapWeibull& d = design_;
+  AddToColumn(GBAxes);
+  AddToColumn(GBFeatures);
+  FrSubdiv = AddSubdivisions(d.WithSubdiv, d.SubdivThreshold10, d.SubdivThreshold5, d.SubdivThreshold2);
+  GBColorGradu = AddColourOfGraduations(d.BlackGraduations);
   RBColorGradu = GBColorGradu->RBColorGradu;
   RBBlackGradu = GBColorGradu->RBBlackGradu;
-  FrTraitMulti1 = new TFrTraitMulti(this);
-
-  auto* col = new QVBoxLayout(this);
-  col->addWidget(GBAxes);
-  col->addWidget(GBFeatures);
-  col->addWidget(FrSubdiv);
-  col->addWidget(GBColorGradu);
-  col->addWidget(FrTraitMulti1);
-  col->addStretch(1);
-
-  if (!design_) return;
-  TPapWeibull& d = *design_;
+  FrTraitMulti1 = AddLineSet(d.LineSet);
   CBXDiv->setCurrentIndex(d.XDivIndex - 1);
   CBYDiv->setCurrentIndex(d.YDivIndex);
   CBMoreAxes->setChecked(d.ExtraAxes);
   CBMedianRanks->setChecked(d.MedianRanks);
   PanelNPt->setVisible(d.MedianRanks);
   EditNbPt->setText(QString::number(d.YDivCount));
-  FrSubdiv->BindSubdiv(&d.WithSubdiv, &d.SubdivThreshold10, &d.SubdivThreshold5, &d.SubdivThreshold2);
-  GBColorGradu->BindBlackGraduations(&d.BlackGraduations);
-  FrTraitMulti1->BindLineSet(&d.LineSet);
 
   connect(CBXDiv, &QComboBox::currentIndexChanged, this, [this] { CBXDivChange(); });
   connect(CBYDiv, &QComboBox::currentIndexChanged, this, [this] { CBYDivChange(); });
   connect(CBMoreAxes, &QCheckBox::clicked, this, [this] { CBMoreAxesClick(); });
   connect(CBMedianRanks, &QCheckBox::clicked, this, [this] { CBMedianRanksClick(); });
   BindEntryKeys(EditNbPt, BtApplyNbPt, [this] {
-    EditNbPt->setText(QString::number(design_->YDivCount));
+    EditNbPt->setText(QString::number(design_.YDivCount));
     EditNbPt->selectAll();
   });
   connect(BtApplyNbPt, &QPushButton::clicked, this, [this] { BtApplyNbPtClick(); });
 }
 
 void TFrWeibull::CBXDivChange() {
-  if (!design_ || CBXDiv->currentIndex() < 0) return;
-  design_->XDivIndex = CBXDiv->currentIndex() + 1;
-  RefreshPreview();
+  if (CBXDiv->currentIndex() < 0) return;
+  design_.XDivIndex = CBXDiv->currentIndex() + 1;
+  DesignChanged(this);
 }
 
 void TFrWeibull::CBYDivChange() {
-  if (!design_ || CBYDiv->currentIndex() < 0) return;
-  design_->YDivIndex = CBYDiv->currentIndex();
-  RefreshPreview();
+  if (CBYDiv->currentIndex() < 0) return;
+  design_.YDivIndex = CBYDiv->currentIndex();
+  DesignChanged(this);
 }
 
 void TFrWeibull::CBMoreAxesClick() {
-  if (!design_) return;
-  design_->ExtraAxes = CBMoreAxes->isChecked();
-  RefreshPreview();
+  design_.ExtraAxes = CBMoreAxes->isChecked();
+  DesignChanged(this);
 }
 
 void TFrWeibull::CBMedianRanksClick() {
-  if (!design_) return;
-  design_->MedianRanks = CBMedianRanks->isChecked();
-  PanelNPt->setVisible(design_->MedianRanks);
-  RefreshPreview();
+  design_.MedianRanks = CBMedianRanks->isChecked();
+  PanelNPt->setVisible(design_.MedianRanks);
+  DesignChanged(this);
 }
 
 void TFrWeibull::BtApplyNbPtClick() {
-  if (!design_) return;
   long long n = 0;
   if (!CheckIntegerEdit(EditNbPt, kMinPoints, kMaxPoints, n)) return;
-  design_->YDivCount = static_cast<int32_t>(n);
-  RefreshPreview();
+  design_.YDivCount = static_cast<int32_t>(n);
+  DesignChanged(this);
 }
+
+TESSELOR_FRAME(TFrWeibull, TPapWeibull)

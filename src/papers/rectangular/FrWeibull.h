@@ -3,6 +3,7 @@
 // the median-rank points, the subdivisions, the colour of graduations and
 // the line set.
 #include "toolkit/ColorGradu.h"
+#include "papers/rectangular/PapWeibull.h"
 #include "toolkit/FrameRegistry.h"
 
 class QCheckBox;
@@ -13,12 +14,10 @@ class QPushButton;
 class QRadioButton;
 class TFrSubdivision;
 class TFrTraitMulti;
-class TPapWeibull;
 
-class TFrWeibull : public TFrEditor {
+class TFrWeibull : public TFrOf<TPapWeibull> {
  public:
-  // Binds to CurrentDesign, which must be a TPapWeibull (else the frame stays unbound).
-  explicit TFrWeibull(QWidget* parent = nullptr);
+  TFrWeibull(TPapWeibull& design, QWidget* parent = nullptr);
 
   QGroupBox* GBAxes;
   QComboBox* CBXDiv;  // item i: i + 2 cycles
@@ -36,7 +35,6 @@ class TFrWeibull : public TFrEditor {
   QRadioButton* RBBlackGradu;
   TFrTraitMulti* FrTraitMulti1;
 
-  TPapWeibull* Design() const { return design_; }
 
   void CBXDivChange();
   void CBYDivChange();
@@ -44,6 +42,4 @@ class TFrWeibull : public TFrEditor {
   void CBMedianRanksClick();
   void BtApplyNbPtClick();
 
- private:
-  TPapWeibull* design_ = nullptr;
 };

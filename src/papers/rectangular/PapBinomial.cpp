@@ -15,9 +15,8 @@ constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
 void TPapBinomial::Create() {
   TPapCart::Create();
-  Kind = 33;
+  TakeRow(33);
   DesignName = "Binomial paper";
-  FrameClassName = "TFrBinomial";
   Orientation = 1;
   XDivIndex = 5;
   YDivIndex = 5;
@@ -29,7 +28,7 @@ void TPapBinomial::Create() {
 
 int32_t TPapBinomial::AbscissaRange() const { return 10 * kRanges[std::clamp(XDivIndex, 0, 6)]; }
 
-void TPapBinomial::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) {
+TDrawResult TPapBinomial::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   canvas_ = &c;
   lineSet_ = &ls;
   M_ = 0;
@@ -42,7 +41,7 @@ void TPapBinomial::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSe
   const int32_t left = c.TextWidth("2000") - LabelGap;
   const int32_t right = c.TextWidth(std::to_string(N)) / 2;
   const int32_t length = width - left - right;
-  if (length <= 0 || !(XScale > 0) || !(YScale < 0)) return;  // no room: nothing drawn
+  if (length <= 0 || !(XScale > 0) || !(YScale < 0)) return {};  // no room: nothing drawn
   GridWidth = length / XScale;
   GridLeft = left - OriginX;
   GridRight = GridLeft + length;
@@ -50,7 +49,7 @@ void TPapBinomial::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSe
   const Extended ratio = (-l / YScale) / GridWidth;
   int32_t M = TruncInt(ratio * ratio * N / 10);
   if (YDivIndex > 0 && M - M % YDivIndex > 0) M -= M % YDivIndex;
-  if (M <= 0) return;
+  if (M <= 0) return {};
   M_ = M;
   GridHeight = std::sqrt(static_cast<Extended>(M) / (N / 10)) * GridWidth;
   const int32_t A = Nearest(GridHeight * YScale);
@@ -62,9 +61,10 @@ void TPapBinomial::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSe
   }
   if (M > 9 && ExtraAxes) QuarterCircle();
   Ruler();
+  return {};
 }
 
-void TPapBinomial::BinomialLines(bool abscissa, int level, int32_t R) {
+void TPapBinomial::BinomialLines(bool abscissa, int level, int32_t R) const {
   const Extended L = abscissa ? GridWidth : GridHeight;
   const TPosition pos = [R, L](Extended b) { return std::sqrt(b / R) * L; };
   if (level == 0) {
@@ -85,7 +85,7 @@ void TPapBinomial::BinomialLines(bool abscissa, int level, int32_t R) {
   }
 }
 
-void TPapBinomial::QuarterCircle() {
+void TPapBinomial::QuarterCircle() const {
   const int32_t N = AbscissaRange();
   // Through the value 100 (ten tens) on both axes.
   const Extended rx = std::sqrt(10.0L / (N / 10)) * GridWidth * XScale;
@@ -113,7 +113,7 @@ void TPapBinomial::QuarterCircle() {
   }
 }
 
-void TPapBinomial::Ruler() {
+void TPapBinomial::Ruler() const {
   const Extended a = std::sqrt(1.0L / (10 * M_)) * GridHeight / 2;  // cm
   const Extended step = a * -YScale;
   const int32_t y = GridTop - FontHeight / 2;
@@ -138,3 +138,5 @@ void TPapBinomial::Ruler() {
     }
   }
 }
+
+TESSELOR_DESIGN(TPapBinomial)

@@ -5,7 +5,8 @@
 class TPapBinomial : public TPapCart {
  public:
   void Create() override;
-  void Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet, TDrawMode mode) override;
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
 
   // The abscissa range in counts: 100 to 800.
   int32_t AbscissaRange() const;
@@ -13,8 +14,8 @@ class TPapBinomial : public TPapCart {
   int32_t OrdinateRange() const { return M_; }
 
  private:
-  void BinomialLines(bool abscissa, int level, int32_t range);
-  void QuarterCircle();
-  void Ruler();
-  int32_t M_ = 0;
+  void BinomialLines(bool abscissa, int level, int32_t range) const;
+  void QuarterCircle() const;
+  void Ruler() const;
+  mutable int32_t M_ = 0;
 };

@@ -38,9 +38,8 @@ Extended DivisionSize(uint8_t k, int32_t i) {
 
 void TPapCart::Create() {
   TPap::Create();
-  Kind = 0;
+  TakeRow(0);
   DesignName = "Standard rectangular";
-  FrameClassName = "TFrCart";
   XScaleKind = YScaleKind = skMetric;
   XDivIndex = YDivIndex = 1;
   XDivCount = YDivCount = 10;
@@ -131,7 +130,7 @@ void TPapCart::Assign(const TPap& other) {
   MedianRanks = o->MedianRanks;
 }
 
-TPapCart::TMargins TPapCart::LabelMargins() {
+TPapCart::TMargins TPapCart::LabelMargins() const {
   TMargins m;
   const auto cx = [&](const std::string& s) { return canvas_->TextWidth(s); };
   const int32_t h = FontHeight;
@@ -179,7 +178,7 @@ TPapCart::TMargins TPapCart::LabelMargins() {
   return m;
 }
 
-void TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) {
+void TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
   canvas_ = &c;
   lineSet_ = &ls;
   XScale = width / AreaWidth;
@@ -211,15 +210,16 @@ void TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TL
   GridBottom = Nearest(GridHeight * YScale) + GridTop;
 }
 
-void TPapCart::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) {
+TDrawResult TPapCart::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   SetUpGeometry(c, width, height, ls);
   for (int level = 2; level >= 0; --level) {
     AxisLines(true, level);
     AxisLines(false, level);
   }
+  return {};
 }
 
-void TPapCart::AxisLines(bool abscissa, int level) {
+void TPapCart::AxisLines(bool abscissa, int level) const {
   const uint8_t kind = abscissa ? XScaleKind : YScaleKind;
   const int32_t divIndex = abscissa ? XDivIndex : YDivIndex;
   const int32_t divCount = abscissa ? XDivCount : YDivCount;
@@ -260,14 +260,14 @@ void TPapCart::AxisLines(bool abscissa, int level) {
   }
 }
 
-void TPapCart::ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) {
+void TPapCart::ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) const {
   if (abscissa)
     VerticalLine(level, label, pos);
   else
     HorizontalLine(level, label, pos);
 }
 
-void TPapCart::Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) {
+void TPapCart::Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) const {
   if (!WithSubdiv) return;
   const Extended g = pos(v) - pos(u);
   int parts = 0;
@@ -280,7 +280,7 @@ void TPapCart::Subdivide(bool abscissa, Extended u, Extended v, const TPosition&
   for (int j = 1; j < parts; ++j) ScaleLine(abscissa, 2, pos(u + (v - u) * j / parts), nullptr);
 }
 
-void TPapCart::LogLines(bool abscissa, int level) {
+void TPapCart::LogLines(bool abscissa, int level) const {
   const Extended L = abscissa ? GridWidth : GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const int n = std::clamp(abscissa ? XDivIndex : YDivIndex, 0, 7) + 1;
@@ -311,7 +311,7 @@ void TPapCart::LogLines(bool abscissa, int level) {
   }
 }
 
-void TPapCart::PowerLines(bool abscissa, int level, bool square) {
+void TPapCart::PowerLines(bool abscissa, int level, bool square) const {
   const Extended L = abscissa ? GridWidth : GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const int32_t R = RangeOf(abscissa ? XDivIndex : YDivIndex);
@@ -340,7 +340,7 @@ struct TIndexRange {
 };
 }  // namespace
 
-void TPapCart::ProbabilityLines(bool abscissa, int level) {
+void TPapCart::ProbabilityLines(bool abscissa, int level) const {
   const Extended L = abscissa ? GridWidth : GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
@@ -374,7 +374,7 @@ void TPapCart::ProbabilityLines(bool abscissa, int level) {
   }
 }
 
-void TPapCart::RayleighLines(bool abscissa, int level) {
+void TPapCart::RayleighLines(bool abscissa, int level) const {
   const Extended L = abscissa ? GridWidth : GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
@@ -420,7 +420,7 @@ void TPapCart::RayleighLines(bool abscissa, int level) {
   }
 }
 
-void TPapCart::RayleighExtras() {
+void TPapCart::RayleighExtras() const {
   const bool wide = YDivIndex == 1;
   const Extended m = WeibullTransform(wide ? 0.001L : 0.01L);
   const Extended s = GridHeight / (WeibullTransform(wide ? 0.998L : 0.99L) - m);
@@ -467,7 +467,7 @@ void TPapCart::RayleighExtras() {
   }
 }
 
-void TPapCart::LogitLines(int level) {
+void TPapCart::LogitLines(int level) const {
   const Extended L = GridHeight;
   const Extended m = Logit(0.07L), span = Logit(0.97L) - m;
   const TPosition pos = [m, span, L](Extended q) { return (Logit(q / 100) - m) * L / span; };
@@ -486,7 +486,7 @@ void TPapCart::LogitLines(int level) {
   }
 }
 
-void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) {
+void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const {
   const Extended length = abscissa ? GridWidth : GridHeight;
   if (!(step > 0) || !std::isfinite(step)) return;
   const Extended lines = std::nearbyintl(length / step);
@@ -507,7 +507,7 @@ void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t medi
   }
 }
 
-void TPapCart::VerticalLine(int level, const std::string* label, Extended x) {
+void TPapCart::VerticalLine(int level, const std::string* label, Extended x) const {
   SelectPen(*canvas_, lineSet_->Pen(level));
   const int32_t X = Nearest(x * XScale) + GridLeft;
   canvas_->MoveTo(X, GridTop);
@@ -515,10 +515,12 @@ void TPapCart::VerticalLine(int level, const std::string* label, Extended x) {
   if (label) canvas_->TextOut(X - canvas_->TextWidth(*label) / 2, GridBottom + LabelGap, *label);
 }
 
-void TPapCart::HorizontalLine(int level, const std::string* label, Extended y) {
+void TPapCart::HorizontalLine(int level, const std::string* label, Extended y) const {
   SelectPen(*canvas_, lineSet_->Pen(level));
   const int32_t Y = GridBottom - Nearest(y * YScale);
   canvas_->MoveTo(GridLeft, Y);
   canvas_->LineTo(GridRight, Y);
   if (label) canvas_->TextOut(GridLeft + LabelGap - canvas_->TextWidth(*label), Y - FontHeight, *label);
 }
+
+TESSELOR_DESIGN(TPapCart)

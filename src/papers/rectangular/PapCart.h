@@ -21,45 +21,46 @@ class TPapCart : public TPap {
   Extended XStep = 0, YStep = 0;
   bool XGraduations = true, YGraduations = true;
   bool ExtraAxes = false, MedianRanks = false;
-  int32_t LabelGap = 0;  // drawing time only
 
   void Create() override;
   void CreateFromStream(TReader& r) override;
   void Assign(const TPap& other) override;
-  void Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet, TDrawMode mode) override;
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
   void SaveToStream(TWriter& w) const override;
 
  protected:
   struct TMargins {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
   };
-  // Drawing state of one Draw.
-  TCanvas* canvas_ = nullptr;
-  const TLineSet* lineSet_ = nullptr;
-  Extended XScale = 0, YScale = 0;
-  Extended GridWidth = 0, GridHeight = 0;
-  int32_t GridLeft = 0, GridRight = 0, GridTop = 0, GridBottom = 0;
-  int32_t FontHeight = 0;
+  // Drawing state of one Draw (to move into a per-call layout).
+  mutable TCanvas* canvas_ = nullptr;
+  mutable const TLineSet* lineSet_ = nullptr;
+  mutable Extended XScale = 0, YScale = 0;
+  mutable Extended GridWidth = 0, GridHeight = 0;
+  mutable int32_t GridLeft = 0, GridRight = 0, GridTop = 0, GridBottom = 0;
+  mutable int32_t FontHeight = 0;
+  mutable int32_t LabelGap = 0;
 
   // Lays out the grid for the area; leaves the graduation font selected.
-  void SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls);
-  TMargins LabelMargins();
-  void AxisLines(bool abscissa, int level);
-  void LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery);
-  void VerticalLine(int level, const std::string* label, Extended x);
-  void HorizontalLine(int level, const std::string* label, Extended y);
+  void SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const;
+  TMargins LabelMargins() const;
+  void AxisLines(bool abscissa, int level) const;
+  void LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const;
+  void VerticalLine(int level, const std::string* label, Extended x) const;
+  void HorizontalLine(int level, const std::string* label, Extended y) const;
 
   // The non-linear scales. pos maps a value of the scale variable to cm along the axis.
   using TPosition = std::function<Extended(Extended)>;
-  void ScaleLine(bool abscissa, int level, Extended pos, const std::string* label);
-  void Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos);
-  void LogLines(bool abscissa, int level);
-  void PowerLines(bool abscissa, int level, bool square);
-  void ProbabilityLines(bool abscissa, int level);
-  void RayleighLines(bool abscissa, int level);
-  void LogitLines(int level);
+  void ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) const;
+  void Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) const;
+  void LogLines(bool abscissa, int level) const;
+  void PowerLines(bool abscissa, int level, bool square) const;
+  void ProbabilityLines(bool abscissa, int level) const;
+  void RayleighLines(bool abscissa, int level) const;
+  void LogitLines(int level) const;
   // The Weibull constructions over a Rayleigh ordinate, in the major pass.
-  void RayleighExtras();
+  void RayleighExtras() const;
 };
 
 // Grid trim length per linear kind (cm), and the division list sizes.

@@ -3,11 +3,12 @@
 // A grid whose division size is typed in freely for each axis.
 void TPapCustDiv::Create() {
   TPapCart::Create();
-  Kind = 1;
+  TakeRow(1);
   DesignName = "Customized rectangular";
-  FrameClassName = "TFrCustDiv";
   XScaleKind = YScaleKind = skCustomStep;
   XStep = YStep = Settings.UnitSystem == 1 ? 0.508L : 0.5L;
   XMediumEvery = YMediumEvery = 5;
   XMajorEvery = YMajorEvery = 2;
 }
+
+TESSELOR_DESIGN(TPapCustDiv)

@@ -13,9 +13,8 @@ const Extended NiceSteps[9] = {0.01L, 0.02L, 0.05L, 0.1L, 0.2L, 0.5L, 1, 2, 5};
 
 void TPapGradu::Create() {
   TPap::Create();
-  Kind = 12;
+  TakeRow(12);
   DesignName = "Custom graduated axes";
-  FrameClassName = "TFrGradu";
   FontSize = 400;
   XLabelEvery = YLabelEvery = 1;
   XAxis = TGraduAxis{};
@@ -110,7 +109,7 @@ void TPapGradu::Assign(const TPap& other) {
   SetRange(YAxis, o->YAxis.Max, o->YAxis.Min);
 }
 
-void TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) {
+TDrawResult TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {
   const int32_t fontHeight = Nearest(static_cast<Extended>(height) * FontSize / AreaHeight / 1000);
   const bool black = mode == dmPreview || BlackGraduations;
   c.SetFont({"Arial", fontHeight, 0, black ? 0u : LineSet.MajorColour, 0});
@@ -119,13 +118,13 @@ void TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& 
   const auto w = [&](const TGraduAxis& a, Extended v) { return c.TextExtent(AxisLabel(a, v)); };
   const TSize xf = w(XAxis, XAxis.First), xl = w(XAxis, XAxis.Last);
   const TSize yf = w(YAxis, YAxis.First), yl = w(YAxis, YAxis.Last);
-  XAxis.HalfFirst = xf.cx / 2, XAxis.HalfLast = xl.cx / 2, XAxis.Height = std::max(xf.cy, xl.cy);
-  YAxis.Width = std::max(yf.cx, yl.cx), YAxis.Height = std::max(yf.cy, yl.cy);
-  const int32_t top = OriginY - YAxis.Height;
-  const int32_t right = width - XAxis.HalfLast - OriginX;
-  const int32_t left = std::max(XAxis.HalfFirst, YAxis.Width) - gap - OriginX;
-  const int32_t bottom = height + XAxis.Height + OriginY - gap;
-  if (XAxis.Count <= 0 || YAxis.Count <= 0) return;
+  const int32_t xHalfFirst = xf.cx / 2, xHalfLast = xl.cx / 2, xHeight = std::max(xf.cy, xl.cy);
+  const int32_t yWidth = std::max(yf.cx, yl.cx), yHeight = std::max(yf.cy, yl.cy);
+  const int32_t top = OriginY - yHeight;
+  const int32_t right = width - xHalfLast - OriginX;
+  const int32_t left = std::max(xHalfFirst, yWidth) - gap - OriginX;
+  const int32_t bottom = height + xHeight + OriginY - gap;
+  if (XAxis.Count <= 0 || YAxis.Count <= 0) return {};
   const Extended sx = static_cast<Extended>(right - left) / XAxis.Count;
   const Extended sy = static_cast<Extended>(bottom - top) / YAxis.Count;
 
@@ -168,4 +167,7 @@ void TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& 
     }
     c.LineTo(right, Y);
   }
+  return {};
 }
+
+TESSELOR_DESIGN(TPapGradu)

@@ -5,8 +5,6 @@
 struct TGraduAxis {
   Extended Min = 0, Max = 0, First = 0, Last = 0, Step = 1;
   int32_t Count = 0, SubDivs = 5, Decimals = 0, Density = 4;
-  // Drawing time only.
-  int32_t HalfFirst = 0, HalfLast = 0, Width = 0, Height = 0;
 };
 
 extern const Extended NiceSteps[9];
@@ -22,7 +20,8 @@ class TPapGradu : public TPap {
   void Create() override;
   void CreateFromStream(TReader& r) override;
   void Assign(const TPap& other) override;
-  void Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet, TDrawMode mode) override;
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
   void SaveToStream(TWriter& w) const override;
 
   static void SetRange(TGraduAxis& axis, Extended max, Extended min);

@@ -2,11 +2,12 @@
 
 void TPapLogit::Create() {
   TPapCart::Create();
-  Kind = 27;
+  TakeRow(27);
   DesignName = "Logit-log paper";
-  FrameClassName = "TFrLogit";
   XScaleKind = skLog;
   XDivIndex = 2;
   YScaleKind = skLogit;
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
+
+TESSELOR_DESIGN(TPapLogit)

@@ -2,9 +2,8 @@
 
 void TPapMercator::Create() {
   TPapCart::Create();
-  Kind = 22;
+  TakeRow(22);
   DesignName = "Mercator paper";
-  FrameClassName = "TFrMercator";
   XScaleKind = skMercator;
   XStep = 45;  // latitude in degrees
   YScaleKind = skMetric;
@@ -13,3 +12,5 @@ void TPapMercator::Create() {
   YMajorEvery = 5;
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
+
+TESSELOR_DESIGN(TPapMercator)

@@ -2,9 +2,8 @@
 
 void TPapWeibull::Create() {
   TPapCart::Create();
-  Kind = 26;
+  TakeRow(26);
   DesignName = "Weibull paper";
-  FrameClassName = "TFrWeibull";
   XScaleKind = skLog;
   XDivIndex = 2;
   YScaleKind = skRayleigh;
@@ -15,3 +14,5 @@ void TPapWeibull::Create() {
   LineSet = Settings.MultiLineSet;
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
+
+TESSELOR_DESIGN(TPapWeibull)

@@ -1,3 +1,0 @@
-#pragma once
-// Registers every editor frame by its class name; called once at start.
-void RegisterFrames();
