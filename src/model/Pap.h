@@ -54,6 +54,10 @@ class TPap {
   virtual TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                            TDrawMode mode) const = 0;
   virtual void SaveToStream(TWriter& w) const;
+  // Whether every field lies within what the editors can produce (finite reals,
+  // counts, indexes, lengths and angles in their ranges). A design read from a
+  // file that fails is left out. Kinds check their own fields after the base's.
+  virtual bool ValuesInRange() const { return true; }
 
   void PlaceAreaFull(Extended w, Extended h);
   void PlaceAreaInset(Extended w, Extended h);
