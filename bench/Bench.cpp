@@ -52,7 +52,7 @@ BENCHMARK(BM_RenderPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewImage(benchmark::State& st) { PreviewLoop(st, *MillimetreGrid()); }
 BENCHMARK(BM_PreviewImage)->Unit(benchmark::kMillisecond);
-// Every rectangular-family kind: its default page to PDF, and a preview repaint.
+// Every built kind: its default page drawn, to PDF, and a preview repaint.
 std::unique_ptr<TPap> DefaultDesign(int kind) {
   UseFallbackSheet();
   auto d = CreateDesign(static_cast<int>(kind));
@@ -62,17 +62,38 @@ std::unique_ptr<TPap> DefaultDesign(int kind) {
   return d;
 }
 
-void BM_KindPdf(benchmark::State& st) { PdfLoop(st, *DefaultDesign(static_cast<int>(st.range(0)))); }
-BENCHMARK(BM_KindPdf)->Arg(0)->Arg(1)->Arg(12)->Arg(22)->Arg(26)->Arg(27)->Arg(33)->Unit(benchmark::kMillisecond);
+void DrawLoop(benchmark::State& st, TPap& d) {
+  TQtTextMeasurer m;
+  for (auto _ : st) {
+    TMetafile mf;
+    RenderMetafile(mf, m, d, true, dmOutput);
+    benchmark::DoNotOptimize(mf.Records.data());
+  }
+}
 
-void BM_KindPreview(benchmark::State& st) { PreviewLoop(st, *DefaultDesign(static_cast<int>(st.range(0)))); }
-BENCHMARK(BM_KindPreview)->Arg(0)->Arg(1)->Arg(12)->Arg(22)->Arg(26)->Arg(27)->Arg(33)->Unit(benchmark::kMillisecond);
+// Registered from the kind table, so that a new kind is timed once its row says built.
+void RegisterKinds() {
+  for (int k = 0; k < kKindCount; ++k) {
+    if (!KindBuilt(k)) continue;
+    const std::string name = KindClasses[k].ClassName;
+    benchmark::RegisterBenchmark(("BM_KindDraw/" + name).c_str(),
+                                 [k](benchmark::State& st) { DrawLoop(st, *DefaultDesign(k)); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_KindPdf/" + name).c_str(),
+                                 [k](benchmark::State& st) { PdfLoop(st, *DefaultDesign(k)); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_KindPreview/" + name).c_str(),
+                                 [k](benchmark::State& st) { PreviewLoop(st, *DefaultDesign(k)); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qargc = 1;
   QGuiApplication app(qargc, argv);
+  RegisterKinds();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
