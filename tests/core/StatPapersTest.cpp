@@ -168,22 +168,28 @@ TEST_F(StatPapersTest, MercatorDefaults) {
   EXPECT_EQ(p.texts.back(), "Mercator grid - latitude = 45.0\xC2\xB0");
 }
 
+// The ordinate range a diagram of the design's area gets, as RenderMetafile draws it.
+int32_t OrdinateRange(TPapBinomial& b) {
+  b.UpdateAreaSize();
+  TMetafile mf;
+  TFixedTextMeasurer m;
+  TRecordingCanvas c(mf, m);
+  return b.OrdinateRange(c, Nearest(1000 * b.AreaWidth), -Nearest(1000 * b.AreaHeight));
+}
+
 TEST_F(StatPapersTest, BinomialOrdinateRounding) {
   auto d = CreateDesign(33);
   auto* b = static_cast<TPapBinomial*>(d.get());
   b->YDivIndex = 10;
-  Render(*b);
-  EXPECT_GT(b->OrdinateRange(), 0);
-  EXPECT_EQ(b->OrdinateRange() % 10, 0);
+  EXPECT_GT(OrdinateRange(*b), 0);
+  EXPECT_EQ(OrdinateRange(*b) % 10, 0);
   b->YDivIndex = 1;
-  Render(*b);
-  const int32_t free = b->OrdinateRange();
+  const int32_t free = OrdinateRange(*b);
   b->YDivIndex = 5;
-  Render(*b);
-  EXPECT_EQ(b->OrdinateRange(), free - free % 5);
+  EXPECT_EQ(OrdinateRange(*b), free - free % 5);
   // Too low for one step: no grid.
   b->AreaBottom = b->AreaTop + 0.5L;
   const TPage none = Render(*b);
-  EXPECT_EQ(b->OrdinateRange(), 0);
+  EXPECT_EQ(OrdinateRange(*b), 0);
   EXPECT_TRUE(LinesOf(none.mf).empty());
 }

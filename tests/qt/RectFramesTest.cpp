@@ -691,9 +691,12 @@ class TRectFramesTest : public QObject {
     QCOMPARE(d.YDivIndex, tens);
     // The circle's graduations are another choice.
     QVERIFY(fr.RBCircle100->isChecked());
-    DrawForPreview(d);
-    QVERIFY(d.OrdinateRange() > 0);
-    QCOMPARE(d.OrdinateRange() % tens, 0);
+    TQtTextMeasurer measurer;
+    TMetafile mf;
+    TRecordingCanvas c(mf, measurer);
+    const int32_t range = d.OrdinateRange(c, Nearest(1000 * d.AreaWidth), -Nearest(1000 * d.AreaHeight));
+    QVERIFY(range > 0);
+    QCOMPARE(range % tens, 0);
   }
 
   void binomialCircleGraduations_data() {

@@ -10,12 +10,13 @@ class TPapBinomial : public TPapCart {
 
   // The abscissa range in counts: 100 to 800.
   int32_t AbscissaRange() const;
-  // The ordinate range in tens of the last drawing; 0 when no grid fitted.
-  int32_t OrdinateRange() const { return M_; }
+  // The ordinate range in tens that a drawing of that size gets; 0 when no grid fits.
+  int32_t OrdinateRange(TCanvas& canvas, int32_t width, int32_t height) const;
 
  private:
-  void BinomialLines(bool abscissa, int level, int32_t range) const;
-  void QuarterCircle() const;
-  void Ruler() const;
-  mutable int32_t M_ = 0;
+  // false when nothing fits.
+  bool Lay(TLayout& g, TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const;
+  void BinomialLines(const TLayout& g, bool abscissa, int level, int32_t range) const;
+  void QuarterCircle(const TLayout& g) const;
+  void Ruler(const TLayout& g) const;
 };

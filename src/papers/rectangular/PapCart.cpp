@@ -130,10 +130,10 @@ void TPapCart::Assign(const TPap& other) {
   MedianRanks = o->MedianRanks;
 }
 
-TPapCart::TMargins TPapCart::LabelMargins() const {
+TPapCart::TMargins TPapCart::LabelMargins(const TLayout& g) const {
   TMargins m;
-  const auto cx = [&](const std::string& s) { return canvas_->TextWidth(s); };
-  const int32_t h = FontHeight;
+  const auto cx = [&](const std::string& s) { return g.canvas->TextWidth(s); };
+  const int32_t h = g.FontHeight;
   int32_t halfWidth = 0, ordWidth = 0;
   if (XGraduations) {
     std::string first, last;
@@ -146,13 +146,13 @@ TPapCart::TMargins TPapCart::LabelMargins() const {
         first = XDivIndex == 1 ? "0.001" : "0.01";
         last = XDivIndex == 1 ? "0.999" : "0.99";
         break;
-      case skMercator: m.bottom = h + LabelGap; break;
+      case skMercator: m.bottom = h + g.LabelGap; break;
       default: break;
     }
     if (!first.empty()) {
       halfWidth = cx(first) / 2;
       m.right = cx(last) / 2;
-      m.bottom = h + LabelGap;
+      m.bottom = h + g.LabelGap;
     }
   }
   if (YGraduations) {
@@ -164,13 +164,13 @@ TPapCart::TMargins TPapCart::LabelMargins() const {
       case skProbability: text = YDivIndex == 1 ? "0.999" : "0.99"; break;
       case skRayleigh:
         text = YDivIndex == 1 ? "0.999" : "0.99";
-        if (MedianRanks) m.right = cx(std::to_string(YDivCount)) - LabelGap;
+        if (MedianRanks) m.right = cx(std::to_string(YDivCount)) - g.LabelGap;
         break;
       case skLogit: text = "0.99"; break;
       default: break;
     }
     if (!text.empty()) {
-      ordWidth = cx(text) - LabelGap;
+      ordWidth = cx(text) - g.LabelGap;
       m.top = h;
     }
   }
@@ -178,116 +178,118 @@ TPapCart::TMargins TPapCart::LabelMargins() const {
   return m;
 }
 
-void TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
-  canvas_ = &c;
-  lineSet_ = &ls;
-  XScale = width / AreaWidth;
-  YScale = height / AreaHeight;
-  FontHeight = Nearest(YScale * 200 / 1000);
-  LabelGap = FontHeight / 5;
-  c.SetFont({"Arial", FontHeight, 0, BlackGraduations ? 0u : ls.MajorColour, 0});
-  const TMargins m = LabelMargins();
-  const Extended usableW = static_cast<Extended>(width - (m.left + m.right)) / XScale;
-  const Extended usableH = static_cast<Extended>(height - (m.top + m.bottom)) / YScale;
+TPapCart::TLayout TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
+  TLayout g;
+  g.canvas = &c;
+  g.lineSet = &ls;
+  g.XScale = width / AreaWidth;
+  g.YScale = height / AreaHeight;
+  g.FontHeight = Nearest(g.YScale * 200 / 1000);
+  g.LabelGap = g.FontHeight / 5;
+  c.SetFont({"Arial", g.FontHeight, 0, BlackGraduations ? 0u : ls.MajorColour, 0});
+  const TMargins m = LabelMargins(g);
+  const Extended usableW = static_cast<Extended>(width - (m.left + m.right)) / g.XScale;
+  const Extended usableH = static_cast<Extended>(height - (m.top + m.bottom)) / g.YScale;
   switch (XScaleKind) {
     case skMetric:
-    case skImperial: GridWidth = FitToStep(usableW, UnitLength(XScaleKind)); break;
-    case skCustomStep: GridWidth = FitToStep(usableW, XStep); break;
+    case skImperial: g.GridWidth = FitToStep(usableW, UnitLength(XScaleKind)); break;
+    case skCustomStep: g.GridWidth = FitToStep(usableW, XStep); break;
     case skMercator:
-      GridWidth = FitToStep(usableW, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
+      g.GridWidth = FitToStep(usableW, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
       break;
-    default: GridWidth = usableW;
+    default: g.GridWidth = usableW;
   }
   switch (YScaleKind) {
     case skMetric:
-    case skImperial: GridHeight = FitToStep(usableH, UnitLength(YScaleKind)); break;
-    case skCustomStep: GridHeight = FitToStep(usableH, YStep); break;
-    default: GridHeight = usableH;
+    case skImperial: g.GridHeight = FitToStep(usableH, UnitLength(YScaleKind)); break;
+    case skCustomStep: g.GridHeight = FitToStep(usableH, YStep); break;
+    default: g.GridHeight = usableH;
   }
-  GridLeft = Nearest((usableW - GridWidth) / 2 * XScale) + m.left - OriginX;
-  GridRight = Nearest(GridWidth * XScale) + GridLeft;
-  GridTop = Nearest((usableH - GridHeight) / 2 * YScale) + m.top + OriginY;
-  GridBottom = Nearest(GridHeight * YScale) + GridTop;
+  g.GridLeft = Nearest((usableW - g.GridWidth) / 2 * g.XScale) + m.left - OriginX;
+  g.GridRight = Nearest(g.GridWidth * g.XScale) + g.GridLeft;
+  g.GridTop = Nearest((usableH - g.GridHeight) / 2 * g.YScale) + m.top + OriginY;
+  g.GridBottom = Nearest(g.GridHeight * g.YScale) + g.GridTop;
+  return g;
 }
 
 TDrawResult TPapCart::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
-  SetUpGeometry(c, width, height, ls);
+  const TLayout g = SetUpGeometry(c, width, height, ls);
   for (int level = 2; level >= 0; --level) {
-    AxisLines(true, level);
-    AxisLines(false, level);
+    AxisLines(g, true, level);
+    AxisLines(g, false, level);
   }
   return {};
 }
 
-void TPapCart::AxisLines(bool abscissa, int level) const {
+void TPapCart::AxisLines(const TLayout& g, bool abscissa, int level) const {
   const uint8_t kind = abscissa ? XScaleKind : YScaleKind;
   const int32_t divIndex = abscissa ? XDivIndex : YDivIndex;
   const int32_t divCount = abscissa ? XDivCount : YDivCount;
   const int32_t medium = abscissa ? XMediumEvery : YMediumEvery;
   const int32_t major = abscissa ? XMajorEvery : YMajorEvery;
-  const Extended length = abscissa ? GridWidth : GridHeight;
+  const Extended length = abscissa ? g.GridWidth : g.GridHeight;
   switch (kind) {
     case skMetric:
-    case skImperial: LinearLines(abscissa, level, DivisionSize(kind, divIndex), medium, major); break;
+    case skImperial: LinearLines(g, abscissa, level, DivisionSize(kind, divIndex), medium, major); break;
     case skNDivided:
-      if (divCount > 0) LinearLines(abscissa, level, length / divCount, medium, major);
+      if (divCount > 0) LinearLines(g, abscissa, level, length / divCount, medium, major);
       break;
-    case skCustomStep: LinearLines(abscissa, level, abscissa ? XStep : YStep, medium, major); break;
+    case skCustomStep: LinearLines(g, abscissa, level, abscissa ? XStep : YStep, medium, major); break;
     case skMercator:
       if (!abscissa) break;
-      LinearLines(true, level,
+      LinearLines(g, true, level,
                   std::cos(XStep * std::numbers::pi_v<Extended> / 180) * DivisionSize(YScaleKind, YDivIndex),
                   YMediumEvery, YMajorEvery);
-      canvas_->SetTextAlign(taLeft | taTop);
+      g.canvas->SetTextAlign(taLeft | taTop);
       if (level == 0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.1Lf", XStep);
-        canvas_->TextOut(GridLeft, GridBottom + LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
+        g.canvas->TextOut(g.GridLeft, g.GridBottom + g.LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
       }
       break;
-    case skLog: LogLines(abscissa, level); break;
+    case skLog: LogLines(g, abscissa, level); break;
     case skQuadratic:
-    case skSquareRoot: PowerLines(abscissa, level, kind == skQuadratic); break;
-    case skProbability: ProbabilityLines(abscissa, level); break;
+    case skSquareRoot: PowerLines(g, abscissa, level, kind == skQuadratic); break;
+    case skProbability: ProbabilityLines(g, abscissa, level); break;
     case skRayleigh:
-      RayleighLines(abscissa, level);
-      if (!abscissa && level == 0) RayleighExtras();
+      RayleighLines(g, abscissa, level);
+      if (!abscissa && level == 0) RayleighExtras(g);
       break;
     case skLogit:
-      if (!abscissa) LogitLines(level);
+      if (!abscissa) LogitLines(g, level);
       break;
     default: break;  // kind 10 draws nothing
   }
 }
 
-void TPapCart::ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) const {
+void TPapCart::ScaleLine(const TLayout& g, bool abscissa, int level, Extended pos, const std::string* label) const {
   if (abscissa)
-    VerticalLine(level, label, pos);
+    VerticalLine(g, level, label, pos);
   else
-    HorizontalLine(level, label, pos);
+    HorizontalLine(g, level, label, pos);
 }
 
-void TPapCart::Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) const {
+void TPapCart::Subdivide(const TLayout& g, bool abscissa, Extended u, Extended v, const TPosition& pos) const {
   if (!WithSubdiv) return;
-  const Extended g = pos(v) - pos(u);
+  const Extended gap = pos(v) - pos(u);
   int parts = 0;
-  if (g > SubdivThreshold10)
+  if (gap > SubdivThreshold10)
     parts = 10;
-  else if (g > SubdivThreshold5)
+  else if (gap > SubdivThreshold5)
     parts = 5;
-  else if (g > SubdivThreshold2)
+  else if (gap > SubdivThreshold2)
     parts = 2;
-  for (int j = 1; j < parts; ++j) ScaleLine(abscissa, 2, pos(u + (v - u) * j / parts), nullptr);
+  for (int j = 1; j < parts; ++j) ScaleLine(g, abscissa, 2, pos(u + (v - u) * j / parts), nullptr);
 }
 
-void TPapCart::LogLines(bool abscissa, int level) const {
-  const Extended L = abscissa ? GridWidth : GridHeight;
+void TPapCart::LogLines(const TLayout& g, bool abscissa, int level) const {
+  const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const int n = std::clamp(abscissa ? XDivIndex : YDivIndex, 0, 7) + 1;
   const Extended d = L / n;
   static const std::string one = "1";
   if (level == 0) {
-    for (int i = 0; i <= n; ++i) ScaleLine(abscissa, 0, i * d, grad ? &one : nullptr);
+    for (int i = 0; i <= n; ++i) ScaleLine(g, abscissa, 0, i * d, grad ? &one : nullptr);
     return;
   }
   // Digits written inside a decade, fewer when decades are short.
@@ -303,16 +305,16 @@ void TPapCart::LogLines(bool abscissa, int level) const {
     if (level == 1) {
       for (int k = 2; k <= 9; ++k) {
         const std::string text = std::to_string(k);
-        ScaleLine(abscissa, 1, pos(k), labelled(k) ? &text : nullptr);
+        ScaleLine(g, abscissa, 1, pos(k), labelled(k) ? &text : nullptr);
       }
     } else {
-      for (int k = 1; k <= 9; ++k) Subdivide(abscissa, k, k + 1, pos);
+      for (int k = 1; k <= 9; ++k) Subdivide(g, abscissa, k, k + 1, pos);
     }
   }
 }
 
-void TPapCart::PowerLines(bool abscissa, int level, bool square) const {
-  const Extended L = abscissa ? GridWidth : GridHeight;
+void TPapCart::PowerLines(const TLayout& g, bool abscissa, int level, bool square) const {
+  const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const int32_t R = RangeOf(abscissa ? XDivIndex : YDivIndex);
   const TPosition pos = [R, L, square](Extended v) { return (square ? Square(v / R) : SquareRoot(v / R)) * L; };
@@ -320,17 +322,17 @@ void TPapCart::PowerLines(bool abscissa, int level, bool square) const {
   if (level == 0) {
     for (int32_t k = s / 5; k <= R / 5; ++k) {
       const std::string text = std::to_string(5 * k);
-      ScaleLine(abscissa, 0, pos(5 * k), grad ? &text : nullptr);
+      ScaleLine(g, abscissa, 0, pos(5 * k), grad ? &text : nullptr);
     }
     if (s > 0) {
       static const std::string zero = "0";
-      ScaleLine(abscissa, 0, pos(0), grad ? &zero : nullptr);
+      ScaleLine(g, abscissa, 0, pos(0), grad ? &zero : nullptr);
     }
   } else if (level == 1) {
     for (int32_t v = s; v < R; ++v)
-      if (v % 5 != 0) ScaleLine(abscissa, 1, pos(v), nullptr);
+      if (v % 5 != 0) ScaleLine(g, abscissa, 1, pos(v), nullptr);
   } else {
-    for (int32_t v = s; v < R; ++v) Subdivide(abscissa, v, v + 1, pos);
+    for (int32_t v = s; v < R; ++v) Subdivide(g, abscissa, v, v + 1, pos);
   }
 }
 
@@ -340,8 +342,8 @@ struct TIndexRange {
 };
 }  // namespace
 
-void TPapCart::ProbabilityLines(bool abscissa, int level) const {
-  const Extended L = abscissa ? GridWidth : GridHeight;
+void TPapCart::ProbabilityLines(const TLayout& g, bool abscissa, int level) const {
+  const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
   const Extended m = Probit(wide ? 0.001L : 0.01L), span = -2 * m;
@@ -356,26 +358,26 @@ void TPapCart::ProbabilityLines(bool abscissa, int level) const {
     for (int i : majors) {
       const bool middle = i >= 19 && i <= 25;
       const std::string t = text(i);
-      ScaleLine(abscissa, 0, pos(ProbabilityPoints[i]), grad && (!middle || middleLabels) ? &t : nullptr);
+      ScaleLine(g, abscissa, 0, pos(ProbabilityPoints[i]), grad && (!middle || middleLabels) ? &t : nullptr);
     }
     const std::string upper = text(wide ? 44 : 35);
-    ScaleLine(abscissa, 1, L, grad ? &upper : nullptr);
+    ScaleLine(g, abscissa, 1, L, grad ? &upper : nullptr);
   } else if (level == 1) {
     const std::vector<TIndexRange> mediums =
         wide ? std::vector<TIndexRange>{{1, 8}, {10, 17}, {27, 34}, {36, 43}} : std::vector<TIndexRange>{{10, 17}, {27, 34}};
     for (const TIndexRange& r : mediums)
-      for (int i = r.from; i <= r.to; ++i) ScaleLine(abscissa, 1, pos(ProbabilityPoints[i]), nullptr);
+      for (int i = r.from; i <= r.to; ++i) ScaleLine(g, abscissa, 1, pos(ProbabilityPoints[i]), nullptr);
   } else {
     const std::vector<TIndexRange> minors =
         wide ? std::vector<TIndexRange>{{0, 8}, {9, 17}, {18, 25}, {26, 34}, {35, 43}}
              : std::vector<TIndexRange>{{18, 25}, {9, 17}, {26, 34}};
     for (const TIndexRange& r : minors)
-      for (int i = r.from; i <= r.to; ++i) Subdivide(abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
+      for (int i = r.from; i <= r.to; ++i) Subdivide(g, abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
   }
 }
 
-void TPapCart::RayleighLines(bool abscissa, int level) const {
-  const Extended L = abscissa ? GridWidth : GridHeight;
+void TPapCart::RayleighLines(const TLayout& g, bool abscissa, int level) const {
+  const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
   const Extended pmin = wide ? 0.001L : 0.01L, pmax = wide ? 0.998L : 0.99L;
@@ -396,7 +398,7 @@ void TPapCart::RayleighLines(bool abscissa, int level) const {
   const auto point = [&](int lv, int i) {
     const bool labelled = grad && std::find(set.begin(), set.end(), i) != set.end();
     const std::string t = FormatFixed(ProbabilityPoints[i], decimals);
-    ScaleLine(abscissa, lv, pos(ProbabilityPoints[i]), labelled ? &t : nullptr);
+    ScaleLine(g, abscissa, lv, pos(ProbabilityPoints[i]), labelled ? &t : nullptr);
   };
   const auto run = [&](int lv, std::initializer_list<TIndexRange> ranges) {
     for (const TIndexRange& r : ranges)
@@ -408,7 +410,7 @@ void TPapCart::RayleighLines(bool abscissa, int level) const {
     } else {
       run(0, {{9, 9}, {18, 26}});
       static const std::string top = "0.99";
-      ScaleLine(abscissa, abscissa ? 0 : 1, L, grad ? &top : nullptr);
+      ScaleLine(g, abscissa, abscissa ? 0 : 1, L, grad ? &top : nullptr);
     }
   } else if (level == 1) {
     if (wide)
@@ -416,78 +418,78 @@ void TPapCart::RayleighLines(bool abscissa, int level) const {
     else
       run(1, {{10, 17}, {27, 34}});
   } else {
-    for (int i = wide ? 0 : 9; i <= 34; ++i) Subdivide(abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
+    for (int i = wide ? 0 : 9; i <= 34; ++i) Subdivide(g, abscissa, ProbabilityPoints[i], ProbabilityPoints[i + 1], pos);
   }
 }
 
-void TPapCart::RayleighExtras() const {
+void TPapCart::RayleighExtras(const TLayout& g) const {
   const bool wide = YDivIndex == 1;
   const Extended m = WeibullTransform(wide ? 0.001L : 0.01L);
-  const Extended s = GridHeight / (WeibullTransform(wide ? 0.998L : 0.99L) - m);
+  const Extended s = g.GridHeight / (WeibullTransform(wide ? 0.998L : 0.99L) - m);
   const int32_t c = std::clamp(XDivIndex, 0, 7) + 1;
-  const int32_t d = FontHeight / 4;
+  const int32_t d = g.FontHeight / 4;
   const Extended y0 = (0 - m) * s;  // the 63.2 % level: WeibullTransform(1 - 1/e) = 0
-  const int32_t Y0 = GridBottom - Nearest(y0 * YScale);
-  SelectPen(*canvas_, lineSet_->Pen(0));
+  const int32_t Y0 = g.GridBottom - Nearest(y0 * g.YScale);
+  SelectPen(*g.canvas, g.lineSet->Pen(0));
   if (ExtraAxes) {
-    HorizontalLine(0, nullptr, y0);
+    HorizontalLine(g, 0, nullptr, y0);
     const Extended r = std::abs(4 * d);
-    BezierEllipse(*canvas_, 0, GridLeft + Nearest(GridWidth / c * XScale), Y0, r, -r);
-    const int32_t X = GridLeft + Nearest((1 - 1 / std::log(10.0L)) * GridWidth / c * XScale);
+    BezierEllipse(*g.canvas, 0, g.GridLeft + Nearest(g.GridWidth / c * g.XScale), Y0, r, -r);
+    const int32_t X = g.GridLeft + Nearest((1 - 1 / std::log(10.0L)) * g.GridWidth / c * g.XScale);
     const int k = s < 0.3L ? 1 : s < 0.8L ? 2 : s < 1.5L ? 5 : 10;
-    canvas_->MoveTo(X, Y0);
+    g.canvas->MoveTo(X, Y0);
     const int32_t last = TruncInt(-m * k);
     for (int32_t i = 0; i <= last; ++i) {
-      const int32_t Yi = GridBottom - Nearest((y0 - i * s / k) * YScale);
-      canvas_->LineTo(X, Yi);
-      canvas_->MoveTo(X - d, Yi);
-      canvas_->LineTo(X + d, Yi);
-      canvas_->MoveTo(X, Yi);
-      if (i > 0 && i % k == 0) canvas_->TextOut(X + 4 * d, Yi - FontHeight, std::to_string(i / k));
+      const int32_t Yi = g.GridBottom - Nearest((y0 - i * s / k) * g.YScale);
+      g.canvas->LineTo(X, Yi);
+      g.canvas->MoveTo(X - d, Yi);
+      g.canvas->LineTo(X + d, Yi);
+      g.canvas->MoveTo(X, Yi);
+      if (i > 0 && i % k == 0) g.canvas->TextOut(X + 4 * d, Yi - g.FontHeight, std::to_string(i / k));
     }
-    canvas_->LineTo(X, GridBottom);
+    g.canvas->LineTo(X, g.GridBottom);
   }
   if (MedianRanks) {
     const int32_t n = YDivCount;
-    SelectPen(*canvas_, lineSet_->Pen(0));
+    SelectPen(*g.canvas, g.lineSet->Pen(0));
     for (int32_t i = 1; i <= n; ++i) {
       const Extended p = (i - 0.3L) / (n + 0.4L);
-      const int32_t y = GridBottom - Nearest((WeibullTransform(p) - m) * s * YScale);
-      canvas_->MoveTo(GridRight - d, y);
-      canvas_->LineTo(GridRight + d, y);
+      const int32_t y = g.GridBottom - Nearest((WeibullTransform(p) - m) * s * g.YScale);
+      g.canvas->MoveTo(g.GridRight - d, y);
+      g.canvas->LineTo(g.GridRight + d, y);
       bool labelled;
       if (n > 20)
         labelled = i % 5 == 0 || i == 1 || i == n;
-      else if (GridHeight >= 7 && n <= 12)
+      else if (g.GridHeight >= 7 && n <= 12)
         labelled = true;
       else
         labelled = i % 2 == 0 || i == 1 || i == n;
-      if (labelled) canvas_->TextOut(GridRight - d - LabelGap, y - FontHeight, std::to_string(i));
+      if (labelled) g.canvas->TextOut(g.GridRight - d - g.LabelGap, y - g.FontHeight, std::to_string(i));
     }
   }
 }
 
-void TPapCart::LogitLines(int level) const {
-  const Extended L = GridHeight;
+void TPapCart::LogitLines(const TLayout& g, int level) const {
+  const Extended L = g.GridHeight;
   const Extended m = Logit(0.07L), span = Logit(0.97L) - m;
   const TPosition pos = [m, span, L](Extended q) { return (Logit(q / 100) - m) * L / span; };
   if (level == 0) {
     for (int q : {7, 10, 20, 30, 40, 50, 60, 70, 80, 90, 97}) {
       const std::string t = FormatFixed(q / 100.0L, 2);  // written whatever the graduations choice
-      ScaleLine(false, 0, pos(q), &t);
+      ScaleLine(g, false, 0, pos(q), &t);
     }
   } else if (level == 1) {
     for (const TIndexRange r : {TIndexRange{8, 9}, TIndexRange{11, 29}, TIndexRange{81, 89}, TIndexRange{91, 96}})
-      for (int q = r.from; q <= r.to; ++q) ScaleLine(false, 1, pos(q), nullptr);
+      for (int q = r.from; q <= r.to; ++q) ScaleLine(g, false, 1, pos(q), nullptr);
   } else {
-    for (int q = 7; q <= 29; ++q) Subdivide(false, q, q + 1, pos);
-    for (int q = 30; q <= 70; q += 10) Subdivide(false, q, q + 10, pos);
-    for (int q = 80; q <= 96; ++q) Subdivide(false, q, q + 1, pos);
+    for (int q = 7; q <= 29; ++q) Subdivide(g, false, q, q + 1, pos);
+    for (int q = 30; q <= 70; q += 10) Subdivide(g, false, q, q + 10, pos);
+    for (int q = 80; q <= 96; ++q) Subdivide(g, false, q, q + 1, pos);
   }
 }
 
-void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const {
-  const Extended length = abscissa ? GridWidth : GridHeight;
+void TPapCart::LinearLines(const TLayout& g, bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const {
+  const Extended length = abscissa ? g.GridWidth : g.GridHeight;
   if (!(step > 0) || !std::isfinite(step)) return;
   const Extended lines = std::nearbyintl(length / step);
   if (lines < 0 || lines > kMaxLines) return;
@@ -501,26 +503,26 @@ void TPapCart::LinearLines(bool abscissa, int level, Extended step, int32_t medi
       lv = 1;
     if (lv != level) continue;
     if (abscissa)
-      VerticalLine(level, nullptr, i * step);
+      VerticalLine(g, level, nullptr, i * step);
     else
-      HorizontalLine(level, nullptr, i * step);
+      HorizontalLine(g, level, nullptr, i * step);
   }
 }
 
-void TPapCart::VerticalLine(int level, const std::string* label, Extended x) const {
-  SelectPen(*canvas_, lineSet_->Pen(level));
-  const int32_t X = Nearest(x * XScale) + GridLeft;
-  canvas_->MoveTo(X, GridTop);
-  canvas_->LineTo(X, GridBottom);
-  if (label) canvas_->TextOut(X - canvas_->TextWidth(*label) / 2, GridBottom + LabelGap, *label);
+void TPapCart::VerticalLine(const TLayout& g, int level, const std::string* label, Extended x) const {
+  SelectPen(*g.canvas, g.lineSet->Pen(level));
+  const int32_t X = Nearest(x * g.XScale) + g.GridLeft;
+  g.canvas->MoveTo(X, g.GridTop);
+  g.canvas->LineTo(X, g.GridBottom);
+  if (label) g.canvas->TextOut(X - g.canvas->TextWidth(*label) / 2, g.GridBottom + g.LabelGap, *label);
 }
 
-void TPapCart::HorizontalLine(int level, const std::string* label, Extended y) const {
-  SelectPen(*canvas_, lineSet_->Pen(level));
-  const int32_t Y = GridBottom - Nearest(y * YScale);
-  canvas_->MoveTo(GridLeft, Y);
-  canvas_->LineTo(GridRight, Y);
-  if (label) canvas_->TextOut(GridLeft + LabelGap - canvas_->TextWidth(*label), Y - FontHeight, *label);
+void TPapCart::HorizontalLine(const TLayout& g, int level, const std::string* label, Extended y) const {
+  SelectPen(*g.canvas, g.lineSet->Pen(level));
+  const int32_t Y = g.GridBottom - Nearest(y * g.YScale);
+  g.canvas->MoveTo(g.GridLeft, Y);
+  g.canvas->LineTo(g.GridRight, Y);
+  if (label) g.canvas->TextOut(g.GridLeft + g.LabelGap - g.canvas->TextWidth(*label), Y - g.FontHeight, *label);
 }
 
 TESSELOR_DESIGN(TPapCart)

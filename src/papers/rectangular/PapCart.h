@@ -33,34 +33,37 @@ class TPapCart : public TPap {
   struct TMargins {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
   };
-  // Drawing state of one Draw (to move into a per-call layout).
-  mutable TCanvas* canvas_ = nullptr;
-  mutable const TLineSet* lineSet_ = nullptr;
-  mutable Extended XScale = 0, YScale = 0;
-  mutable Extended GridWidth = 0, GridHeight = 0;
-  mutable int32_t GridLeft = 0, GridRight = 0, GridTop = 0, GridBottom = 0;
-  mutable int32_t FontHeight = 0;
-  mutable int32_t LabelGap = 0;
+  // What one Draw lays out: the grid on the target and the tools it draws with.
+  struct TLayout {
+    TCanvas* canvas = nullptr;
+    const TLineSet* lineSet = nullptr;
+    Extended XScale = 0, YScale = 0;
+    Extended GridWidth = 0, GridHeight = 0;
+    int32_t GridLeft = 0, GridRight = 0, GridTop = 0, GridBottom = 0;
+    int32_t FontHeight = 0;
+    int32_t LabelGap = 0;
+    int32_t M = 0;  // binomial ordinate range in tens
+  };
 
   // Lays out the grid for the area; leaves the graduation font selected.
-  void SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const;
-  TMargins LabelMargins() const;
-  void AxisLines(bool abscissa, int level) const;
-  void LinearLines(bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const;
-  void VerticalLine(int level, const std::string* label, Extended x) const;
-  void HorizontalLine(int level, const std::string* label, Extended y) const;
+  TLayout SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const;
+  TMargins LabelMargins(const TLayout& g) const;
+  void AxisLines(const TLayout& g, bool abscissa, int level) const;
+  void LinearLines(const TLayout& g, bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const;
+  void VerticalLine(const TLayout& g, int level, const std::string* label, Extended x) const;
+  void HorizontalLine(const TLayout& g, int level, const std::string* label, Extended y) const;
 
   // The non-linear scales. pos maps a value of the scale variable to cm along the axis.
   using TPosition = std::function<Extended(Extended)>;
-  void ScaleLine(bool abscissa, int level, Extended pos, const std::string* label) const;
-  void Subdivide(bool abscissa, Extended u, Extended v, const TPosition& pos) const;
-  void LogLines(bool abscissa, int level) const;
-  void PowerLines(bool abscissa, int level, bool square) const;
-  void ProbabilityLines(bool abscissa, int level) const;
-  void RayleighLines(bool abscissa, int level) const;
-  void LogitLines(int level) const;
+  void ScaleLine(const TLayout& g, bool abscissa, int level, Extended pos, const std::string* label) const;
+  void Subdivide(const TLayout& g, bool abscissa, Extended u, Extended v, const TPosition& pos) const;
+  void LogLines(const TLayout& g, bool abscissa, int level) const;
+  void PowerLines(const TLayout& g, bool abscissa, int level, bool square) const;
+  void ProbabilityLines(const TLayout& g, bool abscissa, int level) const;
+  void RayleighLines(const TLayout& g, bool abscissa, int level) const;
+  void LogitLines(const TLayout& g, int level) const;
   // The Weibull constructions over a Rayleigh ordinate, in the major pass.
-  void RayleighExtras() const;
+  void RayleighExtras(const TLayout& g) const;
 };
 
 // Grid trim length per linear kind (cm), and the division list sizes.
