@@ -9,76 +9,41 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ScaleKinds.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/Formula.h"
 
-namespace {
-struct TFormula {
-  int32_t medium, major;
-};
-constexpr TFormula kMetricFormulas[] = {{10, 5}, {5, 5}, {2, 5}, {5, 2}};
-constexpr TFormula kImperialFormulas[] = {{10, 5}, {8, 2}, {6, 2}, {5, 2}, {4, 2}, {2, 2}};
-constexpr TFormula kNDividedFormula = {5, 2};
-}  // namespace
-
 QStringList ScaleNames() {
-  return {"Metric", "Imperial", "N divided", "Logarithmic", "Quadratic", "Square root", "Probability", "Rayleigh"};
+  QStringList l;
+  for (int k = 0; k < kScaleKindCount && ScaleKind(static_cast<uint8_t>(k)).Caption; ++k)
+    l << ScaleKind(static_cast<uint8_t>(k)).Caption;
+  return l;
 }
 
 QStringList DivisionCaptions(uint8_t scaleKind) {
-  switch (scaleKind) {
-    case 0:
-      return {"1 mm", "2 mm", "5 mm", "10 mm"};
-    case 1:
-      return {"1/20 inch", "1/16 inch", "1/12 inch", "1/10 inch", "1/8 inch", "1/4 inch"};
-    case 3: {
-      QStringList l{"1 cycle"};
-      for (int i = 2; i <= 8; ++i) l << QString("%1 cycles").arg(i);
-      return l;
-    }
-    case 4:
-    case 5:
-      return {"0 to 10", "0 to 20", "0 to 30", "0 to 40", "0 to 50", "0 to 60", "0 to 80"};
-    case 6:
-      return {"1% to 99%", "0.1% to 99.9%"};
-    case 7:
-      return {"1% to 99%", "0.1% to 99.8%"};
-    default:
-      return {};
-  }
+  const TScaleKind& k = ScaleKind(scaleKind);
+  QStringList l;
+  if (k.DefaultDivision >= 0)
+    for (int i = 0; i < k.DivisionCount; ++i) l << k.Divisions[i].Caption;
+  return l;
 }
 
-int DefaultDivIndex(uint8_t scaleKind) {
-  switch (scaleKind) {
-    case 0:
-    case 3:
-      return 2;
-    case 1:
-      return 3;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-      return 1;
-    default:
-      return -1;
-  }
-}
+int DefaultDivIndex(uint8_t scaleKind) { return ScaleKind(scaleKind).DefaultDivision; }
 
 bool DivisionFormula(uint8_t scaleKind, int divIndex, int32_t& mediumEvery, int32_t& majorEvery) {
-  const TFormula* f = nullptr;
-  if (scaleKind == 0 && divIndex >= 0 && divIndex < 4) f = &kMetricFormulas[divIndex];
-  if (scaleKind == 1 && divIndex >= 0 && divIndex < 6) f = &kImperialFormulas[divIndex];
-  if (scaleKind == 2) f = &kNDividedFormula;
-  if (!f) return false;
-  mediumEvery = f->medium;
-  majorEvery = f->major;
+  const TScaleKind& k = ScaleKind(scaleKind);
+  if (!k.Formula || !k.Divisions) return false;
+  // One formula for a count across the grid, whatever the list shows.
+  if (k.DefaultDivision >= 0 && (divIndex < 0 || divIndex >= k.DivisionCount)) return false;
+  const TDivisionChoice& d = k.Divisions[k.DefaultDivision >= 0 ? divIndex : 0];
+  mediumEvery = d.Medium;
+  majorEvery = d.Major;
   return true;
 }
 
 void ShowDivisionChoice(int kind, const QStringList& captions, int index, QComboBox* list, QLineEdit* count,
                         QPushButton* apply) {
-  if (kind == 2) {
+  if (kind == skNDivided) {
     count->setText("10");
     count->show();
     apply->show();
@@ -96,7 +61,7 @@ void ShowDivisionChoice(int kind, const QStringList& captions, int index, QCombo
 bool ReadDivisionChoice(const QComboBox* scale, const QComboBox* list, QLineEdit* count, int offset, uint8_t& kind,
                         int32_t& divIndex, int32_t& divCount) {
   const int k = scale->currentIndex();
-  if (k == 2) {
+  if (k == skNDivided) {
     long long n = 0;
     if (!CheckIntegerEdit(count, 2, 100, n)) return false;
     divCount = static_cast<int32_t>(n);
@@ -190,8 +155,8 @@ bool TFrAxeCart::ReadAxis(uint8_t& kind, int32_t& divIndex, int32_t& divCount) {
 
 void TFrAxeCart::ScaleChange() {
   const int k = CBScale->currentIndex();
-  PanelFormula->setVisible(k >= 0 && k <= 2);
-  CBWithGradu->setVisible(k > 2 && AllowGraduations);
+  PanelFormula->setVisible(k >= 0 && ScaleKind(static_cast<uint8_t>(k)).Formula);
+  CBWithGradu->setVisible(k >= 0 && !ScaleKind(static_cast<uint8_t>(k)).Formula && AllowGraduations);
   filling_ = true;
   const auto kind = static_cast<uint8_t>(k);
   ShowDivisionChoice(k, DivisionCaptions(kind), DefaultDivIndex(kind), CBDiv, EditDiv, BtApply);

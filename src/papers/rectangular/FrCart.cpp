@@ -8,7 +8,7 @@
 #include "toolkit/TraitMulti.h"
 
 namespace {
-bool NonLinear(uint8_t scaleKind) { return scaleKind >= skLog && scaleKind <= skRayleigh; }
+bool NonLinear(uint8_t scaleKind) { return ScaleKind(scaleKind).Subdivided; }
 }  // namespace
 
 TFrCart::TFrCart(TPapCart& design, QWidget* parent) : TFrOf(design, parent) {

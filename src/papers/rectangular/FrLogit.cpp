@@ -8,7 +8,7 @@
 #include "toolkit/TraitMulti.h"
 
 namespace {
-bool Subdivided(uint8_t scaleKind) { return scaleKind >= skLog && scaleKind <= skProbability; }
+bool Subdivided(uint8_t scaleKind) { return ScaleKind(scaleKind).Subdivided; }
 }  // namespace
 
 TFrLogit::TFrLogit(TPapLogit& design, QWidget* parent) : TFrOf(design, parent) {

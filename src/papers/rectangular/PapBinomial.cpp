@@ -9,7 +9,6 @@
 #include "platform/Canvas.h"
 
 namespace {
-const int32_t kRanges[] = {10, 20, 30, 40, 50, 60, 80};
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
 }  // namespace
 
@@ -26,7 +25,7 @@ void TPapBinomial::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
-int32_t TPapBinomial::AbscissaRange() const { return 10 * kRanges[std::clamp(XDivIndex, 0, 6)]; }
+int32_t TPapBinomial::AbscissaRange() const { return 10 * PowerRange(XDivIndex); }
 
 bool TPapBinomial::Lay(TLayout& g, TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
   g.canvas = &c;

@@ -13,28 +13,13 @@
 #include "platform/Canvas.h"
 
 namespace {
-const Extended kMetricSizes[] = {0.1L, 0.2L, 0.5L, 1.0L};
-const Extended kImperialSizes[] = {0.127L, 0.15875L, 0.254L * 5 / 6, 0.254L, 0.3175L, 0.635L};
-const int32_t kRanges[] = {10, 20, 30, 40, 50, 60, 80};
 // Lines closer than this many per axis cannot be told apart on any device.
 constexpr Extended kMaxLines = 100000;
-
-int32_t RangeOf(int32_t divIndex) {
-  if (divIndex < 0) divIndex = 0;
-  if (divIndex > 6) divIndex = 6;
-  return kRanges[divIndex];
-}
 }  // namespace
 
-Extended UnitLength(uint8_t k) { return k == skImperial ? 1.27L : 1.0L; }
+Extended UnitLength(uint8_t k) { return ScaleKind(k == skImperial ? skImperial : skMetric).UnitLength; }
 
-Extended DivisionSize(uint8_t k, int32_t i) {
-  const Extended* sizes = k == skImperial ? kImperialSizes : kMetricSizes;
-  const int32_t n = k == skImperial ? 6 : 4;
-  if (i < 0) i = 0;
-  if (i >= n) i = n - 1;
-  return sizes[i];
-}
+Extended DivisionSize(uint8_t k, int32_t i) { return DivisionChoice(k == skImperial ? skImperial : skMetric, i).Size; }
 
 void TPapCart::Create() {
   TPap::Create();
@@ -136,46 +121,36 @@ TPapCart::TMargins TPapCart::LabelMargins(const TLayout& g) const {
   const int32_t h = g.FontHeight;
   int32_t halfWidth = 0, ordWidth = 0;
   if (XGraduations) {
-    std::string first, last;
-    switch (XScaleKind) {
-      case skLog: first = "0", last = "1"; break;
-      case skQuadratic:
-      case skSquareRoot: first = "0", last = std::to_string(RangeOf(XDivIndex)); break;
-      case skProbability:
-      case skRayleigh:
-        first = XDivIndex == 1 ? "0.001" : "0.01";
-        last = XDivIndex == 1 ? "0.999" : "0.99";
-        break;
-      case skMercator: m.bottom = h + g.LabelGap; break;
-      default: break;
-    }
-    if (!first.empty()) {
-      halfWidth = cx(first) / 2;
-      m.right = cx(last) / 2;
+    const TEndLabels ends = EndLabels(XScaleKind, XDivIndex, true);
+    // The Mercator caption runs under the grid.
+    if (ScaleKind(XScaleKind).Trim == TTrim::Mercator) m.bottom = h + g.LabelGap;
+    if (!ends.first.empty()) {
+      halfWidth = cx(ends.first) / 2;
+      m.right = cx(ends.last) / 2;
       m.bottom = h + g.LabelGap;
     }
   }
   if (YGraduations) {
-    std::string text;
-    switch (YScaleKind) {
-      case skLog: text = "0"; break;
-      case skQuadratic:
-      case skSquareRoot: text = std::to_string(RangeOf(YDivIndex)); break;
-      case skProbability: text = YDivIndex == 1 ? "0.999" : "0.99"; break;
-      case skRayleigh:
-        text = YDivIndex == 1 ? "0.999" : "0.99";
-        if (MedianRanks) m.right = cx(std::to_string(YDivCount)) - g.LabelGap;
-        break;
-      case skLogit: text = "0.99"; break;
-      default: break;
-    }
-    if (!text.empty()) {
-      ordWidth = cx(text) - g.LabelGap;
+    const TEndLabels ends = EndLabels(YScaleKind, YDivIndex, false);
+    if (YScaleKind == skRayleigh && MedianRanks) m.right = cx(std::to_string(YDivCount)) - g.LabelGap;
+    if (!ends.first.empty()) {
+      ordWidth = cx(ends.first) - g.LabelGap;
       m.top = h;
     }
   }
   m.left = std::max(halfWidth, ordWidth);
   return m;
+}
+
+Extended TPapCart::Trimmed(Extended usable, uint8_t kind, Extended step) const {
+  switch (ScaleKind(kind).Trim) {
+    case TTrim::UnitLength: return FitToStep(usable, ScaleKind(kind).UnitLength);
+    case TTrim::Step: return FitToStep(usable, step);
+    case TTrim::Mercator:
+      return FitToStep(usable, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
+    case TTrim::None: break;
+  }
+  return usable;
 }
 
 TPapCart::TLayout TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
@@ -190,21 +165,8 @@ TPapCart::TLayout TPapCart::SetUpGeometry(TCanvas& c, int32_t width, int32_t hei
   const TMargins m = LabelMargins(g);
   const Extended usableW = static_cast<Extended>(width - (m.left + m.right)) / g.XScale;
   const Extended usableH = static_cast<Extended>(height - (m.top + m.bottom)) / g.YScale;
-  switch (XScaleKind) {
-    case skMetric:
-    case skImperial: g.GridWidth = FitToStep(usableW, UnitLength(XScaleKind)); break;
-    case skCustomStep: g.GridWidth = FitToStep(usableW, XStep); break;
-    case skMercator:
-      g.GridWidth = FitToStep(usableW, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
-      break;
-    default: g.GridWidth = usableW;
-  }
-  switch (YScaleKind) {
-    case skMetric:
-    case skImperial: g.GridHeight = FitToStep(usableH, UnitLength(YScaleKind)); break;
-    case skCustomStep: g.GridHeight = FitToStep(usableH, YStep); break;
-    default: g.GridHeight = usableH;
-  }
+  g.GridWidth = Trimmed(usableW, XScaleKind, XStep);
+  g.GridHeight = Trimmed(usableH, YScaleKind, YStep);
   g.GridLeft = Nearest((usableW - g.GridWidth) / 2 * g.XScale) + m.left - OriginX;
   g.GridRight = Nearest(g.GridWidth * g.XScale) + g.GridLeft;
   g.GridTop = Nearest((usableH - g.GridHeight) / 2 * g.YScale) + m.top + OriginY;
@@ -221,44 +183,42 @@ TDrawResult TPapCart::Draw(TCanvas& c, int32_t width, int32_t height, const TLin
   return {};
 }
 
+const TPapCart::TLines TPapCart::kLines[kScaleKindCount] = {
+    &TPapCart::StepLines,     &TPapCart::StepLines,       &TPapCart::StepLines,        &TPapCart::LogLines,
+    &TPapCart::QuadraticLines, &TPapCart::SquareRootLines, &TPapCart::ProbabilityLines, &TPapCart::RayleighLines,
+    &TPapCart::StepLines,     &TPapCart::LogitLines,      &TPapCart::NoLines,          &TPapCart::MercatorLines,
+};
+
 void TPapCart::AxisLines(const TLayout& g, bool abscissa, int level) const {
+  const uint8_t k = abscissa ? XScaleKind : YScaleKind;
+  (this->*kLines[k < kScaleKindCount ? k : uint8_t{skNone}])(g, abscissa, level);
+}
+
+// Evenly spaced lines: a division of the list, a count across the grid, or the design's own step.
+void TPapCart::StepLines(const TLayout& g, bool abscissa, int level) const {
   const uint8_t kind = abscissa ? XScaleKind : YScaleKind;
-  const int32_t divIndex = abscissa ? XDivIndex : YDivIndex;
-  const int32_t divCount = abscissa ? XDivCount : YDivCount;
   const int32_t medium = abscissa ? XMediumEvery : YMediumEvery;
   const int32_t major = abscissa ? XMajorEvery : YMajorEvery;
-  const Extended length = abscissa ? g.GridWidth : g.GridHeight;
-  switch (kind) {
-    case skMetric:
-    case skImperial: LinearLines(g, abscissa, level, DivisionSize(kind, divIndex), medium, major); break;
-    case skNDivided:
-      if (divCount > 0) LinearLines(g, abscissa, level, length / divCount, medium, major);
-      break;
-    case skCustomStep: LinearLines(g, abscissa, level, abscissa ? XStep : YStep, medium, major); break;
-    case skMercator:
-      if (!abscissa) break;
-      LinearLines(g, true, level,
-                  std::cos(XStep * std::numbers::pi_v<Extended> / 180) * DivisionSize(YScaleKind, YDivIndex),
-                  YMediumEvery, YMajorEvery);
-      g.canvas->SetTextAlign(taLeft | taTop);
-      if (level == 0) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.1Lf", XStep);
-        g.canvas->TextOut(g.GridLeft, g.GridBottom + g.LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
-      }
-      break;
-    case skLog: LogLines(g, abscissa, level); break;
-    case skQuadratic:
-    case skSquareRoot: PowerLines(g, abscissa, level, kind == skQuadratic); break;
-    case skProbability: ProbabilityLines(g, abscissa, level); break;
-    case skRayleigh:
-      RayleighLines(g, abscissa, level);
-      if (!abscissa && level == 0) RayleighExtras(g);
-      break;
-    case skLogit:
-      if (!abscissa) LogitLines(g, level);
-      break;
-    default: break;  // kind 10 draws nothing
+  if (kind == skNDivided) {
+    const int32_t divCount = abscissa ? XDivCount : YDivCount;
+    if (divCount > 0) LinearLines(g, abscissa, level, (abscissa ? g.GridWidth : g.GridHeight) / divCount, medium, major);
+  } else if (kind == skCustomStep) {
+    LinearLines(g, abscissa, level, abscissa ? XStep : YStep, medium, major);
+  } else {
+    LinearLines(g, abscissa, level, DivisionSize(kind, abscissa ? XDivIndex : YDivIndex), medium, major);
+  }
+}
+
+// Longitudes at the ordinate's divisions shortened by the latitude, and the caption.
+void TPapCart::MercatorLines(const TLayout& g, bool abscissa, int level) const {
+  if (!abscissa) return;
+  LinearLines(g, true, level, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * DivisionSize(YScaleKind, YDivIndex),
+              YMediumEvery, YMajorEvery);
+  g.canvas->SetTextAlign(taLeft | taTop);
+  if (level == 0) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1Lf", XStep);
+    g.canvas->TextOut(g.GridLeft, g.GridBottom + g.LabelGap, std::string("Mercator grid - latitude = ") + buf + "\xC2\xB0");
   }
 }
 
@@ -316,7 +276,7 @@ void TPapCart::LogLines(const TLayout& g, bool abscissa, int level) const {
 void TPapCart::PowerLines(const TLayout& g, bool abscissa, int level, bool square) const {
   const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
-  const int32_t R = RangeOf(abscissa ? XDivIndex : YDivIndex);
+  const int32_t R = PowerRange(abscissa ? XDivIndex : YDivIndex);
   const TPosition pos = [R, L, square](Extended v) { return (square ? Square(v / R) : SquareRoot(v / R)) * L; };
   const int32_t s = square ? (R <= 20 ? 1 : R <= 50 ? 6 : 11) : 0;
   if (level == 0) {
@@ -377,6 +337,11 @@ void TPapCart::ProbabilityLines(const TLayout& g, bool abscissa, int level) cons
 }
 
 void TPapCart::RayleighLines(const TLayout& g, bool abscissa, int level) const {
+  RayleighScale(g, abscissa, level);
+  if (!abscissa && level == 0) RayleighExtras(g);
+}
+
+void TPapCart::RayleighScale(const TLayout& g, bool abscissa, int level) const {
   const Extended L = abscissa ? g.GridWidth : g.GridHeight;
   const bool grad = abscissa ? XGraduations : YGraduations;
   const bool wide = (abscissa ? XDivIndex : YDivIndex) == 1;
@@ -469,7 +434,8 @@ void TPapCart::RayleighExtras(const TLayout& g) const {
   }
 }
 
-void TPapCart::LogitLines(const TLayout& g, int level) const {
+void TPapCart::LogitLines(const TLayout& g, bool abscissa, int level) const {
+  if (abscissa) return;
   const Extended L = g.GridHeight;
   const Extended m = Logit(0.07L), span = Logit(0.97L) - m;
   const TPosition pos = [m, span, L](Extended q) { return (Logit(q / 100) - m) * L / span; };

@@ -3,12 +3,7 @@
 #include <functional>
 
 #include "model/Pap.h"
-
-// Scale kinds of an axis.
-enum : uint8_t {
-  skMetric = 0, skImperial = 1, skNDivided = 2, skLog = 3, skQuadratic = 4, skSquareRoot = 5,
-  skProbability = 6, skRayleigh = 7, skCustomStep = 8, skLogit = 9, skNone = 10, skMercator = 11,
-};
+#include "model/ScaleKinds.h"
 
 class TPapCart : public TPap {
  public:
@@ -48,6 +43,8 @@ class TPapCart : public TPap {
   // Lays out the grid for the area; leaves the graduation font selected.
   TLayout SetUpGeometry(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const;
   TMargins LabelMargins(const TLayout& g) const;
+  // The usable length of an axis cut as its scale kind wants.
+  Extended Trimmed(Extended usable, uint8_t kind, Extended step) const;
   void AxisLines(const TLayout& g, bool abscissa, int level) const;
   void LinearLines(const TLayout& g, bool abscissa, int level, Extended step, int32_t mediumEvery, int32_t majorEvery) const;
   void VerticalLine(const TLayout& g, int level, const std::string* label, Extended x) const;
@@ -59,9 +56,18 @@ class TPapCart : public TPap {
   void Subdivide(const TLayout& g, bool abscissa, Extended u, Extended v, const TPosition& pos) const;
   void LogLines(const TLayout& g, bool abscissa, int level) const;
   void PowerLines(const TLayout& g, bool abscissa, int level, bool square) const;
+  void QuadraticLines(const TLayout& g, bool abscissa, int level) const { PowerLines(g, abscissa, level, true); }
+  void SquareRootLines(const TLayout& g, bool abscissa, int level) const { PowerLines(g, abscissa, level, false); }
   void ProbabilityLines(const TLayout& g, bool abscissa, int level) const;
   void RayleighLines(const TLayout& g, bool abscissa, int level) const;
-  void LogitLines(const TLayout& g, int level) const;
+  void RayleighScale(const TLayout& g, bool abscissa, int level) const;
+  void LogitLines(const TLayout& g, bool abscissa, int level) const;
+  void StepLines(const TLayout& g, bool abscissa, int level) const;
+  void MercatorLines(const TLayout& g, bool abscissa, int level) const;
+  void NoLines(const TLayout&, bool, int) const {}
+  using TLines = void (TPapCart::*)(const TLayout& g, bool abscissa, int level) const;
+  // The line routine of each scale kind.
+  static const TLines kLines[kScaleKindCount];
   // The Weibull constructions over a Rayleigh ordinate, in the major pass.
   void RayleighExtras(const TLayout& g) const;
 };

@@ -1,0 +1,62 @@
+#include "model/ScaleKinds.h"
+
+#include <algorithm>
+
+namespace {
+constexpr TDivisionChoice kMetric[] = {
+    {"1 mm", 0.1L, 10, 5}, {"2 mm", 0.2L, 5, 5}, {"5 mm", 0.5L, 2, 5}, {"10 mm", 1.0L, 5, 2}};
+constexpr TDivisionChoice kImperial[] = {
+    {"1/20 inch", 0.127L, 10, 5},        {"1/16 inch", 0.15875L, 8, 2}, {"1/12 inch", 0.254L * 5 / 6, 6, 2},
+    {"1/10 inch", 0.254L, 5, 2},         {"1/8 inch", 0.3175L, 4, 2},   {"1/4 inch", 0.635L, 2, 2}};
+constexpr TDivisionChoice kNDivided[] = {{"", 0, 5, 2}};
+constexpr TDivisionChoice kCycles[] = {{"1 cycle", 0, 0, 0},  {"2 cycles", 0, 0, 0}, {"3 cycles", 0, 0, 0},
+                                       {"4 cycles", 0, 0, 0}, {"5 cycles", 0, 0, 0}, {"6 cycles", 0, 0, 0},
+                                       {"7 cycles", 0, 0, 0}, {"8 cycles", 0, 0, 0}};
+constexpr TDivisionChoice kRanges[] = {{"0 to 10", 0, 0, 0}, {"0 to 20", 0, 0, 0}, {"0 to 30", 0, 0, 0},
+                                       {"0 to 40", 0, 0, 0}, {"0 to 50", 0, 0, 0}, {"0 to 60", 0, 0, 0},
+                                       {"0 to 80", 0, 0, 0}};
+constexpr int32_t kRangeValues[] = {10, 20, 30, 40, 50, 60, 80};
+constexpr TDivisionChoice kProbability[] = {{"1% to 99%", 0, 0, 0}, {"0.1% to 99.9%", 0, 0, 0}};
+constexpr TDivisionChoice kRayleigh[] = {{"1% to 99%", 0, 0, 0}, {"0.1% to 99.8%", 0, 0, 0}};
+
+constexpr TScaleKind kKinds[kScaleKindCount] = {
+    {"Metric", kMetric, 4, 2, true, false, TTrim::UnitLength, 1.0L},
+    {"Imperial", kImperial, 6, 3, true, false, TTrim::UnitLength, 1.27L},
+    {"N divided", kNDivided, 1, -1, true, false, TTrim::None, 1.0L},
+    {"Logarithmic", kCycles, 8, 2, false, true, TTrim::None, 1.0L},
+    {"Quadratic", kRanges, 7, 1, false, true, TTrim::None, 1.0L},
+    {"Square root", kRanges, 7, 1, false, true, TTrim::None, 1.0L},
+    {"Probability", kProbability, 2, 1, false, true, TTrim::None, 1.0L},
+    {"Rayleigh", kRayleigh, 2, 1, false, true, TTrim::None, 1.0L},
+    {nullptr, nullptr, 0, -1, true, false, TTrim::Step, 1.0L},      // custom step
+    {nullptr, nullptr, 0, -1, false, true, TTrim::None, 1.0L},      // logit
+    {nullptr, nullptr, 0, -1, false, false, TTrim::None, 1.0L},     // none
+    {nullptr, nullptr, 0, -1, true, false, TTrim::Mercator, 1.0L},  // Mercator
+};
+}  // namespace
+
+const TScaleKind& ScaleKind(uint8_t kind) { return kKinds[kind < kScaleKindCount ? kind : uint8_t{skNone}]; }
+
+const TDivisionChoice& DivisionChoice(uint8_t kind, int32_t divIndex) {
+  const TScaleKind& k = ScaleKind(kind);
+  return k.Divisions[std::clamp(divIndex, 0, k.DivisionCount - 1)];
+}
+
+int32_t PowerRange(int32_t divIndex) { return kRangeValues[std::clamp(divIndex, 0, 6)]; }
+
+TEndLabels EndLabels(uint8_t kind, int32_t divIndex, bool abscissa) {
+  const bool wide = divIndex == 1;
+  switch (kind) {
+    case skLog: return abscissa ? TEndLabels{"0", "1"} : TEndLabels{"0", ""};
+    case skQuadratic:
+    case skSquareRoot:
+      return abscissa ? TEndLabels{"0", std::to_string(PowerRange(divIndex))}
+                      : TEndLabels{std::to_string(PowerRange(divIndex)), ""};
+    case skProbability: return abscissa ? TEndLabels{wide ? "0.001" : "0.01", wide ? "0.999" : "0.99"}
+                                        : TEndLabels{wide ? "0.999" : "0.99", ""};
+    case skRayleigh: return abscissa ? TEndLabels{wide ? "0.001" : "0.01", wide ? "0.999" : "0.99"}
+                                     : TEndLabels{wide ? "0.999" : "0.99", ""};
+    case skLogit: return abscissa ? TEndLabels{} : TEndLabels{"0.99", ""};
+    default: return {};
+  }
+}
