@@ -50,8 +50,6 @@ constexpr TColour kRed = 0x000000FF;
 constexpr int kHandleSize = 6;
 constexpr int kMinClientWidth = 480, kMinClientHeight = 450;
 
-// Drag state of each handle: corners 6 to 9, then the edge middles.
-constexpr uint8_t kHandleState[8] = {6, 7, 8, 9, 4, 3, 5, 2};
 const Qt::CursorShape kHandleCursor[8] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor,
                                           Qt::SizeBDiagCursor, Qt::SizeVerCursor,   Qt::SizeHorCursor,
                                           Qt::SizeVerCursor,   Qt::SizeHorCursor};
@@ -430,7 +428,7 @@ void TWinView::Relayout() {
 }
 
 void TWinView::Activated() {
-  DragState = 0;
+  DragState = TDragState::None;
   band_ = {};
   const QScreen* s = screen();
   if (!s) return;
@@ -484,7 +482,7 @@ void TWinView::Hover(int x, int y) {
 }
 
 void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
-  if (Locked || !CurrentDesign || DragState != 0) return;
+  if (Locked || !CurrentDesign || DragState != TDragState::None) return;
   Page();  // the labels' screen outlines belong to the page as shown
   Hover(x, y);
   if (button == Qt::LeftButton) {
@@ -492,14 +490,14 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
       StartHandleDrag(hoverHandle_);
     } else if (HoverLabel >= 0) {
       const TEtiquette& l = CurrentDesign->Labels[size_t(HoverLabel)];
-      DragState = 10;
+      DragState = TDragState::Label;
       DragX = x, DragY = y;
       TRubberBand b;
       b.kind = TRubberBand::rbLabel;
       b.outline = b.selected = l.Outline;
       SetBand(b);
     } else if (hoverArea_) {
-      DragState = 1;
+      DragState = TDragState::Move;
       DragX = x, DragY = y;
       MovingRect = AreaRect;
       SetBand({TRubberBand::rbRect, MovingRect, {}, {}});
@@ -517,20 +515,21 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void TWinView::StartHandleDrag(int i) {
-  const TRect& a = AreaRect;
-  const int mx = (a.left + a.right) / 2, my = (a.top + a.bottom) / 2;
-  const TPoint at[8] = {{a.left, a.top}, {a.right, a.top}, {a.right, a.bottom}, {a.left, a.bottom},
-                        {mx, a.top},     {a.right, my},    {mx, a.bottom},     {a.left, my}};
-  DragState = kHandleState[i];
-  DragX = at[i].x, DragY = at[i].y;
+  DragState = HandleDragState(i);
+  const TPoint at = HandleDragStart(AreaRect, i);
+  DragX = at.x, DragY = at.y;
   // The pointer sits exactly on the edge it moves from now on.
   QCursor::setPos(PBView->mapToGlobal(QPoint(DragX, DragY)));
   SetBand({TRubberBand::rbRect, AreaRect, {}, {}});
 }
 
+TPaintBox TWinView::Box() const {
+  return {PreviewCmPerPixel, MinAreaPixels, PBView->width() - 1, PBView->height() - 1, PrintableWidth, PrintableHeight};
+}
+
 void TWinView::MouseMove(int x, int y) {
   if (Locked || !CurrentDesign) return;
-  if (DragState == 0) {
+  if (DragState == TDragState::None) {
     Page();
     Hover(x, y);
   } else {
@@ -540,215 +539,51 @@ void TWinView::MouseMove(int x, int y) {
 
 void TWinView::DragTo(int x, int y) {
   TPap& d = *CurrentDesign;
-  const Extended P = PreviewCmPerPixel;
-  const int M = MinAreaPixels;
-  const int L = AreaRect.left, T = AreaRect.top, R = AreaRect.right, B = AreaRect.bottom;
-  const int lastCol = PBView->width() - 1, lastRow = PBView->height() - 1;
-  TRect band = AreaRect;
-  switch (DragState) {
-    case 1: {
-      const int dx = x - DragX, dy = y - DragY;
-      MovingRect = {L + dx, T + dy, R + dx, B + dy};
-      TAreaBox scratch;
-      scratch.AreaLeft = MovingRect.left * P;
-      scratch.AreaTop = MovingRect.top * P;
-      scratch.AreaRight = scratch.AreaLeft + (d.AreaRight - d.AreaLeft);
-      scratch.AreaBottom = scratch.AreaTop + (d.AreaBottom - d.AreaTop);
-      FrButtons->ShowArea(scratch);
-      SetBand({TRubberBand::rbRect, MovingRect, {}, {}});
-      return;
-    }
-    case 2:
-      x = std::max(0, std::min(x, R - M));
-      d.AreaLeft = x * P;
-      DragX = x;
-      band.left = x;
-      break;
-    case 3:
-      x = std::max(x, L + M);
-      if (x >= lastCol) {
-        x = lastCol;
-        d.AreaRight = PrintableWidth;
-      } else {
-        d.AreaRight = x * P;
-      }
-      DragX = x;
-      band.right = x;
-      break;
-    case 4:
-      y = std::max(0, std::min(y, B - M));
-      d.AreaTop = y * P;
-      DragY = y;
-      band.top = y;
-      break;
-    case 5:
-      y = std::max(y, T + M);
-      if (y >= lastRow) {
-        y = lastRow;
-        d.AreaBottom = PrintableHeight;
-      } else {
-        d.AreaBottom = y * P;
-      }
-      DragY = y;
-      band.bottom = y;
-      break;
-    case 6:
-    case 7:
-    case 8:
-    case 9: {
-      const bool leftSide = DragState == 6 || DragState == 9, topSide = DragState == 6 || DragState == 7;
-      int w = std::max(leftSide ? R - x : x - L, M);
-      int h = std::max(topSide ? B - y : y - T, M);
-      const Extended r = d.Ratio;
-      if (r > 0) {
-        if (h >= w * r)
-          w = Nearest(h / r);
-        else
-          h = Nearest(w * r);
-      }
-      x = leftSide ? R - w : L + w;
-      y = topSide ? B - h : T + h;
-      (leftSide ? d.AreaLeft : d.AreaRight) = x * P;
-      (topSide ? d.AreaTop : d.AreaBottom) = y * P;
-      DragX = x, DragY = y;
-      (leftSide ? band.left : band.right) = x;
-      (topSide ? band.top : band.bottom) = y;
-      break;
-    }
-    case 10: {
-      if (HoverLabel < 0 || size_t(HoverLabel) >= d.Labels.Count()) return;
-      TEtiquette& l = d.Labels[size_t(HoverLabel)];
-      l.MoveBy(x - DragX, y - DragY);
-      DragX = x, DragY = y;
-      TRubberBand b = band_;
-      b.outline = l.Outline;
-      SetBand(b);
-      return;
-    }
-    default:
-      return;
+  if (DragState == TDragState::Label) {
+    if (HoverLabel < 0 || size_t(HoverLabel) >= d.Labels.Count()) return;
+    TEtiquette& l = d.Labels[size_t(HoverLabel)];
+    l.MoveBy(x - DragX, y - DragY);
+    DragX = x, DragY = y;
+    TRubberBand b = band_;
+    b.outline = l.Outline;
+    SetBand(b);
+    return;
   }
-  FrButtons->ShowArea(d);
+  if (DragState < TDragState::Move || DragState > TDragState::BottomLeft) return;
+  TAreaDrag drag{DragState, DragX, DragY, MovingRect};
+  const TRect band = DragAreaTo(d, AreaRect, drag, x, y, Box());
+  DragX = drag.X, DragY = drag.Y, MovingRect = drag.Moving;
+  if (DragState == TDragState::Move) {
+    TAreaBox moving = MovingArea(d, MovingRect, Box());
+    FrButtons->ShowArea(moving);
+  } else {
+    FrButtons->ShowArea(d);
+  }
   SetBand({TRubberBand::rbRect, band, {}, {}});
 }
 
 void TWinView::MouseUp(Qt::MouseButton button, int, int) {
-  if (Locked || button == Qt::RightButton || !CurrentDesign || DragState == 0) return;
+  if (Locked || button == Qt::RightButton || !CurrentDesign || DragState == TDragState::None) return;
   Release();
 }
 
 void TWinView::Release() {
   TPap& d = *CurrentDesign;
-  const Extended P = PreviewCmPerPixel;
-  const Extended r = d.Ratio;
-  const int lastCol = PBView->width() - 1, lastRow = PBView->height() - 1;
-  TRect& a = AreaRect;
-  int x = DragX, y = DragY;
-  switch (DragState) {
-    case 1: {
-      TRect m = MovingRect;
-      const Extended w = d.AreaRight - d.AreaLeft, h = d.AreaBottom - d.AreaTop;
-      if (m.left >= 0) {
-        if (m.right < lastCol) {
-          d.AreaLeft = m.left * P;
-          d.AreaRight = d.AreaLeft + w;
-        } else {
-          d.AreaRight = PrintableWidth;
-          d.AreaLeft = PrintableWidth - w;
-          m.right = lastCol;
-          m.left = Nearest(d.AreaLeft / P);
-        }
-      } else {
-        m.right -= m.left;
-        m.left = 0;
-        d.AreaLeft = 0;
-        d.AreaRight = w;
-      }
-      if (m.top >= 0) {
-        if (m.bottom < lastRow) {
-          d.AreaTop = m.top * P;
-          d.AreaBottom = d.AreaTop + h;
-        } else {
-          d.AreaBottom = PrintableHeight;
-          d.AreaTop = PrintableHeight - h;
-          m.bottom = lastRow;
-          m.top = Nearest(d.AreaTop / P);
-        }
-      } else {
-        m.bottom -= m.top;
-        m.top = 0;
-        d.AreaTop = 0;
-        d.AreaBottom = h;
-      }
-      a = m;
-      break;
+  if (DragState == TDragState::Label) {
+    if (HoverLabel >= 0 && size_t(HoverLabel) < d.Labels.Count()) {
+      TEtiquette& l = d.Labels[size_t(HoverLabel)];
+      l.KeepInside(PBView->width(), PBView->height());
+      l.UpdatePosition();
     }
-    case 2: a.left = x; break;
-    case 3: a.right = x; break;
-    case 4: a.top = y; break;
-    case 5: a.bottom = y; break;
-    case 6:
-      if (x < 0) {
-        x = 0;
-        if (r > 0) y = a.bottom - Nearest(a.right * r);
-      }
-      if (y < 0) {
-        y = 0;
-        if (r > 0) x = a.right - Nearest(a.bottom / r);
-      }
-      a.left = x, a.top = y;
-      d.AreaLeft = x * P, d.AreaTop = y * P;
-      break;
-    case 7:
-      if (x >= lastCol) {
-        x = lastCol;
-        if (r > 0) y = a.bottom - Nearest((x - a.left) * r);
-      }
-      if (y < 0) {
-        y = 0;
-        if (r > 0) x = Nearest(a.bottom / r) + a.left;
-      }
-      a.right = x, a.top = y;
-      d.AreaRight = x * P, d.AreaTop = y * P;
-      break;
-    case 8:
-      if (x >= lastCol) {
-        x = lastCol;
-        if (r > 0) y = Nearest((x - a.left) * r) + a.top;
-      }
-      if (y >= lastRow) {
-        y = lastRow;
-        if (r > 0) x = Nearest((y - a.top) / r) + a.left;
-      }
-      a.right = x, a.bottom = y;
-      d.AreaRight = x * P, d.AreaBottom = y * P;
-      break;
-    case 9:
-      if (x < 0) {
-        x = 0;
-        if (r > 0) y = Nearest(a.right * r) + a.top;
-      }
-      if (y >= lastRow) {
-        y = lastRow;
-        if (r > 0) x = a.right - Nearest((y - a.top) / r);
-      }
-      a.left = x, a.bottom = y;
-      d.AreaLeft = x * P, d.AreaBottom = y * P;
-      break;
-    case 10:
-      if (HoverLabel >= 0 && size_t(HoverLabel) < d.Labels.Count()) {
-        TEtiquette& l = d.Labels[size_t(HoverLabel)];
-        l.KeepInside(PBView->width(), PBView->height());
-        l.UpdatePosition();
-      }
-      HoverLabel = -1;
-      break;
+    HoverLabel = -1;
+  } else {
+    AreaRect = ReleaseArea(d, AreaRect, {DragState, DragX, DragY, MovingRect}, Box());
+    // The panel and the area's size follow the area as released: the outputs draw with that size.
+    FrButtons->ShowArea(d);
   }
-  // The panel and the area's size follow the area as released: the outputs draw with that size.
-  if (DragState <= 9) FrButtons->ShowArea(d);
   Handles = AreaHandles(AreaRect);
   band_ = {};
-  DragState = 0;
+  DragState = TDragState::None;
   ResetPointer();
   pageStale_ = true;
   PBView->repaint();
@@ -760,7 +595,7 @@ void TWinView::DoubleClick(int x, int y) {
   Hover(x, y);
   if (HoverLabel >= 0) EditHoverLabel();
   ResetPointer();
-  DragState = 0;
+  DragState = TDragState::None;
 }
 
 // --- labels ----------------------------------------------------------------
@@ -774,7 +609,7 @@ void TWinView::EditHoverLabel() {
   if (Locked || !CurrentDesign || HoverLabel < 0 || size_t(HoverLabel) >= CurrentDesign->Labels.Count()) return;
   if (::EditLabel(CurrentDesign->Labels[size_t(HoverLabel)], this)) InvalidatePage();
   ResetPointer();
-  DragState = 0;
+  DragState = TDragState::None;
 }
 
 void TWinView::LabelResize(Extended factor) {
@@ -870,7 +705,7 @@ void TWinView::Zoom() {
   PanelZoom->show();
   BtUnZoom->show();
   BtUnZoom->raise();
-  DragState = 0;
+  DragState = TDragState::None;
   band_ = {};
   ResetPointer();
   TQtTextMeasurer measurer;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "output/AreaDrag.h"
 #include "platform/Canvas.h"
 #include "preview/ViewButtons.h"
 
@@ -102,7 +103,7 @@ class TWinView : public QWidget {
   TRect AreaRect{};
   std::array<TRect, 8> Handles{};
   int HandleCount = 8;
-  uint8_t DragState = 0;
+  TDragState DragState = TDragState::None;
   int32_t DragX = 0, DragY = 0;
   TRect MovingRect{};
   int32_t HoverLabel = -1;
@@ -136,6 +137,7 @@ class TWinView : public QWidget {
   void DoubleClick(int x, int y);
   void PaintBox(QPainter& p, const QRegion& dirty);
   void Hover(int x, int y);
+  TPaintBox Box() const;
   void StartHandleDrag(int handle);
   void DragTo(int x, int y);
   void Release();

@@ -2,6 +2,8 @@
 // The margins and size panel at the bottom of the preview window, with the
 // buttons whose actions the preview performs.
 #include <QWidget>
+
+#include "output/AreaDrag.h"
 #include <functional>
 
 #include "model/Extended.h"
@@ -13,10 +15,6 @@ class QToolButton;
 class TPap;
 
 // A drawing area as the panel shows it: the design itself, or a scratch copy while the area is moved.
-struct TAreaBox {
-  Extended AreaLeft = 0, AreaTop = 0, AreaRight = 0, AreaBottom = 0;
-  Extended AreaWidth = 0, AreaHeight = 0;
-};
 
 class TFrViewButtons : public QWidget {
  public:

@@ -513,7 +513,7 @@ class PreviewTest : public QObject {
   }
 
   void activationReadsTheScreen() {
-    V().DragState = 3;
+    V().DragState = TDragState::Right;
     V().Activated();
     QCOMPARE(int(V().DragState), 0);
     const QScreen* s = V().screen();

@@ -1,0 +1,185 @@
+#include "output/AreaDrag.h"
+
+#include <algorithm>
+
+#include "model/Pap.h"
+
+namespace {
+constexpr TDragState kHandleState[8] = {TDragState::TopLeft,  TDragState::TopRight, TDragState::BottomRight,
+                                        TDragState::BottomLeft, TDragState::Top,    TDragState::Right,
+                                        TDragState::Bottom,   TDragState::Left};
+
+// The left or top edge at pointer p: on the sheet, the minimum short of the far edge.
+int32_t NearEdgeTo(int32_t p, int32_t far, int32_t minPixels, Extended cmPerPixel, Extended& edge) {
+  p = std::max(0, std::min(p, far - minPixels));
+  edge = p * cmPerPixel;
+  return p;
+}
+
+// The right or bottom edge at pointer p: the minimum past the near edge; at the sheet's
+// last pixel it takes the sheet's exact size.
+int32_t FarEdgeTo(int32_t p, int32_t near, int32_t minPixels, int32_t last, Extended sheet, Extended cmPerPixel,
+                  Extended& edge) {
+  p = std::max(p, near + minPixels);
+  if (p >= last) {
+    edge = sheet;
+    return last;
+  }
+  edge = p * cmPerPixel;
+  return p;
+}
+
+// One axis of a dropped area: a span of the given size pushed back inside 0..sheet.
+void DropSpan(int32_t& lo, int32_t& hi, int32_t last, Extended sheet, Extended size, Extended cmPerPixel,
+              Extended& near, Extended& far) {
+  if (lo < 0) {
+    hi -= lo;
+    lo = 0;
+    near = 0;
+    far = size;
+  } else if (hi < last) {
+    near = lo * cmPerPixel;
+    far = near + size;
+  } else {
+    far = sheet;
+    near = sheet - size;
+    hi = last;
+    lo = Nearest(near / cmPerPixel);
+  }
+}
+}  // namespace
+
+TDragState HandleDragState(int handle) { return handle >= 0 && handle < 8 ? kHandleState[handle] : TDragState::None; }
+
+TPoint HandleDragStart(const TRect& a, int handle) {
+  const int32_t mx = (a.left + a.right) / 2, my = (a.top + a.bottom) / 2;
+  const TPoint at[8] = {{a.left, a.top}, {a.right, a.top}, {a.right, a.bottom}, {a.left, a.bottom},
+                        {mx, a.top},     {a.right, my},    {mx, a.bottom},     {a.left, my}};
+  return handle >= 0 && handle < 8 ? at[handle] : TPoint{};
+}
+
+TRect DragAreaTo(TPap& d, const TRect& areaRect, TAreaDrag& drag, int32_t x, int32_t y, const TPaintBox& box) {
+  const Extended P = box.CmPerPixel;
+  const int32_t M = box.MinAreaPixels;
+  const int32_t L = areaRect.left, T = areaRect.top, R = areaRect.right, B = areaRect.bottom;
+  TRect band = areaRect;
+  switch (drag.State) {
+    case TDragState::Move: {
+      const int32_t dx = x - drag.X, dy = y - drag.Y;
+      drag.Moving = {L + dx, T + dy, R + dx, B + dy};
+      return drag.Moving;
+    }
+    case TDragState::Left: drag.X = band.left = NearEdgeTo(x, R, M, P, d.AreaLeft); break;
+    case TDragState::Top: drag.Y = band.top = NearEdgeTo(y, B, M, P, d.AreaTop); break;
+    case TDragState::Right: drag.X = band.right = FarEdgeTo(x, L, M, box.LastCol, box.SheetWidth, P, d.AreaRight); break;
+    case TDragState::Bottom:
+      drag.Y = band.bottom = FarEdgeTo(y, T, M, box.LastRow, box.SheetHeight, P, d.AreaBottom);
+      break;
+    case TDragState::TopLeft:
+    case TDragState::TopRight:
+    case TDragState::BottomRight:
+    case TDragState::BottomLeft: {
+      const bool leftSide = drag.State == TDragState::TopLeft || drag.State == TDragState::BottomLeft;
+      const bool topSide = drag.State == TDragState::TopLeft || drag.State == TDragState::TopRight;
+      int32_t w = std::max(leftSide ? R - x : x - L, M);
+      int32_t h = std::max(topSide ? B - y : y - T, M);
+      const Extended r = d.Ratio;
+      if (r > 0) {
+        if (h >= w * r)
+          w = Nearest(h / r);
+        else
+          h = Nearest(w * r);
+      }
+      x = leftSide ? R - w : L + w;
+      y = topSide ? B - h : T + h;
+      (leftSide ? d.AreaLeft : d.AreaRight) = x * P;
+      (topSide ? d.AreaTop : d.AreaBottom) = y * P;
+      drag.X = x, drag.Y = y;
+      (leftSide ? band.left : band.right) = x;
+      (topSide ? band.top : band.bottom) = y;
+      break;
+    }
+    default: break;
+  }
+  return band;
+}
+
+TAreaBox MovingArea(const TPap& d, const TRect& moving, const TPaintBox& box) {
+  TAreaBox a;
+  a.AreaLeft = moving.left * box.CmPerPixel;
+  a.AreaTop = moving.top * box.CmPerPixel;
+  a.AreaRight = a.AreaLeft + (d.AreaRight - d.AreaLeft);
+  a.AreaBottom = a.AreaTop + (d.AreaBottom - d.AreaTop);
+  return a;
+}
+
+TRect ReleaseArea(TPap& d, const TRect& areaRect, const TAreaDrag& drag, const TPaintBox& box) {
+  const Extended P = box.CmPerPixel;
+  const Extended r = d.Ratio;
+  const int32_t lastCol = box.LastCol, lastRow = box.LastRow;
+  TRect a = areaRect;
+  int32_t x = drag.X, y = drag.Y;
+  switch (drag.State) {
+    case TDragState::Move: {
+      TRect m = drag.Moving;
+      const Extended w = d.AreaRight - d.AreaLeft, h = d.AreaBottom - d.AreaTop;
+      DropSpan(m.left, m.right, lastCol, box.SheetWidth, w, P, d.AreaLeft, d.AreaRight);
+      DropSpan(m.top, m.bottom, lastRow, box.SheetHeight, h, P, d.AreaTop, d.AreaBottom);
+      return m;
+    }
+    case TDragState::Left: a.left = x; break;
+    case TDragState::Right: a.right = x; break;
+    case TDragState::Top: a.top = y; break;
+    case TDragState::Bottom: a.bottom = y; break;
+    case TDragState::TopLeft:
+      if (x < 0) {
+        x = 0;
+        if (r > 0) y = a.bottom - Nearest(a.right * r);
+      }
+      if (y < 0) {
+        y = 0;
+        if (r > 0) x = a.right - Nearest(a.bottom / r);
+      }
+      a.left = x, a.top = y;
+      d.AreaLeft = x * P, d.AreaTop = y * P;
+      break;
+    case TDragState::TopRight:
+      if (x >= lastCol) {
+        x = lastCol;
+        if (r > 0) y = a.bottom - Nearest((x - a.left) * r);
+      }
+      if (y < 0) {
+        y = 0;
+        if (r > 0) x = Nearest(a.bottom / r) + a.left;
+      }
+      a.right = x, a.top = y;
+      d.AreaRight = x * P, d.AreaTop = y * P;
+      break;
+    case TDragState::BottomRight:
+      if (x >= lastCol) {
+        x = lastCol;
+        if (r > 0) y = Nearest((x - a.left) * r) + a.top;
+      }
+      if (y >= lastRow) {
+        y = lastRow;
+        if (r > 0) x = Nearest((y - a.top) / r) + a.left;
+      }
+      a.right = x, a.bottom = y;
+      d.AreaRight = x * P, d.AreaBottom = y * P;
+      break;
+    case TDragState::BottomLeft:
+      if (x < 0) {
+        x = 0;
+        if (r > 0) y = Nearest(a.right * r) + a.top;
+      }
+      if (y >= lastRow) {
+        y = lastRow;
+        if (r > 0) x = a.right - Nearest((y - a.top) / r);
+      }
+      a.left = x, a.bottom = y;
+      d.AreaLeft = x * P, d.AreaBottom = y * P;
+      break;
+    default: break;
+  }
+  return a;
+}
