@@ -8,7 +8,7 @@
 
 #include "BenchDesigns.h"
 #include "output/PageFrame.h"
-#include "preview/View.h"
+#include "platform/QtPreview.h"
 
 namespace {
 constexpr int kBoxWidth = 1000, kBoxHeight = 1400;

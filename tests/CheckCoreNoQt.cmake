@@ -1,7 +1,13 @@
-# Fails when a core source includes a Qt header or the core archive refers to Qt symbols.
-file(GLOB_RECURSE files ${SRC}/model/* ${SRC}/output/* ${SRC}/papers/*/* ${SRC}/platform/Canvas.h
-     ${SRC}/platform/Recording.* ${SRC}/platform/Emf*)
-list(FILTER files EXCLUDE REGEX ".*/papers/[^/]+/Fr[A-Z][^/]*$")
+# Fails when a core source or header includes a Qt header or the core archive
+# refers to Qt symbols. CORE_SOURCES: the core target's own source list.
+set(files ${CORE_SOURCES})
+file(GLOB_RECURSE headers ${SRC}/model/*.h ${SRC}/output/*.h ${SRC}/papers/*.h ${SRC}/papers/*.inc)
+list(FILTER headers EXCLUDE REGEX ".*/papers/([^/]+/Fr[A-Z][^/]*|Frames\\.h)$")
+list(APPEND files ${headers} ${SRC}/platform/Canvas.h ${SRC}/platform/Recording.h ${SRC}/platform/Emf.h)
+list(LENGTH CORE_SOURCES n)
+if(n LESS 10)
+  message(FATAL_ERROR "core source list not passed: ${CORE_SOURCES}")
+endif()
 foreach(f ${files})
   file(STRINGS ${f} hits REGEX "#include *<Q")
   if(hits)

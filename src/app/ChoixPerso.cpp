@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/MainOps.h"
-#include "app/Rename.h"
+#include "toolkit/Rename.h"
 #include "app/SortPerso.h"
 #include "model/Codepage.h"
 #include "model/Current.h"

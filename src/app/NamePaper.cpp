@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/Rename.h"
+#include "toolkit/Rename.h"
 #include "model/ListPap.h"
 
 TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {

@@ -102,6 +102,10 @@ int RunTesselor(QApplication& app) {
     TWinMain main;
     TWinView view;
     view.OnClose = [&main] { main.close(); };
+    view.OnSwitchWindow = [&main] {
+      main.activateWindow();
+      main.raise();
+    };
     HideSplashWindow = [&splash] { splash.reset(); };
     instance.SetActivateHandler([&main] { BringToFront(&main); });
     // The session may end the process right after asking: write everything now.

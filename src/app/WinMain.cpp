@@ -31,6 +31,7 @@
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
+#include "app/OutputCommands.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
 #include "preview/View.h"

@@ -5,6 +5,9 @@
 #include "model/Pap.h"
 
 namespace {
+constexpr int kHandleSize = 6;
+constexpr TColour kRed = 0x000000FF;
+
 constexpr TDragState kHandleState[8] = {TDragState::TopLeft,  TDragState::TopRight, TDragState::BottomRight,
                                         TDragState::BottomLeft, TDragState::Top,    TDragState::Right,
                                         TDragState::Bottom,   TDragState::Left};
@@ -182,4 +185,27 @@ TRect ReleaseArea(TPap& d, const TRect& areaRect, const TAreaDrag& drag, const T
     default: break;
   }
   return a;
+}
+
+std::array<TRect, 8> AreaHandles(const TRect& a) {
+  const int mx = (a.left + a.right - 3) / 2, my = (a.top + a.bottom - 3) / 2;
+  const int s = kHandleSize;
+  return {TRect{a.left, a.top, a.left + s, a.top + s},
+          TRect{a.right - s, a.top, a.right, a.top + s},
+          TRect{a.right - s, a.bottom - s, a.right, a.bottom},
+          TRect{a.left, a.bottom - s, a.left + s, a.bottom},
+          TRect{mx, a.top, mx + s, a.top + s},
+          TRect{a.right - s, my, a.right, my + s},
+          TRect{mx, a.bottom - s, mx + s, a.bottom},
+          TRect{a.left, my, a.left + s, my + s}};
+}
+
+bool InRect(const TRect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+void DrawAreaOutline(TCanvas& c, const TRect& a, int handleCount) {
+  c.SetPen({kRed, 0, TPenStyle::psSolid, TPenMode::pmCopy});
+  c.SetBrush({kRed, TBrushStyle::bsSolid});
+  c.Polyline({{a.left, a.top}, {a.right, a.top}, {a.right, a.bottom}, {a.left, a.bottom}, {a.left, a.top}});
+  const std::array<TRect, 8> h = AreaHandles(a);
+  for (int i = 0; i < std::clamp(handleCount, 0, 8); ++i) c.FillRect(h[i]);
 }

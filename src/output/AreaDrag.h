@@ -2,11 +2,13 @@
 // The arithmetic of the preview's mouse drags on the drawing area: pixels of
 // the paint box to centimetres of the sheet, the edges kept apart and on the
 // sheet, the ratio kept. The preview window only forwards the pointer.
+#include <array>
 #include <cstdint>
 
 #include "model/Extended.h"
 #include "platform/Canvas.h"
 
+class TCanvas;
 class TPap;
 
 enum class TDragState : uint8_t {
@@ -51,3 +53,11 @@ TAreaBox MovingArea(const TPap& design, const TRect& moving, const TPaintBox& bo
 // The end of an area drag: the design's area edges where the area was dropped, pushed back
 // onto the sheet; returns the area's new rectangle in paint box pixels.
 TRect ReleaseArea(TPap& design, const TRect& areaRect, const TAreaDrag& drag, const TPaintBox& box);
+
+// The 8 grab handles of an area (6 x 6 pixels): the four corners from the
+// top-left clockwise, then the middles of the top, right, bottom and left edges.
+std::array<TRect, 8> AreaHandles(const TRect& area);
+// Left and top edges inside, right and bottom outside.
+bool InRect(const TRect& r, int x, int y);
+// The area's red outline and its first handleCount handles, on a canvas in pixel mapping.
+void DrawAreaOutline(TCanvas& c, const TRect& area, int handleCount);

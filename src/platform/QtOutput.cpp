@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -12,9 +11,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/WinNbrepages.h"
-#include "app/WinPrnResolution.h"
-#include "model/Current.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
@@ -24,14 +20,9 @@
 #include "platform/QtExport.h"
 #include "platform/QtPrinter.h"
 #include "platform/Recording.h"
-#include "toolkit/EntryEdit.h"
 
-const char* const CopiedMessage =
-    "The diagram is now copied to the clipboard. You can paste it\rin any application compatible with extended "
-    "metafile pictures.";
 
 namespace {
-const char* const kTitle = "Tesselor";
 const char* const kNoPrinter = "No printer in your system";
 // The picture for programs that take only images.
 constexpr int kImageDpi = 300;
@@ -39,10 +30,6 @@ constexpr double kMaxImagePixels = 64e6;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-TQtPrinterService* UsablePrinter() {
-  TQtPrinterService* p = SystemPrinter();
-  return PrinterPresent && p && p->Present() ? p : nullptr;
-}
 
 bool Fail(std::string* err, const std::string& why) {
   if (err) *err = why;
@@ -66,7 +53,7 @@ QByteArray SvgBytes(const TMetafile& mf) {
   svg.setResolution(2540);  // sizes in mm, viewBox in 0.01 mm
   svg.setSize(QSize(mf.FrameWidth, mf.FrameHeight));
   svg.setViewBox(QRectF(0, 0, mf.FrameWidth, mf.FrameHeight));
-  svg.setTitle(kTitle);
+  svg.setTitle("Tesselor");
   QPainter painter;
   if (!painter.begin(&svg)) return {};
   PaintMetafile(mf, painter, 1.0, 1.0);
@@ -106,25 +93,17 @@ bool PrintDesignOn(QPrinter& printer, TPap& design, int copies, std::string* err
   return true;
 }
 
+TQtPrinterService* UsablePrinter() {
+  TQtPrinterService* p = SystemPrinter();
+  return PrinterPresent && p && p->Present() ? p : nullptr;
+}
+
 bool PrintDesign(TPap& design, int copies, std::string* err) {
   TQtPrinterService* p = UsablePrinter();
   if (!p) return Fail(err, kNoPrinter);
   return PrintDesignOn(*p->Printer(), design, copies, err);
 }
 
-void PrintCurrentDesign(QWidget* parent) {
-  TQtPrinterService* p = UsablePrinter();
-  if (!p) {
-    QMessageBox::critical(parent, kTitle, kNoPrinter);
-    return;
-  }
-  if (!CurrentDesign) return;
-  TWinNbrepages dlg(parent, Q(p->Name()));
-  if (dlg.exec() != QDialog::Accepted) return;
-  std::string err;
-  if (!PrintDesign(*CurrentDesign, dlg.Copies(), &err))
-    QMessageBox::critical(parent, kTitle, "Printing failed: " + Q(err));
-}
 
 QMimeData* DesignMimeData(TPap& design, bool wholePage) {
   TQtTextMeasurer measurer;
@@ -148,11 +127,6 @@ void CopyDesignToClipboard(TPap& design, bool wholePage) {
   QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage));
 }
 
-void CopyCurrentDesign(QWidget* parent, bool wholePage) {
-  if (!CurrentDesign) return;
-  CopyDesignToClipboard(*CurrentDesign, wholePage);
-  QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
-}
 
 bool ResolutionWarningNeeded(bool firstShow, bool printerPresent, int dpiX, int dpiY, bool printerChanged) {
   const bool low = dpiX < 600 || dpiY < 600;
@@ -160,12 +134,6 @@ bool ResolutionWarningNeeded(bool firstShow, bool printerPresent, int dpiX, int 
   return firstShow ? Settings.ShowResolutionWarning : printerChanged;
 }
 
-void ShowResolutionWarning(QWidget* parent, bool firstShow) {
-  TQtPrinterService* p = UsablePrinter();
-  if (!p) return;
-  TWinPrnResolution dlg(parent, Q(p->Name()), p->ResolutionX(), p->ResolutionY(), firstShow);
-  dlg.exec();
-}
 
 bool PrintTestPageOn(QPrinter& printer, const TLineSet& lineSet, const std::string& unitLabel, std::string* err) {
   printer.setDocName(Q("Test page for : " + lineSet.Name));
@@ -184,10 +152,9 @@ bool PrintTestPageOn(QPrinter& printer, const TLineSet& lineSet, const std::stri
   return true;
 }
 
-bool PrintTestPage(QWidget* parent, const TLineSet& lineSet, const std::string& unitLabel) {
+
+bool PrintTestPage(const TLineSet& lineSet, const std::string& unitLabel, std::string* err) {
   TQtPrinterService* p = UsablePrinter();
-  std::string err = kNoPrinter;
-  if (p && PrintTestPageOn(*p->Printer(), lineSet, unitLabel, &err)) return true;
-  QMessageBox::critical(parent, kTitle, "Printing failed: " + Q(err));
-  return false;
+  if (!p) return Fail(err, kNoPrinter);
+  return PrintTestPageOn(*p->Printer(), lineSet, unitLabel, err);
 }

@@ -13,6 +13,7 @@
 
 #include "output/AreaDrag.h"
 #include "platform/Canvas.h"
+#include "platform/QtPreview.h"
 #include "preview/ViewButtons.h"
 
 class QMenu;
@@ -29,32 +30,6 @@ void LeaveZoom();
 // The preview follows the frame's notifications.
 class TFrEditor;
 void FollowEditor(TFrEditor& frame);
-
-// The 8 grab handles of an area (6 x 6 pixels): the four corners from the
-// top-left clockwise, then the middles of the top, right, bottom and left edges.
-std::array<TRect, 8> AreaHandles(const TRect& area);
-// Left and top edges inside, right and bottom outside.
-bool InRect(const TRect& r, int x, int y);
-
-// The outline drawn over the page while the mouse drags.
-struct TRubberBand {
-  enum TKind : uint8_t { rbNone, rbRect, rbLabel } kind = rbNone;
-  TRect rect{};                     // rbRect: through its four corners
-  std::array<TPoint, 5> outline{};  // rbLabel: the label where it is being dragged
-  std::array<TPoint, 5> selected{}; // rbLabel: the solid red frame where the drag started
-};
-
-// The page as the paint box shows it: white sheet, the design in preview
-// colours and its labels (their screen outlines recomputed), and unless
-// locked the red outline with the first handleCount handles.
-void RenderPreviewPage(QImage& page, TPap* design, const TRect& area, int handleCount, bool locked);
-// The pixels a band covers, part by part: the four sides of a rectangle, a label's two frames.
-std::vector<QRect> BandRects(const TRubberBand& band);
-// What to repaint when the band moves from one place to the other.
-std::vector<QRect> BandRepaint(const TRubberBand& from, const TRubberBand& to);
-// The rendered page over dirty, then the band over it: a dotted exclusive-or
-// of the page (aqua), and for a label the solid red frame where it started.
-void PaintPreviewBox(QPainter& p, const QImage& page, const QRegion& dirty, const TRubberBand& band);
 
 class TWinView : public QWidget {
  public:
@@ -82,6 +57,8 @@ class TWinView : public QWidget {
   // Closing this window (or Alt+X) ends the program: called then. The
   // start-up closes the main window with it; unset, the event loop quits.
   std::function<void()> OnClose;
+  // Ctrl+Tab: the other window to the front.
+  std::function<void()> OnSwitchWindow;
 
   // Buttons and menu actions.
   void InsertText();

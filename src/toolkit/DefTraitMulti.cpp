@@ -17,8 +17,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/Rename.h"
-#include "app/RoundBtn.h"
+#include "toolkit/Rename.h"
+#include "toolkit/RoundBtn.h"
 #include "model/Codepage.h"
 #include "model/Entry.h"
 #include "model/Extended.h"
@@ -28,7 +28,11 @@
 #include "toolkit/TraitMulti.h"
 
 std::function<void(QWidget*, const TLineSet&, const std::string&)> TestPagePrinter =
-    [](QWidget* parent, const TLineSet& ls, const std::string& unit) { PrintTestPage(parent, ls, unit); };
+    [](QWidget* parent, const TLineSet& ls, const std::string& unit) {
+      std::string err;
+      if (!PrintTestPage(ls, unit, &err))
+        QMessageBox::critical(parent, "Tesselor", "Printing failed: " + QString::fromStdString(err));
+    };
 
 namespace {
 const char* const kTitle = "Tesselor";

@@ -278,8 +278,8 @@ void TestConfig::fileVersionText() {
 }
 
 void TestConfig::makerTextsAreScrambledInBinary() {
-  // The gui library sits beside the test programs in the build tree.
-  QFile lib(QDir(QCoreApplication::applicationDirPath()).filePath("libgui.a"));
+  // The app library sits beside the test programs in the build tree.
+  QFile lib(QDir(QCoreApplication::applicationDirPath()).filePath("libapp.a"));
   QVERIFY2(lib.open(QIODevice::ReadOnly), qPrintable("cannot read " + lib.fileName()));
   const QByteArray bytes = lib.readAll();
   // The scan does see plain texts of the about box.

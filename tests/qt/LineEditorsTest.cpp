@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Rename.h"
-#include "app/RoundBtn.h"
+#include "toolkit/Rename.h"
+#include "toolkit/RoundBtn.h"
 #include "model/Settings.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/DefTraitMulti.h"

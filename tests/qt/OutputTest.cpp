@@ -34,6 +34,7 @@
 #include "../common/Lines.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
+#include "app/OutputCommands.h"
 #include "platform/QtOutput.h"
 #include "platform/Recording.h"
 #include "toolkit/EntryEdit.h"

@@ -8,7 +8,7 @@
 #include "TestHelpers.h"
 #include "app/ChoixPerso.h"
 #include "app/NamePaper.h"
-#include "app/Rename.h"
+#include "toolkit/Rename.h"
 #include "app/SortPerso.h"
 #include "model/Codepage.h"
 #include "model/ListPap.h"

@@ -1,4 +1,4 @@
-#include "app/RoundBtn.h"
+#include "toolkit/RoundBtn.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/Rename.h"
+#include "toolkit/Rename.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
