@@ -64,9 +64,7 @@ int RunTesselor(QApplication& app) {
   TQtPrinterService printer;
   SetPrinterService(&printer);
   SetSystemPrinter(&printer);
-  const TSheet sheet = QuerySheet(0);
-  PrintableWidth = sheet.width;
-  PrintableHeight = sheet.height;
+  TakePrintableSize(0);
   const bool designsOk = LoadSavedDesigns();
 
   // A first instance on its way out does not answer: then this one starts on its own.

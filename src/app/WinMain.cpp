@@ -381,11 +381,7 @@ void TWinMain::OrientationChanged(int item) {
   if (QAbstractButton* b = orientationGroup_->button(item == 1 ? 1 : 0)) b->setChecked(true);
   if (WinView) WinView->RefreshPreview();
   CurrentDesign->Orientation = static_cast<uint8_t>(item);
-  const TSheet s = QuerySheet(item);
-  PrintableWidth = s.width;
-  PrintableHeight = s.height;
-  CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
-  CurrentDesign->UpdateAreaSize();
+  TakeNewSheet(*CurrentDesign, item, TSheetFit::Fit);
   if (WinView) {
     WinView->Relayout();
     WinView->RefreshMargins();
@@ -408,12 +404,7 @@ void TWinMain::PrinterSetup() {
   if (dlg.exec() != QDialog::Accepted) return;
   if (WinView) WinView->RefreshPreview();
   if (prn->Orientation() == Orientation()) {
-    const TSheet s = QuerySheet(CurrentDesign->Orientation);
-    PrintableWidth = s.width;
-    PrintableHeight = s.height;
-    CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
-    CurrentDesign->ApplyRatio(PrintableWidth, PrintableHeight);
-    CurrentDesign->UpdateAreaSize();
+    TakeNewSheet(*CurrentDesign, CurrentDesign->Orientation, TSheetFit::FitKeepRatio);
     if (WinView) {
       WinView->Relayout();
       WinView->RefreshMargins();
@@ -435,11 +426,7 @@ void TWinMain::Configure() {
   if (!dlg.Execute(copy)) return;
   Settings = copy;
   ApplyUnitSystem();
-  const TSheet s = QuerySheet(CurrentDesign->Orientation);
-  PrintableWidth = s.width;
-  PrintableHeight = s.height;
-  CurrentDesign->FitAreaToSheet(PrintableWidth, PrintableHeight);
-  CurrentDesign->UpdateAreaSize();
+  TakeNewSheet(*CurrentDesign, CurrentDesign->Orientation, TSheetFit::Fit);
   if (WinView) {
     WinView->RefreshPreview();
     WinView->Relayout();

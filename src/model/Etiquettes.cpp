@@ -113,7 +113,7 @@ void TEtiquette::DrawSelected(TCanvas& c) const {
   c.Polyline(std::vector<TPoint>(Outline.begin(), Outline.end()));
 }
 
-void TEtiquette::DrawLabel(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode) {
+std::array<TPoint, 5> TEtiquette::DrawLabel(TCanvas& c, Extended sx, Extended sy, TDrawMode) const {
   // Every canvas turns text counter-clockwise on the page for a positive
   // escapement, so the angle goes through unchanged on every target.
   c.SetFont({LabelFontName, -Nearest(LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * LabelAngle});
@@ -123,13 +123,11 @@ void TEtiquette::DrawLabel(TCanvas& c, bool screen, Extended sx, Extended sy, TD
   const Extended ct = std::cos(th), st = std::sin(th);
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
-  if (screen) {
-    const TPoint p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
-    const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
-    const int32_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);
-    SetOutline({p0, TPoint{p0.x + u, p0.y - v}, TPoint{p0.x + u + s, p0.y - v + k}, TPoint{p0.x + s, p0.y + k}, p0});
-  }
   c.TextOut(x - OriginX, y + OriginY, LabelText);
+  const TPoint p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
+  const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
+  const int32_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);
+  return {p0, TPoint{p0.x + u, p0.y - v}, TPoint{p0.x + u + s, p0.y - v + k}, TPoint{p0.x + s, p0.y + k}, p0};
 }
 
 TEtiquette& TListEtiquettes::Append(std::unique_ptr<TEtiquette> e) {
@@ -161,8 +159,14 @@ void TListEtiquettes::AppendCopies(const TListEtiquettes& other) {
   }
 }
 
-void TListEtiquettes::DrawLabels(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode mode) {
+void TListEtiquettes::DrawLabels(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) const {
   c.SetBkTransparent(true);
   c.SetTextAlign(taLeft | taTop);
-  for (auto& e : items_) e->DrawLabel(c, screen, sx, sy, mode);
+  for (const auto& e : items_) e->DrawLabel(c, sx, sy, mode);
+}
+
+void TListEtiquettes::DrawLabelsOutlined(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) {
+  c.SetBkTransparent(true);
+  c.SetTextAlign(taLeft | taTop);
+  for (auto& e : items_) e->SetOutline(e->DrawLabel(c, sx, sy, mode));
 }

@@ -42,9 +42,8 @@ class TEtiquette {
   void CentreV(int h);
   void DrawOutline(TCanvas& c) const;
   void DrawSelected(TCanvas& c) const;
-  void DrawLabel(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode mode);
-
- private:
+  // Draws the label; returns its outline in preview pixels (what the preview's hit tests use).
+  std::array<TPoint, 5> DrawLabel(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) const;
   void SetOutline(const std::array<TPoint, 5>& pts);
 };
 
@@ -60,7 +59,9 @@ class TListEtiquettes {
   void ReadLabels(TReader& r);
   void WriteLabels(TWriter& w) const;
   void AppendCopies(const TListEtiquettes& other);
-  void DrawLabels(TCanvas& c, bool screen, Extended sx, Extended sy, TDrawMode mode);
+  void DrawLabels(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) const;
+  // The same on the preview, which keeps each label's outline for its hit tests.
+  void DrawLabelsOutlined(TCanvas& c, Extended sx, Extended sy, TDrawMode mode);
 
  private:
   std::vector<std::unique_ptr<TEtiquette>> items_;

@@ -147,6 +147,19 @@ void TPap::TakeRow(int kind) {
   FrameClassName = KindClasses[kind].FrameClassName;
 }
 
+void TakePrintableSize(int orientation) {
+  const TSheet s = QuerySheet(orientation);
+  PrintableWidth = s.width;
+  PrintableHeight = s.height;
+}
+
+void TakeNewSheet(TPap& design, int orientation, TSheetFit fit) {
+  TakePrintableSize(orientation);
+  if (fit != TSheetFit::Keep) design.FitAreaToSheet(PrintableWidth, PrintableHeight);
+  if (fit == TSheetFit::FitKeepRatio) design.ApplyRatio(PrintableWidth, PrintableHeight);
+  design.UpdateAreaSize();
+}
+
 bool KindBuilt(int kind) { return kind >= 0 && kind < kKindCount && KindClasses[kind].Make != nullptr; }
 
 std::unique_ptr<TPap> CreateDesign(int kind) {

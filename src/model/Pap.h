@@ -73,6 +73,16 @@ class TPap {
   void TakeRow(int kind);
 };
 
+// How a new sheet treats the design's area.
+enum class TSheetFit { Keep, Fit, FitKeepRatio };
+
+// The printable size for orientation becomes PrintableWidth and PrintableHeight.
+void TakePrintableSize(int orientation);
+
+// A new sheet: the printable size for orientation becomes PrintableWidth and
+// PrintableHeight, the area is fitted to it as asked, then its size updated.
+void TakeNewSheet(TPap& design, int orientation, TSheetFit fit);
+
 // The kind table: one row per kind number (papers/Kinds.inc).
 constexpr int kKindCount = 44;
 struct TKindClass {

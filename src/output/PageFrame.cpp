@@ -20,19 +20,19 @@ TPaperScale PaperScale(const TPap& d) {
 }
 
 // Steps shared by the printer and the metafile once the offsets are set.
-void DrawPage(TCanvas& c, TPap& d, const TPaperScale& p, int32_t w, int32_t h, TDrawMode mode) {
+void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_t h, TDrawMode mode) {
   c.SetBkTransparent(true);
   c.SetMapMode(TMapMode::mmHiMetric);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
   d.Draw(c, w, h, d.LineSet, mode);
   // Labels are placed on the sheet, not on the area.
   c.SetWindowOrg(p.L - kPageCorner, kPageCorner - p.T);
-  d.Labels.DrawLabels(c, false, p.sx, -p.sy, mode);
+  d.Labels.DrawLabels(c, p.sx, -p.sy, mode);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
 }
 }  // namespace
 
-void PrintPage(TCanvas& printer, TPap& d) {
+void PrintPage(TCanvas& printer, const TPap& d) {
   const TPaperScale p = PaperScale(d);
   OriginX = kPageInset - p.L;
   OriginY = kPageInset - p.T;
@@ -60,12 +60,12 @@ TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
     z.Top = a.top - Nearest(z.Top / ScreenScaleY), z.Bottom = a.top - Nearest(z.Bottom / ScreenScaleY);
   }
   c.SetViewportOrg(vp.x, vp.y);
-  d.Labels.DrawLabels(c, true, w / d.AreaWidth, h / d.AreaHeight, dmPreview);
+  d.Labels.DrawLabelsOutlined(c, w / d.AreaWidth, h / d.AreaHeight, dmPreview);
   c.SetMapMode(TMapMode::mmPixel);
   return r;
 }
 
-void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& d, bool wholePage, TDrawMode mode) {
+void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& d, bool wholePage, TDrawMode mode) {
   const TPaperScale p = PaperScale(d);
   const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);
   mf.Records.clear();

@@ -21,18 +21,19 @@ constexpr int32_t kPageInset = 31000;
 
 // One page of the design on a printer canvas whose device origin is the
 // printable area's top-left corner. Leaves the window origin as found.
-void PrintPage(TCanvas& printer, TPap& design);
+void PrintPage(TCanvas& printer, const TPap& design);
 
 // The drawing area in paint box pixels at PreviewCmPerPixel; right and bottom are the last pixel inside.
 struct TRect;
 TRect PreviewAreaRect(const TPap& design);
 // The design and its labels on a paint box canvas in pixel mapping whose
 // device origin is the sheet's top-left corner; ends in pixel mapping.
-// Returns what the design's Draw handed back, its zones in paint box pixels.
+// Returns what the design's Draw handed back, its zones in paint box pixels;
+// the labels keep their outlines for the preview's hit tests.
 struct TDrawResult;
 TDrawResult PreviewPage(TCanvas& c, TPap& design, const TRect& areaRect);
 
 // Renders the design into an empty metafile and sets its frame. wholePage:
 // the usable sheet with the design at its place; else only the drawing area.
 // measurer: the font metrics of whatever will show the metafile.
-void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, TPap& design, bool wholePage, TDrawMode mode);
+void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& design, bool wholePage, TDrawMode mode);

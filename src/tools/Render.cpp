@@ -163,9 +163,7 @@ int Run(int argc, char** argv) {
     system.emplace();
     SetPrinterService(&*system);
   }
-  const TSheet portrait = QuerySheet(0);
-  PrintableWidth = portrait.width;
-  PrintableHeight = portrait.height;
+  TakePrintableSize(0);
 
   std::unique_ptr<TPap> owned;
   TPap* design = nullptr;
@@ -184,11 +182,7 @@ int Run(int argc, char** argv) {
   // The main window's orientation change: the sheet for it, then the area fitted to it.
   const int target = orientation.value_or(design->Orientation);
   design->Orientation = static_cast<uint8_t>(target);
-  const TSheet sheet = QuerySheet(target);
-  PrintableWidth = sheet.width;
-  PrintableHeight = sheet.height;
-  if (orientation) design->FitAreaToSheet(PrintableWidth, PrintableHeight);
-  design->UpdateAreaSize();
+  TakeNewSheet(*design, target, orientation ? TSheetFit::Fit : TSheetFit::Keep);
 
   TQtTextMeasurer measurer;
   TMetafile mf;

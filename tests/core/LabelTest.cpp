@@ -23,7 +23,7 @@ TEtiquette& DrawOnScreen(TListEtiquettes& list, int angle, Extended x, Extended 
   TRecordingCanvas c(mf, m);
   ScreenScaleX = ScreenScaleY = 20;  // 0.2 mm per pixel
   PreviewCmPerPixel = 0.02L;          // the paint box shows the sheet at that scale
-  list.DrawLabels(c, true, 1000 / 1.0L, -1000 / 1.0L, dmPreview);
+  list.DrawLabelsOutlined(c, 1000 / 1.0L, -1000 / 1.0L, dmPreview);
   return e;
 }
 }  // namespace

@@ -62,6 +62,39 @@ TEST_F(PapTest, FitAreaToSheet) {
   ExpectArea(d, 1, 1, 5, 5);
 }
 
+// A new sheet: printable size taken, the area fitted as asked, its size updated.
+TEST_F(PapTest, TakeNewSheet) {
+  TFakePrinter prn;
+  SetPrinterService(&prn);
+  prn.w = 201, prn.h = 288;  // printable 20 x 28.7 cm in portrait
+  struct Case {
+    int orientation;
+    TSheetFit fit;
+    Extended ratio;
+    double l, t, r, b;
+  } cases[] = {
+      {0, TSheetFit::Keep, 0, 2, 3, 25, 30},
+      // Each far edge pulled onto the sheet, its near edge moved by as much, kept on the sheet.
+      {0, TSheetFit::Fit, 0, 0, 1.7, 20, 28.7},
+      {1, TSheetFit::Fit, 0, 2, 0, 25, 20},
+      // Fitted, then height = 2 x width, centred on the sheet.
+      {1, TSheetFit::FitKeepRatio, 2, 9.35, 0, 19.35, 20},
+  };
+  for (const Case& k : cases) {
+    TPapCart d;
+    d.Ratio = k.ratio;
+    d.AreaLeft = 2, d.AreaTop = 3, d.AreaRight = 25, d.AreaBottom = 30;
+    TakeNewSheet(d, k.orientation, k.fit);
+    SCOPED_TRACE(static_cast<int>(k.fit));
+    EXPECT_NEAR(static_cast<double>(PrintableWidth), k.orientation ? 28.7 : 20, 1e-12);
+    EXPECT_NEAR(static_cast<double>(PrintableHeight), k.orientation ? 20 : 28.7, 1e-12);
+    ExpectArea(d, k.l, k.t, k.r, k.b);
+    EXPECT_NEAR(static_cast<double>(d.AreaWidth), k.r - k.l, 1e-12);
+    EXPECT_NEAR(static_cast<double>(d.AreaHeight), k.b - k.t, 1e-12);
+  }
+  SetPrinterService(nullptr);
+}
+
 TEST_F(PapTest, CartCreateDefaults) {
   Settings.WithSubdiv = false;
   Settings.SubdivThreshold2 = 0.3L;
