@@ -160,3 +160,40 @@ TEST_F(DataFilesTest, StartUpKeepsOnlyTheDamagedFiles) {
     }
   }
 }
+
+// Each way an atomic write can fail leaves the old file as it was and no temporary file.
+TEST_F(DataFilesTest, AtomicWriteFailuresKeepTheOldFile) {
+  const std::vector<uint8_t> bytes(4096, 'n');
+  struct TCase {
+    const char* name;
+    const char* message;
+  } const cases[] = {
+      {"create", "cannot create"},    // the parent is a regular file
+      {"write", "cannot write"},      // the disk fills half-way
+      {"replace", "cannot replace"},  // the target is a directory
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::system(("rm -rf '" + dir_ + "'/*").c_str());
+    std::string target = In("PersoPap.qvx");
+    Put(target, "old");
+    std::string err;
+    bool wrote = true;
+    if (std::string(c.name) == "create") {
+      wrote = AtomicWriteFile(target + "/inside", bytes, &err);
+    } else if (std::string(c.name) == "write") {
+      const TFileSizeLimit limit(100);
+      wrote = AtomicWriteFile(target, bytes, &err);
+    } else {
+      target = In("Config.qvx");
+      ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+      wrote = AtomicWriteFile(target, bytes, &err);
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(Get(In("PersoPap.qvx")), "old");
+    const std::vector<std::string> left = NamesIn(dir_);
+    EXPECT_EQ(left.size(), std::string(c.name) == "replace" ? 2u : 1u);
+    for (const std::string& n : left) EXPECT_EQ(n.find(".qvx."), std::string::npos) << n;
+  }
+}

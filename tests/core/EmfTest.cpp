@@ -297,4 +297,19 @@ TEST_F(EmfTest, WriteIsAtomic) {
   std::string err;
   EXPECT_FALSE(WriteEmf(d.mf, dir_ + "/missing/out.emf", nullptr, &err));
   EXPECT_FALSE(err.empty());
+
+  // A write that fails half-way keeps the old file and leaves no temporary file.
+  TDrawn bigger;
+  for (int i = 0; i < 200; ++i) bigger.c.Rectangle(i, i, i + 10, i + 10);
+  err.clear();
+  bool wrote = true;
+  {
+    const TFileSizeLimit limit(64);
+    wrote = WriteEmf(bigger.mf, path, nullptr, &err);
+  }
+  EXPECT_FALSE(wrote);
+  EXPECT_FALSE(err.empty());
+  std::ifstream again(path, std::ios::binary);
+  EXPECT_EQ(std::vector<uint8_t>((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), back);
+  EXPECT_EQ(NamesIn(dir_), std::vector<std::string>{"out.emf"});
 }

@@ -121,5 +121,6 @@ TEST_F(PageFrameTest, EmptyLabelListAddsNoText) {
   TMetafile mf;
   TBoxMeasurer m;
   RenderMetafile(mf, m, d, true, dmOutput);
+  ASSERT_FALSE(mf.Records.empty());
   for (const TRecord& r : mf.Records) EXPECT_NE(r.op, TOp::TextOut);
 }

@@ -151,7 +151,9 @@ TEST_F(PapCartTest, LinearAxesNeverWriteGraduations) {
   auto d = NewCart();
   d->XScaleKind = skNDivided;
   d->YScaleKind = skImperial;
-  for (const TRecord& r : Render(*d).Records) EXPECT_NE(r.op, TOp::TextOut);
+  const TMetafile mf = Render(*d);
+  ASSERT_FALSE(LinesOf(mf).empty());
+  for (const TRecord& r : mf.Records) EXPECT_NE(r.op, TOp::TextOut);
 }
 
 TEST_F(PapCartTest, DottedMinorLinesForWidthZero) {

@@ -120,17 +120,19 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   const std::vector<uint8_t> b = CustomFile();
   ASSERT_TRUE(WriteSettings());
-  std::system(("chmod 500 '" + dir_ + "'").c_str());
   ResetSettings();
   std::string err;
-  const bool wrote = WriteSettings(&err);
-  std::system(("chmod 700 '" + dir_ + "'").c_str());
-  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  bool wrote = true;
+  {
+    const TFileSizeLimit limit(16);
+    wrote = WriteSettings(&err);
+  }
   EXPECT_FALSE(wrote);
-  EXPECT_FALSE(err.empty());
+  EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
   std::vector<uint8_t> on;
   ASSERT_TRUE(ReadWholeFile(dir_ + "/Config.qvx", on));
   EXPECT_EQ(on, b);
+  EXPECT_EQ(NamesIn(dir_), std::vector<std::string>{"Config.qvx"});
 }
 
 TEST_F(SettingsTest, WriteIntoAnImpossibleDirectoryFailsCleanly) {
