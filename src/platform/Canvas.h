@@ -64,27 +64,56 @@ struct TFont {
   bool operator==(const TFont&) const = default;
 };
 
+// Font metrics in logical units, supplied by whatever will show the text.
+class TTextMeasurer {
+ public:
+  virtual ~TTextMeasurer() = default;
+  virtual TSize Extent(const TFont& f, const std::string& utf8) = 0;
+};
+
+// Which part of the drawing state a backend is told has changed.
+enum class TCanvasState { MapMode, WindowOrg, ViewportOrg, BkMode, Pen, Brush, Font, TextAlign };
+
+// The front every design draws on. It holds the drawing state (mapping,
+// origins, pen, brush, font, alignment, current point) for every backend; a
+// backend derives from it, is told each change of state and draws the
+// primitives, reading the state back through the getters.
 class TCanvas {
  public:
   virtual ~TCanvas() = default;
 
-  virtual void SetMapMode(TMapMode m) = 0;
-  virtual void SetWindowOrg(int32_t x, int32_t y) = 0;
-  virtual void SetViewportOrg(int32_t x, int32_t y) = 0;  // device pixels
-  virtual TPoint WindowOrg() const = 0;
-  virtual TPoint ViewportOrg() const = 0;
-  virtual void SetBkTransparent(bool transparent) = 0;
+  void SetMapMode(TMapMode m) { Change(mapMode_, m, TCanvasState::MapMode); }
+  void SetWindowOrg(int32_t x, int32_t y) { Change(win_, TPoint{x, y}, TCanvasState::WindowOrg); }
+  void SetViewportOrg(int32_t x, int32_t y) { Change(vp_, TPoint{x, y}, TCanvasState::ViewportOrg); }  // device pixels
+  void SetBkTransparent(bool transparent) { Change(bkTransparent_, transparent, TCanvasState::BkMode); }
+  void SetPen(const TPen& p) {
+    if (penSet_ && p == pen_) return;  // a repeated selection changes nothing
+    penSet_ = true;
+    Change(pen_, p, TCanvasState::Pen);
+  }
+  void SetBrush(const TBrush& b) { Change(brush_, b, TCanvasState::Brush); }
+  void SetFont(const TFont& f) { Change(font_, f, TCanvasState::Font); }
+  void SetTextAlign(int32_t flags) { Change(align_, flags, TCanvasState::TextAlign); }
 
-  virtual void SetPen(const TPen& p) = 0;
-  virtual void SetBrush(const TBrush& b) = 0;
-  virtual void SetFont(const TFont& f) = 0;
-  virtual void SetTextAlign(int32_t flags) = 0;
-  virtual const TPen& Pen() const = 0;
-  virtual const TBrush& Brush() const = 0;
-  virtual const TFont& Font() const = 0;
+  TMapMode MapMode() const { return mapMode_; }
+  TPoint WindowOrg() const { return win_; }
+  TPoint ViewportOrg() const { return vp_; }
+  bool BkTransparent() const { return bkTransparent_; }
+  const TPen& Pen() const { return pen_; }
+  const TBrush& Brush() const { return brush_; }
+  const TFont& Font() const { return font_; }
+  int32_t TextAlign() const { return align_; }
+  TPoint CurrentPoint() const { return pos_; }
 
-  virtual void MoveTo(int32_t x, int32_t y) = 0;
-  virtual void LineTo(int32_t x, int32_t y) = 0;
+  void MoveTo(int32_t x, int32_t y) {
+    pos_ = {x, y};
+    MovedTo(pos_);
+  }
+  void LineTo(int32_t x, int32_t y) {
+    const TPoint from = pos_;
+    pos_ = {x, y};
+    Line(from, pos_);
+  }
   virtual void Polyline(const std::vector<TPoint>& pts) = 0;
   virtual void Polygon(const std::vector<TPoint>& pts) = 0;
   // Winding fill; counts gives the number of points of each polygon.
@@ -104,15 +133,32 @@ class TCanvas {
   // Centred horizontally and vertically on one line in r.
   virtual void TextRectCentred(const TRect& r, const std::string& utf8) = 0;
   // Unrotated extent of the text in the current font, logical units (always positive).
-  virtual TSize TextExtent(const std::string& utf8) = 0;
+  TSize TextExtent(const std::string& utf8) { return Measurer().Extent(font_, utf8); }
   int32_t TextWidth(const std::string& utf8) { return TextExtent(utf8).cx; }
-};
 
-// Font metrics in logical units, supplied by whatever will show the text.
-class TTextMeasurer {
- public:
-  virtual ~TTextMeasurer() = default;
-  virtual TSize Extent(const TFont& f, const std::string& utf8) = 0;
+ protected:
+  // The backend's side: told after the state changed.
+  virtual void StateChanged(TCanvasState what) = 0;
+  virtual void MovedTo(TPoint) {}
+  virtual void Line(TPoint from, TPoint to) = 0;
+  // Whose font metrics the text is measured with.
+  virtual TTextMeasurer& Measurer() = 0;
+
+ private:
+  template <class T>
+  void Change(T& field, const T& value, TCanvasState what) {
+    field = value;
+    StateChanged(what);
+  }
+
+  TMapMode mapMode_ = TMapMode::mmPixel;
+  TPoint win_, vp_, pos_;
+  bool bkTransparent_ = false;
+  TPen pen_;
+  bool penSet_ = false;
+  TBrush brush_;
+  TFont font_;
+  int32_t align_ = taLeft | taTop;
 };
 
 // Deterministic metrics for tests and tools that have no font engine:

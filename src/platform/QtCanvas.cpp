@@ -77,24 +77,25 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
   p_.setRenderHint(QPainter::TextAntialiasing, true);
   p_.setBackgroundMode(Qt::TransparentMode);
   p_.setCompositionMode(rop_);
-  SetPen(pen_);
-  SetBrush(brush_);
+  ApplyPen();
+  ApplyBrush();
 }
 
 TQtCanvas::~TQtCanvas() { p_.restore(); }
 
-double TQtCanvas::DevPerLogicalX() const { return mode_ == TMapMode::mmHiMetric ? kx_ : 1.0; }
-double TQtCanvas::DevPerLogicalY() const { return mode_ == TMapMode::mmHiMetric ? ky_ : 1.0; }
+double TQtCanvas::DevPerLogicalX() const { return MapMode() == TMapMode::mmHiMetric ? kx_ : 1.0; }
+double TQtCanvas::DevPerLogicalY() const { return MapMode() == TMapMode::mmHiMetric ? ky_ : 1.0; }
 
 QPointF TQtCanvas::Map(int32_t x, int32_t y) const {
-  const double lx = double(x) - win_.x, ly = double(y) - win_.y;
+  const TPoint win = WindowOrg(), vp = ViewportOrg();
+  const double lx = double(x) - win.x, ly = double(y) - win.y;
   double dx, dy;
-  if (mode_ == TMapMode::mmHiMetric) {
-    dx = lx * kx_ + vp_.x;
-    dy = -ly * ky_ + vp_.y;
+  if (MapMode() == TMapMode::mmHiMetric) {
+    dx = lx * kx_ + vp.x;
+    dy = -ly * ky_ + vp.y;
   } else {
-    dx = lx + vp_.x;
-    dy = ly + vp_.y;
+    dx = lx + vp.x;
+    dy = ly + vp.y;
   }
   if (snap_) {
     dx = std::round(dx);
@@ -107,19 +108,23 @@ QRectF TQtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const 
   return QRectF(Map(x1, y1), Map(x2, y2)).normalized();
 }
 
-void TQtCanvas::SetMapMode(TMapMode m) {
-  mode_ = m;
-  SetPen(pen_);  // pen widths are logical units
+void TQtCanvas::StateChanged(TCanvasState what) {
+  switch (what) {
+    case TCanvasState::MapMode: ApplyPen(); break;  // pen widths are logical units
+    case TCanvasState::Pen: ApplyPen(); break;
+    case TCanvasState::Brush: ApplyBrush(); break;
+    // Origins, font and alignment are read when drawing. Text is always drawn
+    // without a background box; gaps of dotted pens stay unpainted too.
+    case TCanvasState::WindowOrg:
+    case TCanvasState::ViewportOrg:
+    case TCanvasState::BkMode:
+    case TCanvasState::Font:
+    case TCanvasState::TextAlign: break;
+  }
 }
-void TQtCanvas::SetWindowOrg(int32_t x, int32_t y) { win_ = {x, y}; }
-void TQtCanvas::SetViewportOrg(int32_t x, int32_t y) { vp_ = {x, y}; }
 
-// Text is always drawn without a background box; gaps of dotted pens stay
-// unpainted too.
-void TQtCanvas::SetBkTransparent(bool) {}
-
-void TQtCanvas::SetPen(const TPen& pen) {
-  pen_ = pen;
+void TQtCanvas::ApplyPen() {
+  const TPen& pen = Pen();
   if (pen.style == TPenStyle::psClear) {
     qpen_ = QPen(Qt::NoPen);
   } else {
@@ -146,25 +151,21 @@ void TQtCanvas::SetPen(const TPen& pen) {
   if (!rasterOps_) rop_ = QPainter::CompositionMode_SourceOver;
 }
 
-void TQtCanvas::SetBrush(const TBrush& b) {
-  brush_ = b;
+void TQtCanvas::ApplyBrush() {
+  const TBrush& b = Brush();
   p_.setBrush(b.style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(b.colour)));
 }
 
-void TQtCanvas::SetFont(const TFont& f) { font_ = f; }
-void TQtCanvas::SetTextAlign(int32_t flags) { align_ = flags; }
 
 void TQtCanvas::UsePenMode(bool withRasterOp) {
   const auto mode = withRasterOp ? rop_ : QPainter::CompositionMode_SourceOver;
   if (p_.compositionMode() != mode) p_.setCompositionMode(mode);
 }
 
-void TQtCanvas::MoveTo(int32_t x, int32_t y) { pos_ = {x, y}; }
-
-void TQtCanvas::LineTo(int32_t x, int32_t y) {
+void TQtCanvas::Line(TPoint from, TPoint to) {
   UsePenMode(true);
-  const QPointF a = Map(pos_.x, pos_.y), b = Map(x, y);
-  if (snap_ && (a.x() == b.x() || a.y() == b.y()) && pen_.style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
+  const QPointF a = Map(from.x, from.y), b = Map(to.x, to.y);
+  if (snap_ && (a.x() == b.x() || a.y() == b.y()) && Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
       p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
     // A one-pixel grid line on a raster: filling its pixels is several times
     // faster than stroking it, and lights the same pixels, both ends included.
@@ -175,7 +176,6 @@ void TQtCanvas::LineTo(int32_t x, int32_t y) {
   } else {
     p_.drawLine(a, b);
   }
-  pos_ = {x, y};
 }
 
 void TQtCanvas::Polyline(const std::vector<TPoint>& pts) {
@@ -252,9 +252,9 @@ void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void TQtCanvas::FillRect(const TRect& r) {
-  if (brush_.style == TBrushStyle::bsClear) return;
+  if (Brush().style == TBrushStyle::bsClear) return;
   UsePenMode(false);
-  p_.fillRect(MapRect(r.left, r.top, r.right, r.bottom), ToQColor(brush_.colour));
+  p_.fillRect(MapRect(r.left, r.top, r.right, r.bottom), ToQColor(Brush().colour));
 }
 
 void TQtCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
@@ -264,8 +264,9 @@ void TQtCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
 
 void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle) {
   if (utf8.empty()) return;
-  const TQtFontEntry& e = measurer_.Lookup(font_);
-  const double s = e.Scale(font_.height);
+  const TFont& font = Font();
+  const TQtFontEntry& e = measurer_.Lookup(font);
+  const double s = e.Scale(font.height);
   if (s <= 0) return;
   const QString text = ToQString(utf8);
   const double w = e.metrics.horizontalAdvance(text);
@@ -284,19 +285,18 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   UsePenMode(false);
   p_.save();
   p_.translate(anchor);
-  if (font_.escapement != 0) p_.rotate(-font_.escapement / 10.0);  // Qt turns clockwise on screen
+  if (font.escapement != 0) p_.rotate(-font.escapement / 10.0);  // Qt turns clockwise on screen
   p_.scale(s * DevPerLogicalX(), s * DevPerLogicalY());
   p_.setFont(e.font);
-  p_.setPen(ToQColor(font_.colour));
+  p_.setPen(ToQColor(font.colour));
   p_.drawText(QPointF(dx, dy), text);
   p_.restore();
 }
 
-void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, align_, false); }
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, TextAlign(), false); }
 
 // Not clipped to r; a rotated font turns around the centre of r.
 void TQtCanvas::TextRectCentred(const TRect& r, const std::string& utf8) {
   DrawText(MapRect(r.left, r.top, r.right, r.bottom).center(), utf8, taCenter, true);
 }
 
-TSize TQtCanvas::TextExtent(const std::string& utf8) { return measurer_.Extent(font_, utf8); }

@@ -36,21 +36,6 @@ class TQtCanvas : public TCanvas {
   TQtCanvas(const TQtCanvas&) = delete;
   TQtCanvas& operator=(const TQtCanvas&) = delete;
 
-  void SetMapMode(TMapMode m) override;
-  void SetWindowOrg(int32_t x, int32_t y) override;
-  void SetViewportOrg(int32_t x, int32_t y) override;
-  TPoint WindowOrg() const override { return win_; }
-  TPoint ViewportOrg() const override { return vp_; }
-  void SetBkTransparent(bool transparent) override;
-  void SetPen(const TPen& p) override;
-  void SetBrush(const TBrush& b) override;
-  void SetFont(const TFont& f) override;
-  void SetTextAlign(int32_t flags) override;
-  const TPen& Pen() const override { return pen_; }
-  const TBrush& Brush() const override { return brush_; }
-  const TFont& Font() const override { return font_; }
-  void MoveTo(int32_t x, int32_t y) override;
-  void LineTo(int32_t x, int32_t y) override;
   void Polyline(const std::vector<TPoint>& pts) override;
   void Polygon(const std::vector<TPoint>& pts) override;
   void PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) override;
@@ -62,12 +47,18 @@ class TQtCanvas : public TCanvas {
   void SetPixel(int32_t x, int32_t y, TColour c) override;
   void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
   void TextRectCentred(const TRect& r, const std::string& utf8) override;
-  TSize TextExtent(const std::string& utf8) override;
 
   // Logical point to painter coordinates under the current mapping.
   QPointF Map(int32_t x, int32_t y) const;
 
+ protected:
+  void StateChanged(TCanvasState what) override;
+  void Line(TPoint from, TPoint to) override;
+  TTextMeasurer& Measurer() override { return measurer_; }
+
  private:
+  void ApplyPen();
+  void ApplyBrush();
   QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   double DevPerLogicalX() const;
   double DevPerLogicalY() const;
@@ -80,12 +71,6 @@ class TQtCanvas : public TCanvas {
   bool raster_ = false;  // pixel device: snap to whole pixels, no antialiasing
   bool rasterOps_ = false;
   bool snap_ = false;
-  TMapMode mode_ = TMapMode::mmPixel;
-  TPoint win_, vp_, pos_;
-  TPen pen_;
-  TBrush brush_;
-  TFont font_;
-  int32_t align_ = taLeft | taTop;
   QPen qpen_;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   TQtTextMeasurer measurer_;

@@ -155,34 +155,31 @@ TRecord& TRecordingCanvas::Add(TOp op, std::vector<int32_t> args) {
   return mf_.Records.back();
 }
 
-void TRecordingCanvas::SetMapMode(TMapMode m) { Add(TOp::SetMapMode, {static_cast<int32_t>(m)}); }
-void TRecordingCanvas::SetWindowOrg(int32_t x, int32_t y) {
-  win_ = {x, y};
-  Add(TOp::SetWindowOrg, {x, y});
+void TRecordingCanvas::StateChanged(TCanvasState what) {
+  switch (what) {
+    case TCanvasState::MapMode: Add(TOp::SetMapMode, {static_cast<int32_t>(MapMode())}); break;
+    case TCanvasState::WindowOrg: Add(TOp::SetWindowOrg, {WindowOrg().x, WindowOrg().y}); break;
+    case TCanvasState::ViewportOrg: Add(TOp::SetViewportOrg, {ViewportOrg().x, ViewportOrg().y}); break;
+    case TCanvasState::BkMode: Add(TOp::SetBkTransparent, {BkTransparent() ? 1 : 0}); break;
+    case TCanvasState::Pen: {
+      const TPen& p = Pen();
+      Add(TOp::SetPen, {static_cast<int32_t>(p.colour), p.width, static_cast<int32_t>(p.style),
+                        static_cast<int32_t>(p.mode)});
+      break;
+    }
+    case TCanvasState::Brush:
+      Add(TOp::SetBrush, {static_cast<int32_t>(Brush().colour), static_cast<int32_t>(Brush().style)});
+      break;
+    case TCanvasState::Font: {
+      const TFont& f = Font();
+      Add(TOp::SetFont, {f.height, f.style, static_cast<int32_t>(f.colour), f.escapement}).text = f.name;
+      break;
+    }
+    case TCanvasState::TextAlign: Add(TOp::SetTextAlign, {TextAlign()}); break;
+  }
 }
-void TRecordingCanvas::SetViewportOrg(int32_t x, int32_t y) {
-  vp_ = {x, y};
-  Add(TOp::SetViewportOrg, {x, y});
-}
-void TRecordingCanvas::SetBkTransparent(bool t) { Add(TOp::SetBkTransparent, {t ? 1 : 0}); }
-void TRecordingCanvas::SetPen(const TPen& p) {
-  if (penSet_ && p == pen_) return;  // a repeated selection changes nothing
-  penSet_ = true;
-  pen_ = p;
-  Add(TOp::SetPen, {static_cast<int32_t>(p.colour), p.width, static_cast<int32_t>(p.style),
-                    static_cast<int32_t>(p.mode)});
-}
-void TRecordingCanvas::SetBrush(const TBrush& b) {
-  brush_ = b;
-  Add(TOp::SetBrush, {static_cast<int32_t>(b.colour), static_cast<int32_t>(b.style)});
-}
-void TRecordingCanvas::SetFont(const TFont& f) {
-  font_ = f;
-  Add(TOp::SetFont, {f.height, f.style, static_cast<int32_t>(f.colour), f.escapement}).text = f.name;
-}
-void TRecordingCanvas::SetTextAlign(int32_t flags) { Add(TOp::SetTextAlign, {flags}); }
-void TRecordingCanvas::MoveTo(int32_t x, int32_t y) { Add(TOp::MoveTo, {x, y}); }
-void TRecordingCanvas::LineTo(int32_t x, int32_t y) { Add(TOp::LineTo, {x, y}); }
+void TRecordingCanvas::MovedTo(TPoint p) { Add(TOp::MoveTo, {p.x, p.y}); }
+void TRecordingCanvas::Line(TPoint, TPoint to) { Add(TOp::LineTo, {to.x, to.y}); }
 void TRecordingCanvas::Polyline(const std::vector<TPoint>& pts) { Add(TOp::Polyline).points = pts; }
 void TRecordingCanvas::Polygon(const std::vector<TPoint>& pts) { Add(TOp::Polygon).points = pts; }
 void TRecordingCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
@@ -209,4 +206,4 @@ void TRecordingCanvas::TextOut(int32_t x, int32_t y, const std::string& s) { Add
 void TRecordingCanvas::TextRectCentred(const TRect& r, const std::string& s) {
   Add(TOp::TextRectCentred, {r.left, r.top, r.right, r.bottom}).text = s;
 }
-TSize TRecordingCanvas::TextExtent(const std::string& s) { return measurer_.Extent(font_, s); }
+

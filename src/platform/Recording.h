@@ -37,21 +37,6 @@ class TRecordingCanvas : public TCanvas {
   // measurer: who will show the text; not owned, must outlive the canvas.
   TRecordingCanvas(TMetafile& mf, TTextMeasurer& measurer);
 
-  void SetMapMode(TMapMode m) override;
-  void SetWindowOrg(int32_t x, int32_t y) override;
-  void SetViewportOrg(int32_t x, int32_t y) override;
-  TPoint WindowOrg() const override { return win_; }
-  TPoint ViewportOrg() const override { return vp_; }
-  void SetBkTransparent(bool transparent) override;
-  void SetPen(const TPen& p) override;
-  void SetBrush(const TBrush& b) override;
-  void SetFont(const TFont& f) override;
-  void SetTextAlign(int32_t flags) override;
-  const TPen& Pen() const override { return pen_; }
-  const TBrush& Brush() const override { return brush_; }
-  const TFont& Font() const override { return font_; }
-  void MoveTo(int32_t x, int32_t y) override;
-  void LineTo(int32_t x, int32_t y) override;
   void Polyline(const std::vector<TPoint>& pts) override;
   void Polygon(const std::vector<TPoint>& pts) override;
   void PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) override;
@@ -63,15 +48,15 @@ class TRecordingCanvas : public TCanvas {
   void SetPixel(int32_t x, int32_t y, TColour c) override;
   void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
   void TextRectCentred(const TRect& r, const std::string& utf8) override;
-  TSize TextExtent(const std::string& utf8) override;
+
+ protected:
+  void StateChanged(TCanvasState what) override;
+  void MovedTo(TPoint p) override;
+  void Line(TPoint from, TPoint to) override;
+  TTextMeasurer& Measurer() override { return measurer_; }
 
  private:
   TRecord& Add(TOp op, std::vector<int32_t> args = {});
   TMetafile& mf_;
   TTextMeasurer& measurer_;
-  TPoint win_, vp_;
-  TPen pen_;
-  TBrush brush_;
-  TFont font_;
-  bool penSet_ = false;
 };
