@@ -14,6 +14,7 @@ class TPap;
 enum class TDragState : uint8_t {
   None = 0, Move = 1, Left = 2, Right = 3, Top = 4, Bottom = 5,
   TopLeft = 6, TopRight = 7, BottomRight = 8, BottomLeft = 9, Label = 10,
+  RowLine = 11, ColumnLine = 12,
 };
 
 // The drag state of grab handle i: the four corners from the top-left clockwise, then the edge middles.

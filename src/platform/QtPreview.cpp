@@ -1,5 +1,6 @@
 #include "platform/QtPreview.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "model/Settings.h"
 #include "output/AreaDrag.h"
 #include "output/PageFrame.h"
+#include "output/TableDrag.h"
 #include "platform/QtCanvas.h"
 
 namespace {
@@ -29,8 +31,10 @@ TDrawResult RenderPreviewPage(QImage& page, TPap* design, const TRect& area, int
   if (design->AreaWidth <= 0 || design->AreaHeight <= 0) design->UpdateAreaSize();
   QPainter p(&page);
   TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
+  BeforeTablePreview(*design);
   TDrawResult r = PreviewPage(c, *design, area);
   if (!locked) DrawAreaOutline(c, area, handleCount);
+  AfterTablePreview(c, *design, area, locked, QGuiApplication::font().family().toStdString());
   return r;
 }
 

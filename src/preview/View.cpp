@@ -23,6 +23,8 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
+#include "output/TableDrag.h"
+#include "papers/lines/PapTable.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/Recording.h"
@@ -298,18 +300,21 @@ void TWinView::ResetPointer() {
   PBView->setCursor(Qt::ArrowCursor);
   hoverHandle_ = -1;
   hoverArea_ = false;
+  HoverColumn = HoverRow = -1;
 }
 
 void TWinView::Hover(int x, int y) {
   hoverHandle_ = -1;
   hoverArea_ = false;
   HoverLabel = -1;
+  HoverColumn = HoverRow = -1;
   for (int i = 0; i < HandleCount; ++i)
     if (InRect(Handles[i], x, y)) {
       hoverHandle_ = i;
       PBView->setCursor(kHandleCursor[i]);
       return;
     }
+  if (TableHover(x, y)) return;
   if (CurrentDesign) {
     TListEtiquettes& labels = CurrentDesign->Labels;
     for (size_t i = 0; i < labels.Count(); ++i)
@@ -330,6 +335,8 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
   if (button == Qt::LeftButton) {
     if (hoverHandle_ >= 0) {
       StartHandleDrag(hoverHandle_);
+    } else if (HoverColumn >= 0 || HoverRow >= 0) {
+      TableLineDown();
     } else if (HoverLabel >= 0) {
       const TEtiquette& l = CurrentDesign->Labels[size_t(HoverLabel)];
       DragState = TDragState::Label;
@@ -345,11 +352,14 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
       SetBand({TRubberBand::rbRect, MovingRect, {}, {}});
     }
   } else if (button == Qt::RightButton) {
-    if (hoverHandle_ >= 0) return;
+    if (hoverHandle_ >= 0 || HoverColumn >= 0 || HoverRow >= 0) return;
     const QPoint at = PBView->mapToGlobal(QPoint(x, y));
     if (HoverLabel >= 0) {
       menuLabel_ = HoverLabel;
       PopupEtiq->popup(at);
+    } else if (hoverArea_ && dynamic_cast<TPapTable*>(CurrentDesign)) {
+      if (ToggleTablePartAt(*dynamic_cast<TPapTable*>(CurrentDesign), AreaRect, TableColumnMode, x, y))
+        InvalidatePage();
     } else {
       PopupPaper->popup(at);
     }
@@ -391,6 +401,12 @@ void TWinView::DragTo(int x, int y) {
     SetBand(b);
     return;
   }
+  if (DragState == TDragState::RowLine || DragState == TDragState::ColumnLine) {
+    TAreaDrag drag{DragState, DragX, DragY, MovingRect};
+    SetBand({TRubberBand::rbRect, DragTableLineTo(AreaRect, drag, x, y), {}, {}});
+    DragX = drag.X, DragY = drag.Y;
+    return;
+  }
   if (DragState < TDragState::Move || DragState > TDragState::BottomLeft) return;
   TAreaDrag drag{DragState, DragX, DragY, MovingRect};
   const TRect band = DragAreaTo(d, AreaRect, drag, x, y, Box());
@@ -415,9 +431,13 @@ void TWinView::Release() {
     if (HoverLabel >= 0 && size_t(HoverLabel) < d.Labels.Count()) {
       TEtiquette& l = d.Labels[size_t(HoverLabel)];
       l.KeepInside(PBView->width(), PBView->height());
-      l.UpdatePosition();
+      // Dropped on a table: the label keeps to the cell under the pointer, or is free again.
+      const auto* table = dynamic_cast<const TPapTable*>(&d);
+      if (!table || !DropLabelOnTable(*table, AreaRect, l, DragX, DragY)) l.UpdatePosition();
     }
     HoverLabel = -1;
+  } else if (DragState == TDragState::RowLine || DragState == TDragState::ColumnLine) {
+    TableLineDrop();
   } else {
     AreaRect = ReleaseArea(d, AreaRect, {DragState, DragX, DragY, MovingRect}, Box());
     // The panel and the area's size follow the area as released: the outputs draw with that size.
@@ -438,6 +458,37 @@ void TWinView::DoubleClick(int x, int y) {
   if (HoverLabel >= 0) EditHoverLabel();
   ResetPointer();
   DragState = TDragState::None;
+}
+
+// --- tables ----------------------------------------------------------------
+
+bool TWinView::TableHover(int x, int y) {
+  const auto* t = dynamic_cast<const TPapTable*>(CurrentDesign);
+  if (!t) return false;
+  const bool columns = TableColumnMode;
+  const int32_t i = TableLineAt(*t, AreaRect, columns, x, y);
+  if (i < 0) return false;
+  (columns ? HoverColumn : HoverRow) = i;
+  PBView->setCursor(columns ? Qt::SplitHCursor : Qt::SplitVCursor);
+  return true;
+}
+
+void TWinView::TableLineDown() {
+  const auto* t = dynamic_cast<const TPapTable*>(CurrentDesign);
+  if (!t) return;
+  const bool columns = HoverColumn >= 0;
+  const TAreaDrag drag = StartTableLineDrag(*t, AreaRect, columns, columns ? HoverColumn : HoverRow);
+  if (drag.State == TDragState::None) return;
+  DragState = drag.State;
+  DragX = drag.X, DragY = drag.Y;
+  SetBand({TRubberBand::rbRect, TableLineBand(AreaRect, drag), {}, {}});
+}
+
+void TWinView::TableLineDrop() {
+  auto* t = dynamic_cast<TPapTable*>(CurrentDesign);
+  if (!t) return;
+  const int32_t line = DragState == TDragState::ColumnLine ? HoverColumn : HoverRow;
+  if (line >= 0) DropTableLine(*t, AreaRect, {DragState, DragX, DragY, AreaRect}, line);
 }
 
 // --- labels ----------------------------------------------------------------

@@ -84,6 +84,7 @@ class TWinView : public QWidget {
   int32_t DragX = 0, DragY = 0;
   TRect MovingRect{};
   int32_t HoverLabel = -1;
+  int32_t HoverColumn = -1, HoverRow = -1;  // table line under the pointer
   int32_t MinAreaPixels = 1;
   bool Locked = false;
   std::unique_ptr<TMetafile> ZoomMetafile;
@@ -124,6 +125,10 @@ class TWinView : public QWidget {
   void RenderPage();
   TEtiquette* MenuLabel();
   void BuildMenus();
+  // Tables: the line handle under the pointer, a line picked up, a line dropped.
+  bool TableHover(int x, int y);
+  void TableLineDown();
+  void TableLineDrop();
 
   QImage page_;
   bool pageStale_ = true;

@@ -1,0 +1,145 @@
+#include "papers/lines/FrPercu.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "model/Settings.h"
+#include "papers/lines/FrTrackBar.h"
+#include "toolkit/EntryEdit.h"
+#include "toolkit/TraitMulti.h"
+
+namespace {
+constexpr long double kMinSpacing = 0.1L, kMaxSpacing = 0.5L;
+
+// Arrows only: the number cannot be typed.
+QSpinBox* StepOnlySpin(int min, int max, int value, QWidget* parent) {
+  auto* s = new QSpinBox(parent);
+  s->setRange(min, max);
+  s->setValue(value);
+  if (auto* e = s->findChild<QLineEdit*>()) e->setReadOnly(true);
+  return s;
+}
+}  // namespace
+
+TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
+  TPapPercu& d = design_;
+  GBStaves = new QGroupBox(" Staves ", this);
+  EditEcLi = new QLineEdit(GBStaves);
+  EditEcLi->setMaxLength(10);
+  LblUnit = new QLabel(QString::fromStdString(UnitName), GBStaves);
+  BtApply = new QPushButton("Apply", GBStaves);
+  BtApply->setFocusPolicy(Qt::NoFocus);
+  SEBars = new QSpinBox(GBStaves);
+  SEBars->setRange(0, 20);
+  SEBars->setValue(d.BarsPerStaff);
+  PanelKeySpace = new QWidget(GBStaves);
+  const QString marks[3] = {"0", "5", "10"};
+  TBKeySpace = new TFrTrackBar(0, 10, marks, "", PanelKeySpace);
+  TBKeySpace->SetPosition(d.KeySpace);
+  auto* k = new QVBoxLayout(PanelKeySpace);
+  k->setContentsMargins(0, 0, 0, 0);
+  k->addWidget(new QLabel("Space for key signature", PanelKeySpace));
+  k->addWidget(TBKeySpace);
+  auto* g = new QGridLayout(GBStaves);
+  g->addWidget(new QLabel("Space between lines", GBStaves), 0, 0, 1, 3);
+  g->addWidget(EditEcLi, 1, 0);
+  g->addWidget(LblUnit, 1, 1);
+  g->addWidget(BtApply, 1, 2);
+  g->addWidget(new QLabel("Bars/staff", GBStaves), 2, 0);
+  g->addWidget(SEBars, 2, 1, 1, 2);
+  g->addWidget(PanelKeySpace, 3, 0, 1, 3);
+  g->setRowStretch(4, 1);
+
+  // The staff rows, 22 pixels each at 96 pixels per inch.
+  const QScreen* screen = this->screen();
+  const qreal scale = screen ? screen->logicalDotsPerInch() / 96.0 : 1.0;
+  const int rowH = qRound(22 * scale), numW = qRound(30 * scale), spinW = qRound(45 * scale);
+  auto* rows = new QWidget;
+  auto* rg = new QGridLayout(rows);
+  rg->setContentsMargins(0, 0, 0, 0);
+  rg->setSpacing(0);
+  for (int r = 0; r < TPapPercu::kStaffRows; ++r) {
+    auto* num = new QLabel(QString::number(r + 1), rows);
+    num->setAlignment(Qt::AlignCenter);
+    num->setFrameShape(QFrame::Panel);
+    num->setFixedSize(numW, rowH);
+    const TPercuStaff& s = d.Staves[size_t(r)];
+    SELines[size_t(r)] = StepOnlySpin(0, 5, s.LineCount, rows);
+    SESpace[size_t(r)] = StepOnlySpin(2, 20, s.SpaceAfter, rows);
+    rg->addWidget(num, r, 0);
+    for (int c = 0; c < 2; ++c) {
+      QSpinBox* sp = c == 0 ? SELines[size_t(r)] : SESpace[size_t(r)];
+      sp->setFixedSize(spinW, rowH);
+      const int tag = r + 1000 * c;
+      sp->setProperty("tag", tag);
+      rg->addWidget(sp, r, c + 1);
+      connect(sp, &QSpinBox::valueChanged, this, [this, tag](int v) { RowChange(tag, v); });
+    }
+  }
+  SBPercus = new QScrollArea(this);
+  SBPercus->setWidget(rows);
+  SBPercus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SBPercus->verticalScrollBar()->setSingleStep(rowH);
+  SBPercus->setFixedWidth(numW + 2 * spinW + SBPercus->verticalScrollBar()->sizeHint().width() + 4);
+  auto* right = new QWidget(this);
+  auto* rv = new QGridLayout(right);
+  rv->setContentsMargins(0, 0, 0, 0);
+  rv->addWidget(new QLabel("Staff", right), 0, 0);
+  rv->addWidget(new QLabel("Nb lines", right), 0, 1);
+  rv->addWidget(new QLabel("Space after", right), 0, 2);
+  rv->addWidget(SBPercus, 1, 0, 1, 3);
+
+  auto* top = new QWidget(this);
+  auto* h = new QHBoxLayout(top);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(GBStaves, 1);
+  h->addWidget(right);
+  AddToColumn(top);
+  FrTraitMulti1 = AddLineSet(d.LineSet);
+  FrTraitMulti1->SetMinorVisible(false);
+
+  EditEcLi->setText(LengthText(d.LineSpacing));
+  PanelKeySpace->setVisible(d.BarsPerStaff > 1);
+  BindEntryKeys(EditEcLi, BtApply, [this] {
+    EditEcLi->setText(LengthText(design_.LineSpacing));
+    EditEcLi->selectAll();
+  });
+  connect(BtApply, &QPushButton::clicked, this, [this] { BtApplyClick(); });
+  connect(SEBars, &QSpinBox::valueChanged, this, [this] { SEBarsChange(); });
+  TBKeySpace->OnChange = [this](int v) {
+    design_.KeySpace = v;
+    DesignChanged(this);
+  };
+}
+
+void TFrPercu::BtApplyClick() {
+  long double v = 0;
+  if (!CheckDecimalEdit(EditEcLi, -1, kMinSpacing * UnitFactor, kMaxSpacing * UnitFactor, v)) return;
+  design_.LineSpacing = v / UnitFactor;
+  DesignChanged(this);
+}
+
+void TFrPercu::SEBarsChange() {
+  design_.BarsPerStaff = SEBars->value();
+  PanelKeySpace->setVisible(design_.BarsPerStaff > 1);
+  DesignChanged(this);
+}
+
+void TFrPercu::RowChange(int tag, int value) {
+  const int row = tag % 1000, column = tag / 1000;
+  if (row < 0 || row >= TPapPercu::kStaffRows) return;
+  TPercuStaff& s = design_.Staves[size_t(row)];
+  (column == 0 ? s.LineCount : s.SpaceAfter) = value;
+  DesignChanged(this);
+}
+
+TESSELOR_FRAME(TFrPercu, TPapPercu)

@@ -1,0 +1,40 @@
+#include "papers/lines/FrTrackBar.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "model/Entry.h"
+#include "model/Settings.h"
+#include "toolkit/EntryEdit.h"
+
+QString LengthText(Extended cm) {
+  return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
+}
+
+TFrTrackBar::TFrTrackBar(int min, int max, const QString (&marks)[3], const QString& suffix, QWidget* parent)
+    : QWidget(parent) {
+  Bar = new QSlider(Qt::Horizontal, this);
+  Bar->setRange(min, max);
+  Bar->setPageStep(1);
+  Bar->setTickPosition(QSlider::TicksBelow);
+  Bar->setTickInterval(1);
+  LblSuffix = new QLabel(suffix, this);
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->addWidget(Bar, 0, 0, 1, 3);
+  g->addWidget(LblSuffix, 0, 3, 2, 1, Qt::AlignVCenter);
+  g->addWidget(new QLabel(marks[0], this), 1, 0, Qt::AlignLeft);
+  g->addWidget(new QLabel(marks[1], this), 1, 1, Qt::AlignHCenter);
+  g->addWidget(new QLabel(marks[2], this), 1, 2, Qt::AlignRight);
+  for (int c = 0; c < 3; ++c) g->setColumnStretch(c, 1);
+  connect(Bar, &QSlider::valueChanged, this, [this](int v) {
+    if (OnChange) OnChange(v);
+  });
+}
+
+void TFrTrackBar::SetPosition(int v) {
+  QSignalBlocker block(Bar);
+  Bar->setValue(v);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Pieces the line papers' frames share: a track bar with three marks under
+// it and a suffix after it, and lengths shown in the display unit.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "model/Extended.h"
+
+class QLabel;
+class QSlider;
+
+// cm in the display unit, general format.
+QString LengthText(Extended cm);
+
+class TFrTrackBar : public QWidget {
+ public:
+  // marks: the texts under the left end, the middle and the right end.
+  TFrTrackBar(int min, int max, const QString (&marks)[3], const QString& suffix, QWidget* parent);
+  // Shown without telling.
+  void SetPosition(int v);
+  // Every change of the position, by the user or by the tests.
+  std::function<void(int)> OnChange;
+
+  QSlider* Bar;
+  QLabel* LblSuffix;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// A blank table ruled over the area: column and row lines at fractions of
+// the area, labels that stay centred in the cell they were dropped into.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/Pap.h"
+#include "platform/Canvas.h"
+
+// True while the table frame shows its columns page: the preview then offers
+// column lines for dragging and a right click flags a column; else rows.
+extern bool TableColumnMode;
+
+class TPapTable : public TPap {
+ public:
+  static constexpr int32_t kMaxLines = 100;  // columns or rows
+  using TPositions = std::array<Extended, kMaxLines + 1>;
+  using TFlags = std::array<bool, kMaxLines + 1>;
+
+  int32_t RowCount = 20, ColCount = 8;
+  TPositions ColPos{}, RowPos{};  // fractions of the area from its left and top edges
+  // Preview state, never stored nor copied: pixels and handles of the last
+  // preview (relative to the area's top-left corner), and the flagged columns and rows.
+  std::array<int32_t, kMaxLines + 1> ColPix{}, RowPix{};
+  std::array<TRect, kMaxLines + 1> ColHandles{}, RowHandles{};
+  TFlags ColSelected{}, RowSelected{};
+  int32_t PreviewWidth = 0, PreviewHeight = 0;  // of the last preview drawing, 0.01 mm
+
+  void Create() override;
+  void CreateFromStream(TReader& r) override;
+  void Assign(const TPap& other) override;
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
+  void SaveToStream(TWriter& w) const override;
+  bool ValuesInRange() const override;
+
+  void ClearSelection();
+  // Preview pixels from the area's left (top) edge; false outside the table.
+  bool ToggleColumnAt(int32_t x);
+  bool ToggleRowAt(int32_t y);
+  bool CellAt(int32_t x, int32_t y, int32_t& column, int32_t& row) const;
+  // ColPix, RowPix and the handles for a preview drawing of width by height (0.01 mm, height negative).
+  void TakePreviewPixels(int32_t width, int32_t height);
+  // The same for the preview's area in paint box pixels (right and bottom the last pixel inside).
+  void TakePreviewPixels(const TRect& areaRect);
+  // A dragged column (row) line dropped at a pixel from the area's left (top) edge,
+  // taken back to a fraction of the last preview drawing; the line's index once the list is sorted.
+  int32_t DropColumnLine(int32_t index, int32_t pixel);
+  int32_t DropRowLine(int32_t index, int32_t pixel);
+  // Labels attached to a cell centred in it; those whose cell is gone removed.
+  void FitLabelsToCells();
+
+  void SetColumnCount(int32_t n);
+  void SetRowCount(int32_t n);
+  // Empty on success, else the message to show; the flags stay set either way.
+  std::string EqualizeColumns();
+  std::string EqualizeRows();
+};
+
+// The line lists' arithmetic, shared by columns and rows.
+// Count m to n: the old lines shrink into m / n of the span, or the remaining ones stretch over it.
+void ChangeLineCount(TPapTable::TPositions& pos, TPapTable::TFlags& flags, int32_t m, int32_t n);
+// The flagged parts between lines 0 .. n all take their mean width; false when fewer than 2 are flagged.
+bool EqualizeFlagged(TPapTable::TPositions& pos, const TPapTable::TFlags& flags, int32_t n);
+// Inner line index (1 .. n - 1) of pos[0 .. n] takes value, then moves by swaps until the list is sorted again; its new index.
+int32_t DropLine(TPapTable::TPositions& pos, int32_t n, int32_t index, Extended value);
+// The part of a line list that holds pixel v: the first i with pix[i] >= v; n + 1 past the last line.
+int32_t PartAt(const std::array<int32_t, TPapTable::kMaxLines + 1>& pix, int32_t n, int32_t v);
+
+// The preview's ruler along the area's bottom (or right) edge: ticks from the
+// area's first pixel, every cm (half inch in imperial).
+struct TRulerTick {
+  int32_t at;    // pixel offset from the area's first pixel
+  bool major;    // 6 pixels and a label, else 3
+  int32_t label;
+};
+std::vector<TRulerTick> RulerTicks(int32_t pixels, Extended lengthCm, bool imperial);
