@@ -14,6 +14,7 @@
 #include "model/Current.h"
 #include "model/DataDir.h"
 #include "model/DataFiles.h"
+#include "model/LastDesign.h"
 #include "model/ListPap.h"
 #include "model/Settings.h"
 #include "platform/QtPrinter.h"
@@ -26,13 +27,18 @@
 namespace {
 const char* const kTitle = "Tesselor";
 
-bool ScreenTest() {
+bool ScreenFits() {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return true;
   const int dpi = static_cast<int>(s->logicalDotsPerInchX() + 0.5);
-  if (ScreenTestPasses(s->geometry().width(), dpi)) return true;
-  QMessageBox::critical(nullptr, kTitle, BoxText(LowResolutionMessage));
-  return false;
+  return ScreenTestPasses(s->geometry().width(), dpi);
+}
+
+// The design on screen at the end comes back at the next start.
+void KeepLastDesign() {
+  std::string err;
+  if (CurrentDesign && !WriteLastDesign(*CurrentDesign, &err))
+    std::fprintf(stderr, "tesselor: cannot keep the current design: %s\n", err.c_str());
 }
 
 void WriteAtExit() {
@@ -50,7 +56,6 @@ int RunTesselor(QApplication& app) {
   QElapsedTimer launch;
   launch.start();
   QApplication::setApplicationName("Tesselor");
-  QApplication::setApplicationDisplayName("Tesselor");
 
   // From the very start: a quit request before the loop runs is taken once it
   // runs, and one during a modal dialog leaves its nested loop too (exit).
@@ -88,8 +93,9 @@ int RunTesselor(QApplication& app) {
     splash->show();
     splash->repaint();
   }
-  if (!ScreenTest()) {
-    splash.reset();
+  if (!ScreenFits()) {
+    splash.reset();  // the box must not sit under the splash
+    QMessageBox::critical(nullptr, kTitle, BoxText(LowResolutionMessage));
     WriteAtExit();
     return 1;
   }
@@ -110,12 +116,16 @@ int RunTesselor(QApplication& app) {
     InstallSessionSave([] {
       WriteSavedDesigns();
       WriteSettings();
+      KeepLastDesign();
     });
-    if (damaged.Any()) {
+    TLastDesign last = ReadLastDesign();
+    if (last.design) main.ReplaceCatalogDesign(std::move(last.design));
+    if (damaged.Any() || !last.keptAs.empty()) {
       QString text = "A data file could not be read.";
-      if (!damaged.settingsKept.empty() || !damaged.designsKept.empty()) text += " It was kept as:";
+      if (!damaged.settingsKept.empty() || !damaged.designsKept.empty() || !last.keptAs.empty()) text += " It was kept as:";
       if (!damaged.settingsKept.empty()) text += "\n" + QString::fromStdString(damaged.settingsKept);
       if (!damaged.designsKept.empty()) text += "\n" + QString::fromStdString(damaged.designsKept);
+      if (!last.keptAs.empty()) text += "\n" + QString::fromStdString(last.keptAs);
       const std::string dir = DataDir();
       if (damaged.settingsKeepFailed)
         text += QString("\n%1%2 could not be moved aside: it is left as it is and not written this time.")
@@ -136,6 +146,7 @@ int RunTesselor(QApplication& app) {
     }
     main.show();
     rc = app.exec();
+    KeepLastDesign();
     HideSplashWindow = nullptr;
     CurrentDesign = nullptr;
   }

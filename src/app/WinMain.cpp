@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +68,11 @@ QPushButton* Button(const QString& text, const QString& hint = {}, bool tabStop 
 }
 }  // namespace
 
+namespace {
+// What the window manager's frame adds to the client area.
+QSize FrameExtra(const QWidget* w) { return w->frameGeometry().size() - w->geometry().size(); }
+}  // namespace
+
 TWinMain::TWinMain(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Tesselor : designing");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
@@ -75,6 +81,7 @@ TWinMain::TWinMain(QWidget* parent) : QWidget(parent) {
   catalogDesign_ = CreateDesign(0);
   CatalogDesign = CurrentDesign = catalogDesign_.get();
   BuildUi();
+  FixSize();
   catalog_->Reset();
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
@@ -92,6 +99,30 @@ TWinMain::~TWinMain() {
   if (CurrentDesign == editCopy_.get() || CurrentDesign == catalogDesign_.get()) CurrentDesign = nullptr;
   CatalogDesign = nullptr;
   if (MainWindow == this) MainWindow = nullptr;
+}
+
+// One size whatever kind or page is shown: the pages are as large as the
+// standard grid's design page; while a saved design is edited, its panels
+// take their room from the editor, which then scrolls.
+void TWinMain::FixSize() {
+  std::unique_ptr<TPap> reference = CreateDesign(0);
+  std::unique_ptr<TFrEditor> frame(reference ? CreateFrame(reference->FrameClassName, *reference, nullptr) : nullptr);
+  if (!frame) return;
+  const QSize editor = frame->sizeHint();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  editorScroll_->setMinimumWidth(editor.width() + bar);
+  const int spacing = std::max(0, TabSheetDesignPap->layout()->spacing());
+  const int design = editor.height() + BtKeep->sizeHint().height() + spacing;
+  int pages = design;
+  for (int i = 0; i < PgControl->count(); ++i)
+    if (PgControl->widget(i) != TabSheetDesignPap) pages = std::max(pages, PgControl->widget(i)->sizeHint().height());
+  PgControl->setFixedHeight(pages);
+  // Room for the widest sizes the printable area can show.
+  LblWPaper->setText("Width = 000.00 inch");
+  LblHPaper->setText("Height = 000.00 inch");
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  layout()->activate();
+  setFixedSize(sizeHint());
 }
 
 void TWinMain::BuildUi() {
@@ -141,7 +172,12 @@ void TWinMain::BuildUi() {
   editorHolder_ = new QWidget;
   new QVBoxLayout(editorHolder_);
   editorHolder_->layout()->setContentsMargins(0, 0, 0, 0);
-  p2->addWidget(editorHolder_, 1);
+  // Editors taller than the standard grid's scroll inside their panel.
+  editorScroll_ = new QScrollArea;
+  editorScroll_->setWidgetResizable(true);
+  editorScroll_->setFrameShape(QFrame::NoFrame);
+  editorScroll_->setWidget(editorHolder_);
+  p2->addWidget(editorScroll_, 1);
   BtKeep = new QPushButton("&Save design");
   BtKeep->setFocusPolicy(Qt::NoFocus);
   BtKeep->hide();
@@ -359,10 +395,10 @@ void TWinMain::PlaceWindows() {
   const TPlacement p =
       ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), f.height(), WinView->ButtonsPanelWidth());
   // The formula places outer frames; Qt's setGeometry takes the client area.
-  const QRect vf = WinView->frameGeometry(), vg = WinView->geometry();
-  const int extraW = vf.width() - vg.width(), extraH = vf.height() - vg.height();
+  mainFrame_ = FrameExtra(this);
+  viewFrame_ = FrameExtra(WinView);
   WinView->move(p.preview.left, p.preview.top);
-  WinView->resize(std::max(1, p.preview.width - extraW), std::max(1, p.preview.height - extraH));
+  WinView->resize(std::max(1, p.preview.width - viewFrame_.width()), std::max(1, p.preview.height - viewFrame_.height()));
   move(p.mainLeft, p.mainTop);
 }
 
@@ -572,6 +608,9 @@ void TWinMain::FirstShow() {
   // The editor frame sets the window's size: place the windows again for it.
   layout()->activate();
   PlaceWindows();
+  // The preview was shown last: the keyboard starts here, not in its margin edits.
+  activateWindow();
+  raise();
   Timer1->start();
 }
 
@@ -583,6 +622,11 @@ void TWinMain::closeEvent(QCloseEvent* e) {
 }
 
 bool TWinMain::eventFilter(QObject* o, QEvent* e) {
+  // The window manager frames a window after it is shown: once a frame's
+  // size is known or changes, the placement is made again with it.
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && shown_ && WinView &&
+      (o == this || o == WinView) && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_))
+    QTimer::singleShot(0, this, &TWinMain::PlaceWindows);
   if (e->type() == QEvent::KeyPress && isActiveWindow() && o->isWidgetType() &&
       static_cast<QWidget*>(o)->window() == this && !QApplication::activeModalWidget()) {
     auto* k = static_cast<QKeyEvent*>(e);

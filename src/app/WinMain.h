@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 class QStackedWidget;
 class QStatusBar;
@@ -74,7 +75,9 @@ class TWinMain : public QWidget, public IMainWindow {
   void BuildUi();
 
   TUiState state_ = usDesigning;
+  void FixSize();
   bool shown_ = false;
+  QSize mainFrame_, viewFrame_;  // the frames the last placement counted
   bool syncing_ = false;
   std::unique_ptr<TPap> catalogDesign_;
   std::unique_ptr<TPap> editCopy_;  // the copy being edited in state 2
@@ -89,6 +92,7 @@ class TWinMain : public QWidget, public IMainWindow {
   QWidget* TabSheetDesignPap = nullptr;
   QLabel* PanelEditingPerso = nullptr;
   QWidget* editorHolder_ = nullptr;
+  QScrollArea* editorScroll_ = nullptr;
   QWidget* editor_ = nullptr;
   QPushButton* BtKeep = nullptr;
   QWidget* PanelBtEditPerso = nullptr;

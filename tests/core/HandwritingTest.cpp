@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
@@ -41,11 +42,6 @@ std::vector<TLine> WithColour(const TMetafile& mf, TColour c) {
   return out;
 }
 
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
-}
 
 std::vector<uint8_t> BaseStream(const TPap& d) {
   TWriter w;
@@ -198,7 +194,7 @@ TEST_F(HandwritingTest, StreamFieldsFollowTheBase) {
       1};                                     // ShowSlant
   std::vector<uint8_t> bytes = BaseStream(p);
   bytes.insert(bytes.end(), own.begin(), own.end());
-  EXPECT_EQ(Stream(p), bytes);
+  EXPECT_EQ(DesignBytes(p), bytes);
   bytes.back() = 0;
   bytes[bytes.size() - 4] = 0x80;  // angle 64: mantissa 1.0, exponent 6
   TReader r(bytes);
@@ -216,8 +212,8 @@ TEST_F(HandwritingTest, StreamFieldsFollowTheBase) {
   const std::vector<uint8_t> notch = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F, 5, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0};
   bytes = BaseStream(t);
   bytes.insert(bytes.end(), notch.begin(), notch.end());
-  EXPECT_EQ(Stream(t), bytes);
-  EXPECT_EQ(Stream(*CopyDesign(t)), bytes);
+  EXPECT_EQ(DesignBytes(t), bytes);
+  EXPECT_EQ(DesignBytes(*CopyDesign(t)), bytes);
 }
 
 TEST_F(HandwritingTest, ValuesOutsideTheEditorsAreRefused) {

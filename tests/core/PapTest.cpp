@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Extended.h"
 #include "model/Pap.h"
@@ -16,11 +17,6 @@ void ExpectArea(const TPap& d, double l, double t, double r, double b) {
   EXPECT_NEAR(static_cast<double>(d.AreaBottom), b, 1e-12);
 }
 
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
-}
 }  // namespace
 
 class PapTest : public CoreTest {};
@@ -129,7 +125,7 @@ TEST_F(PapTest, StreamRoundTripIsBitForBit) {
   e.LabelText = "Hello \xCE\xB1";
   e.LabelX = 10.0L / 3;
   e.CellColumn = 4;
-  const std::vector<uint8_t> a = Stream(*c);
+  const std::vector<uint8_t> a = DesignBytes(*c);
   // Base layout offsets.
   EXPECT_EQ(a[0], 0);
   EXPECT_EQ(a[100], 7);  // "TFrCart"
@@ -137,12 +133,12 @@ TEST_F(PapTest, StreamRoundTripIsBitForBit) {
   TReader r(a);
   auto back = CreateDesignFromStream(a[0], r);
   EXPECT_EQ(r.Left(), 0u);
-  EXPECT_EQ(Stream(*back), a);
+  EXPECT_EQ(DesignBytes(*back), a);
   EXPECT_EQ(back->DesignName, "Caf\xC3\xA9 grid");
   EXPECT_EQ(back->Labels[0].LabelText, "Hello \xCE\xB1");
   // Own part: 89 bytes after the base and the label.
   auto plain = CreateDesign(0);
-  EXPECT_EQ(Stream(*plain).size(), 205u + 89u);
+  EXPECT_EQ(DesignBytes(*plain).size(), 205u + 89u);
 }
 
 // A round trip cannot see two fields swapped; saved files can.
@@ -156,7 +152,7 @@ TEST_F(PapTest, CartOwnFieldsSitAtTheirOffsets) {
   c->XMediumEvery = 21, c->XMajorEvery = 22, c->YMediumEvery = 23, c->YMajorEvery = 24;
   c->XStep = 4.5L, c->YStep = 5.5L;
   c->XGraduations = false, c->YGraduations = true, c->ExtraAxes = true, c->MedianRanks = false;
-  const std::vector<uint8_t> a = Stream(*c);
+  const std::vector<uint8_t> a = DesignBytes(*c);
   ASSERT_EQ(a.size(), 205u + 89u);
   const uint8_t* own = a.data() + 205;
   const struct {
@@ -196,7 +192,7 @@ TEST_F(PapTest, AssignCopiesEverythingButScreenState) {
 
 TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
   auto d = CreateDesign(0);
-  std::vector<uint8_t> a = Stream(*d);
+  std::vector<uint8_t> a = DesignBytes(*d);
   a[100] = 200;  // FrameClassName length byte
   TReader r(a);
   auto back = CreateDesignFromStream(0, r);
@@ -205,7 +201,7 @@ TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
 
 TEST_F(PapTest, UnknownKindsAreRefused) {
   auto d = CreateDesign(0);
-  const std::vector<uint8_t> a = Stream(*d);
+  const std::vector<uint8_t> a = DesignBytes(*d);
   for (int k : {2, 43, 44, 255}) {
     TReader r(a);
     EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Extended.h"
 #include "model/Pap.h"
@@ -29,11 +30,6 @@ TPage Render(TPap& d, bool wholePage = false) {
   return p;
 }
 
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
-}
 
 bool Has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 }  // namespace
@@ -54,15 +50,15 @@ TEST_F(StatPapersTest, EveryKindCreatesStreamsAndCopiesBitForBit) {
     EXPECT_EQ(d->Kind, k.kind);
     EXPECT_EQ(d->DesignName, k.name);
     EXPECT_EQ(d->FrameClassName, k.frame);
-    const std::vector<uint8_t> a = Stream(*d);
+    const std::vector<uint8_t> a = DesignBytes(*d);
     TReader r(a);
     auto back = CreateDesignFromStream(k.kind, r);
     EXPECT_EQ(r.Left(), 0u) << k.kind;
-    EXPECT_EQ(Stream(*back), a) << k.kind;
-    EXPECT_EQ(Stream(*CopyDesign(*d)), a) << k.kind;
+    EXPECT_EQ(DesignBytes(*back), a) << k.kind;
+    EXPECT_EQ(DesignBytes(*CopyDesign(*d)), a) << k.kind;
     EXPECT_FALSE(Render(*d, true).mf.Records.empty()) << k.kind;
   }
-  EXPECT_EQ(Stream(*CreateDesign(12)).size(), 205u + 68u);
+  EXPECT_EQ(DesignBytes(*CreateDesign(12)).size(), 205u + 68u);
   EXPECT_EQ(CreateDesign(33)->Orientation, 1);
 }
 
@@ -73,7 +69,7 @@ TEST_F(StatPapersTest, GraduatedOwnFieldsSitAtTheirOffsets) {
   TPapGradu::SetRange(g->XAxis, 7.5L, -1.5L);
   TPapGradu::SetRange(g->YAxis, 9.5L, 2.5L);
   g->FontSize = 600, g->XAxis.SubDivs = 10, g->YAxis.SubDivs = 2, g->XLabelEvery = 5, g->YLabelEvery = 2;
-  const std::vector<uint8_t> a = Stream(*g);
+  const std::vector<uint8_t> a = DesignBytes(*g);
   ASSERT_EQ(a.size(), 205u + 68u);
   const uint8_t* own = a.data() + 205;
   const struct {

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../common/Designs.h"
 #include "PreviewProbe.h"
 #include "model/Current.h"
 #include "model/Pap.h"
@@ -15,14 +16,6 @@
 #include "platform/Recording.h"
 #include "preview/View.h"
 #include "toolkit/FrameRegistry.h"
-
-namespace {
-std::vector<uint8_t> Bytes(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
-}
-}  // namespace
 
 class TKindsTest : public QObject {
   Q_OBJECT
@@ -54,13 +47,13 @@ class TKindsTest : public QObject {
     d->UpdateAreaSize();
 
     // Stream round trip, bit for bit, and a copy that streams the same.
-    const std::vector<uint8_t> bytes = Bytes(*d);
+    const std::vector<uint8_t> bytes = DesignBytes(*d);
     TReader r(bytes);
     std::unique_ptr<TPap> back = CreateDesignFromStream(d->Kind, r);
     QCOMPARE(r.Left(), size_t{0});
-    QVERIFY(Bytes(*back) == bytes);
+    QVERIFY(DesignBytes(*back) == bytes);
     std::unique_ptr<TPap> copy = CopyDesign(*d);
-    QVERIFY(Bytes(*copy) == bytes);
+    QVERIFY(DesignBytes(*copy) == bytes);
 
     // Its frame, bound to the design it was made for.
     std::unique_ptr<TFrEditor> fr(CreateFrame(d->FrameClassName, *d, nullptr));

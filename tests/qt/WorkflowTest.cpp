@@ -75,6 +75,25 @@ class WorkflowTest : public QObject {
     SetDataDir("");
   }
 
+  // One window size for every kind and page, small enough for a 1024 x 768 screen.
+  void oneSizeForEveryKind() {
+    const QSize size = main_->size();
+    QVERIFY2(size.height() <= 768 - 60, qPrintable(QString::number(size.height())));
+    for (int k = 0; k < kKindCount; ++k) {
+      if (!KindBuilt(k)) continue;
+      main_->ReplaceCatalogDesign(CreateDesign(k));
+      main_->ShowCurrentDesign();
+      QApplication::processEvents();
+      QCOMPARE(main_->size(), size);
+      main_->ShowEditing();
+      QApplication::processEvents();
+      QCOMPARE(main_->size(), size);
+    }
+    main_->ShowSavedDesigns(-1);
+    QApplication::processEvents();
+    QCOMPARE(main_->size(), size);
+  }
+
   void catalogChoiceMakesTheCurrentDesign() {
     QCOMPARE(main_->UiState(), TWinMain::usDesigning);
     QCOMPARE(main_->NameText(), QString("Standard rectangular"));

@@ -1,0 +1,29 @@
+#include "model/LastDesign.h"
+
+#include <vector>
+
+#include "model/DataDir.h"
+#include "model/DataFiles.h"
+#include "model/ListPap.h"
+
+const char* const LastDesignFileName = "Current.qvx";
+
+bool WriteLastDesign(const TPap& design, std::string* err) {
+  TListPap one;
+  one.Append(CopyDesign(design));
+  return AtomicWriteFile(DataDir() + LastDesignFileName, one.FileBytes(), err);
+}
+
+TLastDesign ReadLastDesign() {
+  TLastDesign last;
+  const std::string path = DataDir() + LastDesignFileName;
+  if (!FileExists(path)) return last;
+  std::vector<uint8_t> bytes;
+  TListPap one;
+  if (ReadWholeFile(path, bytes) && one.Parse(bytes) && one.Count() == 1) {
+    last.design = std::move(one.TakeAll().front());
+    return last;
+  }
+  last.keptAs = KeepDamagedFile(path);
+  return last;
+}
