@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/PlaceWindows.h"
+#include "output/PlaceWindows.h"
 #include "app/WinLogo.h"
 #include "app/WinMain.h"
 #include "model/Current.h"

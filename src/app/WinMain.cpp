@@ -25,7 +25,7 @@
 #include "app/ChoixPerso.h"
 #include "app/Config.h"
 #include "app/NamePaper.h"
-#include "app/PlaceWindows.h"
+#include "output/PlaceWindows.h"
 #include "model/Current.h"
 #include "model/DataDir.h"
 #include "model/Entry.h"
@@ -116,6 +116,7 @@ void TWinMain::FixSize() {
   int pages = design;
   for (int i = 0; i < PgControl->count(); ++i)
     if (PgControl->widget(i) != TabSheetDesignPap) pages = std::max(pages, PgControl->widget(i)->sizeHint().height());
+  pagesHeight_ = pages;
   PgControl->setFixedHeight(pages);
   // Room for the widest sizes the printable area can show.
   LblWPaper->setText("Width = 000.00 inch");
@@ -392,8 +393,14 @@ void TWinMain::PlaceWindows() {
   if (!scr) return;
   const QRect a = scr->availableGeometry();
   const QRect f = frameGeometry();
+  // Placed at its full height; on a short screen the pages give up what is missing.
+  const int fullH = f.height() + (pagesHeight_ > 0 ? pagesHeight_ - PgControl->height() : 0);
   const TPlacement p =
-      ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), f.height(), WinView->ButtonsPanelWidth());
+      ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), fullH, WinView->ButtonsPanelWidth());
+  if (pagesHeight_ > 0 && PgControl->height() != pagesHeight_ - p.mainShrink) {
+    PgControl->setFixedHeight(pagesHeight_ - p.mainShrink);
+    setFixedSize(sizeHint());
+  }
   // The formula places outer frames; Qt's setGeometry takes the client area.
   mainFrame_ = FrameExtra(this);
   viewFrame_ = FrameExtra(WinView);

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/PlaceWindows.h"
+#include "output/PlaceWindows.h"
 #include "app/Startup.h"
 
 int main(int argc, char** argv) {

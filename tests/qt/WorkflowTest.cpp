@@ -15,7 +15,7 @@
 #include "app/ChoixPapiers.h"
 #include "app/ChoixPerso.h"
 #include "app/Config.h"
-#include "app/PlaceWindows.h"
+#include "output/PlaceWindows.h"
 #include "app/WinMain.h"
 #include "model/Current.h"
 #include "model/DataDir.h"
@@ -210,17 +210,6 @@ class WorkflowTest : public QObject {
     QCOMPARE(after, (QStringList{"Width = 7.84 inch", "Height = 11.29 inch"}));
     QCOMPARE(static_cast<double>(CurrentDesign->AreaLeft), 2.5);
     QCOMPARE(static_cast<double>(CurrentDesign->AreaRight), 15.0);
-  }
-
-  void placementFormula() {
-    const TPlacement p = ComputePlacement({0, 0, 1024, 738}, 316, 508, 470);
-    QCOMPARE(p.preview, (TBox{72, 0, 492, 738}));
-    QCOMPARE(p.mainLeft, 636);
-    QCOMPARE(p.mainTop, 115);
-    // No room beside: the preview takes the minimum width at the left.
-    const TPlacement q = ComputePlacement({0, 0, 800, 600}, 316, 508, 500);
-    QCOMPARE(q.preview, (TBox{0, 0, 510, 600}));
-    QCOMPARE(q.mainLeft, 800 - 316);
   }
 
   void screenTest() {

@@ -8,10 +8,13 @@ struct TBox {
 struct TPlacement {
   TBox preview;
   int mainLeft = 0, mainTop = 0;
+  // What the main window must lose in height to lie on the work area.
+  int mainShrink = 0;
 };
 
 // work: the work area; mainW, mainH: the main window's outer size;
-// buttonsWidth: the preview's buttons panel width.
+// buttonsWidth: the preview's buttons panel width. Both windows end up
+// wholly on the work area, however small it is.
 TPlacement ComputePlacement(const TBox& work, int mainW, int mainH, int buttonsWidth);
 
 // The screen is big enough: wider than 800 pixels, or 641 to 800 with at most 96 dpi.

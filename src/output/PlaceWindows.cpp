@@ -1,10 +1,14 @@
-#include "app/PlaceWindows.h"
+#include "output/PlaceWindows.h"
+
+#include <algorithm>
 
 const char* const LowResolutionMessage =
     "Cannot run Tesselor.\rToo low screen resolution. This program requires:\r - 800 x 600 pixels with the small "
     "screen font (96 dpi)\r - 1024 x 768 pixels with the large screen font (120 dpi)";
 
-TPlacement ComputePlacement(const TBox& work, int mainW, int mainH, int buttonsWidth) {
+namespace {
+// The stated layout, which may leave a window partly off a small work area.
+TPlacement Formula(const TBox& work, int mainW, int mainH, int buttonsWidth) {
   const int L = work.left, T = work.top, R = work.left + work.width, B = work.top + work.height;
   const int previewH = B - T;
   const int d = (R - L) - mainW;
@@ -26,6 +30,22 @@ TPlacement ComputePlacement(const TBox& work, int mainW, int mainH, int buttonsW
   p.preview = {L, T, minW, previewH};
   p.mainLeft = R - mainW;
   p.mainTop = mainTop;
+  return p;
+}
+
+int Within(int v, int lo, int size, int span) { return std::clamp(v, lo, lo + std::max(0, span - size)); }
+}  // namespace
+
+TPlacement ComputePlacement(const TBox& work, int mainW, int mainH, int buttonsWidth) {
+  TPlacement p = Formula(work, mainW, mainH, buttonsWidth);
+  TBox& v = p.preview;
+  v.width = std::min(v.width, work.width);
+  v.height = std::min(v.height, work.height);
+  v.left = Within(v.left, work.left, v.width, work.width);
+  v.top = Within(v.top, work.top, v.height, work.height);
+  p.mainShrink = std::max(0, mainH - work.height);
+  p.mainLeft = Within(p.mainLeft, work.left, mainW, work.width);
+  p.mainTop = Within(p.mainTop, work.top, mainH - p.mainShrink, work.height);
   return p;
 }
 
