@@ -1,14 +1,24 @@
 #include "app/OutputCommands.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <string>
 
 #include "app/WinNbrepages.h"
 #include "app/WinPrnResolution.h"
 #include "model/Current.h"
+#include "model/Pap.h"
+#include "model/Settings.h"
+#include "output/Paper.h"
+#include "platform/QtExport.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
 #include "toolkit/EntryEdit.h"
+
+const char* const NoPrinterMessage =
+    "No printer in your system: use \"Save as\u2026\" to make a file of the page, to print elsewhere.";
 
 const char* const CopiedMessage =
     "The diagram is now copied to the clipboard. You can paste it\rin any application compatible with extended "
@@ -16,7 +26,6 @@ const char* const CopiedMessage =
 
 namespace {
 const char* const kTitle = "Tesselor";
-const char* const kNoPrinter = "No printer in your system";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
@@ -24,7 +33,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 void PrintCurrentDesign(QWidget* parent) {
   TQtPrinterService* p = UsablePrinter();
   if (!p) {
-    QMessageBox::critical(parent, kTitle, kNoPrinter);
+    QMessageBox::critical(parent, kTitle, NoPrinterMessage);
     return;
   }
   if (!CurrentDesign) return;
@@ -39,6 +48,60 @@ void CopyCurrentDesign(QWidget* parent, bool wholePage) {
   if (!CurrentDesign) return;
   CopyDesignToClipboard(*CurrentDesign, wholePage);
   QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
+}
+
+std::vector<const TPaperSize*> PapersForSheet() {
+  std::vector<const TPaperSize*> fit;
+  if (!CurrentDesign) return fit;
+  // The whole-page frame: the printable area and its 0.5 mm inset on each side.
+  const int32_t w = Nearest(1000 * Settings.AccuracyX * PrintableWidth) + 100;
+  const int32_t h = Nearest(1000 * Settings.AccuracyY * PrintableHeight) + 100;
+  for (int i = 0; i < PaperSizeCount; ++i) {
+    TPaperPage page;
+    if (IsPrintableAreaOnly(PaperSizes[i]) || PageOnPaper(PaperSizes[i], CurrentDesign->Orientation, w, h, page))
+      fit.push_back(&PaperSizes[i]);
+  }
+  return fit;
+}
+
+bool SaveCurrentDesign(const std::string& path, bool wholePage, const TPaperSize* paper, std::string* err) {
+  if (!CurrentDesign) return false;
+  TFileRequest request;
+  request.wholePage = wholePage;
+  request.paper = paper;
+  return SaveDesignFile(*CurrentDesign, path, request, err);
+}
+
+void SaveCurrentDesignAs(QWidget* parent, bool wholePage) {
+  if (!CurrentDesign) return;
+  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QStringList filters{"PDF (*.pdf)", "SVG (*.svg)", "PNG, 300 dpi (*.png)", "EMF (*.emf)"};
+  static QString filter = filters.front();
+  QString name = QFileDialog::getSaveFileName(parent, "Save as", folder + "/" + Q(CurrentDesign->DesignName),
+                                              filters.join(";;"), &filter);
+  if (name.isEmpty()) return;
+  if (OutputFormat(name.toStdString()).empty()) {
+    // The extension of the chosen type when the name has none of ours.
+    const int at = filter.indexOf("*."), end = filter.indexOf(')', at);
+    name += filter.mid(at + 1, end - at - 1);
+  }
+  folder = QFileInfo(name).absolutePath();
+  const TPaperSize* paper = nullptr;
+  if (OutputFormat(name.toStdString()) == "pdf") {
+    QStringList items;
+    const std::vector<const TPaperSize*> papers = PapersForSheet();
+    for (const TPaperSize* p : papers)
+      items << (IsPrintableAreaOnly(*p) ? QString("The printable area alone") : QString(p->name));
+    bool ok = false;
+    const QString item = QInputDialog::getItem(parent, "Paper of the PDF page",
+                                               "The page is this paper, with the drawing where the printer puts it:",
+                                               items, 0, false, &ok);
+    if (!ok) return;
+    paper = papers[static_cast<size_t>(items.indexOf(item))];
+  }
+  std::string err;
+  if (!SaveCurrentDesign(name.toStdString(), wholePage, paper, &err))
+    QMessageBox::critical(parent, kTitle, "Cannot write " + name + ": " + Q(err));
 }
 
 void ShowResolutionWarning(QWidget* parent, bool firstShow) {

@@ -242,9 +242,11 @@ void TWinMain::BuildUi() {
   RBFrameOnly = new QRadioButton("Only diagram");
   RBFrameOnly->setChecked(true);
   BtCopy = Button("&Copy", "Copy drawing to clipboard");
+  BtSaveAs = Button("Save &as\u2026", "Write the page to a PDF, SVG, PNG or EMF file");
   el->addWidget(RBWholepage);
   el->addWidget(RBFrameOnly);
   el->addWidget(BtCopy);
+  el->addWidget(BtSaveAs);
   body->addWidget(exportBox);
   body->addStretch(1);
   bottom->addWidget(output);
@@ -274,6 +276,7 @@ void TWinMain::BuildUi() {
   connect(BtConfig, &QPushButton::clicked, this, &TWinMain::Configure);
   connect(BtImprimer, &QPushButton::clicked, this, [this] { PrintCurrentDesign(this); });
   connect(BtCopy, &QPushButton::clicked, this, [this] { CopyCurrentDesign(this, RBWholepage->isChecked()); });
+  connect(BtSaveAs, &QPushButton::clicked, this, [this] { SaveCurrentDesignAs(this, RBWholepage->isChecked()); });
   connect(BtAbout, &QPushButton::clicked, this, [this] {
     TWinAbout about(this);
     about.exec();
@@ -436,7 +439,7 @@ void TWinMain::OrientationChanged(int item) {
 void TWinMain::PrinterSetup() {
   TQtPrinterService* prn = SystemPrinter();
   if (!PrinterPresent || !prn || !prn->Present()) {
-    QMessageBox::critical(this, kTitle, "No default printer in your system");
+    QMessageBox::critical(this, kTitle, NoPrinterMessage);
     return;
   }
   const std::string nameBefore = prn->Name();

@@ -109,6 +109,7 @@ class TWinMain : public QWidget, public IMainWindow {
   QRadioButton* RBWholepage = nullptr;
   QRadioButton* RBFrameOnly = nullptr;
   QPushButton* BtCopy = nullptr;
+  QPushButton* BtSaveAs = nullptr;
   QPushButton* BtConfig = nullptr;
   QPushButton* BtHelp = nullptr;
   QPushButton* BtAbout = nullptr;

@@ -9,6 +9,9 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "model/Codepage.h"
+#include "model/DataDir.h"
+#include "platform/Emf.h"
 #include "platform/QtCanvas.h"
 #include "platform/Recording.h"
 
@@ -62,9 +65,11 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
   mf.Replay(canvas);
 }
 
-QByteArray PdfBytes(const TMetafile& mf) {
-  if (!HasFrame(mf)) return {};
-  const double widthPt = mf.FrameWidth * kPointsPerUnit, heightPt = mf.FrameHeight * kPointsPerUnit;
+QByteArray PdfBytes(const TMetafile& mf) { return PdfBytes(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}); }
+
+QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {
+  if (!HasFrame(mf) || page.width <= 0 || page.height <= 0) return {};
+  const double widthPt = page.width * kPointsPerUnit, heightPt = page.height * kPointsPerUnit;
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -78,6 +83,7 @@ QByteArray PdfBytes(const TMetafile& mf) {
     if (!writer.setPageSize(size) || !writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point)) return {};
     QPainter painter;
     if (!painter.begin(&writer)) return {};
+    painter.translate(page.left, page.top);  // device units are 0.01 mm
     PaintMetafile(mf, painter, 1.0, 1.0);
     if (!painter.end()) return {};
   }
@@ -128,4 +134,42 @@ bool WritePng(const TMetafile& mf, const std::string& path, int dpi) {
   const QImage image = MetafileImage(mf, dpi);
   if (image.isNull()) return false;
   return WriteAtomically(path, [&](QIODevice& out) { return image.save(&out, "PNG"); });
+}
+
+bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path) {
+  const QByteArray bytes = PdfBytes(mf, page);
+  if (bytes.isEmpty()) return false;
+  return WriteAtomically(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+std::string OutputFormat(const std::string& path) {
+  const size_t dot = path.rfind('.'), slash = path.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  const std::string ext = AsciiLower(path.substr(dot + 1));
+  for (const char* known : {"pdf", "svg", "png", "emf", "json"})
+    if (ext == known) return ext;
+  return "";
+}
+
+bool WriteOutputFile(const TMetafile& mf, const std::string& path, const TPaperPage* page, int dpi,
+                     TTextMeasurer& measurer, std::string* err) {
+  const std::string format = OutputFormat(path);
+  bool ok = false;
+  if (format == "json") {
+    const std::string j = mf.ToJson();
+    return AtomicWriteFile(path, std::vector<uint8_t>(j.begin(), j.end()), err);
+  } else if (format == "emf") {
+    return WriteEmf(mf, path, &measurer, err);
+  } else if (format == "pdf") {
+    ok = page ? WritePdf(mf, *page, path) : WritePdf(mf, path);
+  } else if (format == "svg") {
+    ok = WriteSvg(mf, path);
+  } else if (format == "png") {
+    ok = WritePng(mf, path, dpi);
+  } else {
+    if (err) *err = "the name must end in .pdf, .svg, .png, .emf or .json";
+    return false;
+  }
+  if (!ok && err && err->empty()) *err = "the file could not be written";
+  return ok;
 }

@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <string>
 
+#include "output/Paper.h"
+
 class QPainter;
 class TMetafile;
+class TTextMeasurer;
 
 // devPerUnit: device pixels per 0.01 mm on the painter's device.
 void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double devPerUnitY);
@@ -13,6 +16,9 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
 // One page of exactly the frame, no margins. Empty on failure.
 QByteArray PdfBytes(const TMetafile& mf);
 bool WritePdf(const TMetafile& mf, const std::string& path);
+// A whole-page metafile on its paper: the page is the paper, the frame at its place.
+QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page);
+bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path);
 // Size in mm, viewBox in 0.01 mm.
 bool WriteSvg(const TMetafile& mf, const std::string& path);
 // White background; the frame at dpi.
@@ -20,3 +26,10 @@ bool WritePng(const TMetafile& mf, const std::string& path, int dpi);
 // The frame at dpi on white; a null image when it cannot be made.
 class QImage;
 QImage MetafileImage(const TMetafile& mf, double dpi);
+
+// The format a file name asks for: "pdf", "svg", "png", "emf", "json" or "" when none of them.
+std::string OutputFormat(const std::string& path);
+// The one writer of page files, by the name's extension. page: the PDF's
+// paper (nullptr: the frame alone); dpi: for PNG; measurer: for EMF text.
+bool WriteOutputFile(const TMetafile& mf, const std::string& path, const TPaperPage* page, int dpi,
+                     TTextMeasurer& measurer, std::string* err);

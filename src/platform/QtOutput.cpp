@@ -14,6 +14,7 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
+#include "output/Paper.h"
 #include "output/TestPage.h"
 #include "platform/Emf.h"
 #include "platform/QtCanvas.h"
@@ -125,6 +126,18 @@ QMimeData* DesignMimeData(TPap& design, bool wholePage) {
 
 void CopyDesignToClipboard(TPap& design, bool wholePage) {
   QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage));
+}
+
+bool SaveDesignFile(const TPap& design, const std::string& path, const TFileRequest& request, std::string* err) {
+  const bool onPaper = request.paper && !IsPrintableAreaOnly(*request.paper);
+  if (onPaper && OutputFormat(path) != "pdf") return Fail(err, "a paper size is for PDF files");
+  TQtTextMeasurer measurer;
+  TMetafile mf;
+  RenderMetafile(mf, measurer, design, request.wholePage || onPaper, static_cast<TDrawMode>(request.mode));
+  TPaperPage page;
+  if (onPaper && !PageOnPaper(*request.paper, design.Orientation, mf.FrameWidth, mf.FrameHeight, page))
+    return Fail(err, "the printable area does not fit on " + std::string(request.paper->name) + " paper");
+  return WriteOutputFile(mf, path, onPaper ? &page : nullptr, request.dpi, measurer, err);
 }
 
 

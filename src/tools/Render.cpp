@@ -15,19 +15,20 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
+#include "output/Paper.h"
 #include "papers/Catalog.h"
-#include "platform/Emf.h"
-#include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
+#include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
-#include "platform/Recording.h"
 
 namespace {
 const char* const kUsage =
     "usage: tesselor-render [--kind N | --saved NAME] [--orientation portrait|landscape]\n"
     "                       [--diagram | --whole-page] [--mode output|zoom|preview]\n"
-    "                       [--printable WxH] [--home DIR] [--dpi N] --out FILE\n"
-    "       FILE ends in .pdf, .svg, .png, .emf or .json\n"
+    "                       [--printable WxH] [--paper A4|A3|A5|Letter|Legal|printable]\n"
+    "                       [--home DIR] [--dpi N] --out FILE\n"
+    "       FILE ends in .pdf, .svg, .png, .emf or .json; --paper: the PDF page is that paper,\n"
+    "       with the whole page where the printer would put it\n"
     "       tesselor-render --list-kinds | --list-saved [--home DIR] | --help | --version\n";
 
 struct TFail {
@@ -47,13 +48,6 @@ long ParseNumber(const std::string& opt, const std::string& v, long lo, long hi)
   return n;
 }
 
-std::string Extension(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  const size_t slash = path.rfind('/');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return AsciiLower(path.substr(dot + 1));
-}
-
 void LoadSaved() {
   if (!LoadSavedDesigns())
     Fail(1, "cannot read the saved designs in " + DataDir() + SavedDesignsFileName + ": the file is damaged");
@@ -67,6 +61,8 @@ int Run(int argc, char** argv) {
   TDrawMode mode = dmOutput;
   int dpi = 300;
   std::optional<std::pair<double, double>> printable;
+  const TPaperSize* paper = nullptr;
+  bool diagramAsked = false;
 
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -91,6 +87,7 @@ int Run(int argc, char** argv) {
       else Usage("--orientation: '" + v + "' is neither portrait nor landscape");
     } else if (a == "--diagram") {
       wholePage = false;
+      diagramAsked = true;
     } else if (a == "--whole-page") {
       wholePage = true;
     } else if (a == "--mode") {
@@ -106,6 +103,10 @@ int Run(int argc, char** argv) {
       if (std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &extra) != 2 || !(w > 0 && w < 10000) || !(h > 0 && h < 10000))
         Usage("--printable: '" + v + "' is not WIDTHxHEIGHT in millimetres, for example 203x271");
       printable = {w, h};
+    } else if (a == "--paper") {
+      const std::string v = value();
+      paper = FindPaper(v);
+      if (!paper) Usage("--paper: '" + v + "' is not A4, A3, A5, Letter, Legal or printable");
     } else if (a == "--home") {
       home = value();
     } else if (a == "--dpi") {
@@ -150,9 +151,11 @@ int Run(int argc, char** argv) {
   }
 
   if (!out) Usage("--out FILE is required");
-  const std::string ext = Extension(*out);
-  if (ext != "pdf" && ext != "svg" && ext != "png" && ext != "emf" && ext != "json")
-    Usage("--out: the file name must end in .pdf, .svg, .png, .emf or .json");
+  const std::string ext = OutputFormat(*out);
+  if (ext.empty()) Usage("--out: the file name must end in .pdf, .svg, .png, .emf or .json");
+  const bool onPaper = paper && !IsPrintableAreaOnly(*paper);
+  if (paper && ext != "pdf") Usage("--paper is for PDF files");
+  if (onPaper && diagramAsked) Usage("--paper " + std::string(paper->name) + " places the whole page: drop --diagram");
 
   std::optional<TFixedPrinterService> fixed;
   std::optional<TQtPrinterService> system;
@@ -184,24 +187,8 @@ int Run(int argc, char** argv) {
   design->Orientation = static_cast<uint8_t>(target);
   TakeNewSheet(*design, target, orientation ? TSheetFit::Fit : TSheetFit::Keep);
 
-  TQtTextMeasurer measurer;
-  TMetafile mf;
-  RenderMetafile(mf, measurer, *design, wholePage, mode);
-
-  bool ok = false;
   std::string err;
-  if (ext == "json") {
-    const std::string j = mf.ToJson();
-    ok = AtomicWriteFile(*out, std::vector<uint8_t>(j.begin(), j.end()), &err);
-  } else if (ext == "emf") {
-    ok = WriteEmf(mf, *out, &measurer, &err);
-  } else if (ext == "pdf") {
-    ok = WritePdf(mf, *out);
-  } else if (ext == "svg") {
-    ok = WriteSvg(mf, *out);
-  } else {
-    ok = WritePng(mf, *out, dpi);
-  }
+  const bool ok = SaveDesignFile(*design, *out, {wholePage, mode, paper, dpi}, &err);
   if (!ok) Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
   return 0;
 }

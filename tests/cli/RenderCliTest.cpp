@@ -131,6 +131,62 @@ TEST_F(RenderCli, VectorAndRasterFiles) {
   EXPECT_NEAR(be32(20), 287 / 25.4 * 100, 1.0);
 }
 
+namespace {
+// The first dark column and row of a page turned into an 8-bit grey image.
+struct TInk {
+  int left = -1, top = -1;
+};
+TInk FirstInk(const std::string& pgm) {
+  std::istringstream in(pgm);
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> w >> h >> max;
+  in.get();
+  const std::string px((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  TInk ink;
+  if (magic != "P5" || px.size() < size_t(w) * size_t(h)) return ink;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (static_cast<uint8_t>(px[size_t(y) * size_t(w) + size_t(x)]) < 128) {
+        if (ink.left < 0 || x < ink.left) ink.left = x;
+        if (ink.top < 0) ink.top = y;
+      }
+  return ink;
+}
+}  // namespace
+
+// On a paper, the PDF page is the paper and the whole page sits where the
+// printer puts it: the printable area centred, every line moved by the margin.
+TEST_F(RenderCli, PdfOnPaper) {
+  const struct {
+    const char* paper;
+    const char* orientation;
+    double wMM, hMM;
+  } cases[] = {{"A4", "portrait", 210, 297}, {"Letter", "landscape", 279.4, 215.9}, {"a3", "portrait", 297, 420}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper);
+    const std::string file = dir_ + "/" + c.paper + ".pdf";
+    const TRun r = Run(std::string("--kind 0 --printable 199.3x265 --orientation ") + c.orientation + " --paper " +
+                       c.paper + " --out " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string pdf = Slurp(file);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(pdf, m, std::regex(R"(/MediaBox \[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) *\])")));
+    EXPECT_NEAR(std::stod(m[3]) - std::stod(m[1]), c.wMM / 25.4 * 72, 0.05);
+    EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), c.hMM / 25.4 * 72, 0.05);
+  }
+  if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs pdftoppm";
+  // Lines at 0.1 mm a pixel: the A4 page against the printable area alone.
+  ASSERT_EQ(Run("--kind 0 --printable 199.3x265 --paper printable --out " + dir_ + "/alone.pdf").status, 0);
+  for (const char* name : {"A4", "alone"})
+    ASSERT_EQ(std::system(("pdftoppm -r 254 -gray '" + dir_ + "/" + name + ".pdf' '" + dir_ + "/" + name + "'").c_str()), 0);
+  const TInk onA4 = FirstInk(Slurp(dir_ + "/A4-1.pgm")), alone = FirstInk(Slurp(dir_ + "/alone-1.pgm"));
+  ASSERT_GE(alone.left, 0);
+  // Printable 198.3 x 264 mm plus the 1 mm frame: (210 - 199.3) / 2 and (297 - 265) / 2.
+  EXPECT_NEAR(onA4.left - alone.left, 53.5, 1.0);
+  EXPECT_NEAR(onA4.top - alone.top, 160, 1.0);
+}
+
 TEST_F(RenderCli, SavedDesigns) {
   SaveDesigns();
   const TRun l = Run("--list-saved");
@@ -179,6 +235,10 @@ TEST_F(RenderCli, BadInput) {
       {unbuiltArgs, unbuilt < 0 ? 0 : 1, unbuiltSays.c_str()},
       {"--saved nothing --out " + out, 1, "no saved design is named 'nothing'"},
       {"--kind 0 --out " + dir_ + "/no/such/dir/x.pdf", 1, "cannot write"},
+      {"--kind 0 --paper B4 --out " + out, 2, "--paper: 'B4' is not A4"},
+      {"--kind 0 --paper A4 --out " + dir_ + "/x.png", 2, "--paper is for PDF files"},
+      {"--kind 0 --paper A4 --diagram --out " + out, 2, "drop --diagram"},
+      {"--kind 0 --paper A5 --printable 199.3x287 --out " + out, 1, "does not fit on A5 paper"},
   };
   for (const auto& c : cases) {
     const TRun r = Run(c.args);

@@ -29,6 +29,7 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
+#include "output/Paper.h"
 #include "output/TestPage.h"
 #include "platform/Emf.h"
 #include "../common/Lines.h"
@@ -191,10 +192,41 @@ class OutputTest : public QObject {
   void printRefusedWithoutPrinter() {
     PrinterPresent = false;
     const QStringList boxes = AnswerBoxes([] { PrintCurrentDesign(nullptr); });
-    QCOMPARE(boxes, QStringList{"No printer in your system"});
+    QCOMPARE(boxes, QStringList{QString(NoPrinterMessage)});
+    QVERIFY(QString(NoPrinterMessage).contains("\"Save as\u2026\""));
     std::string err;
     QVERIFY(!PrintDesign(*design_, 1, &err));
     QCOMPARE(err, std::string("No printer in your system"));
+  }
+
+  // Save as: the papers the sheet fits, and files in every format through the copy's rendering.
+  void saveAsFiles() {
+    PrintableWidth = 19.93L, PrintableHeight = 28.7L;
+    QStringList names;
+    for (const TPaperSize* p : PapersForSheet()) names << p->name;
+    // 199.3 x 287 mm with its frame: too tall for Letter, too large for A5.
+    QCOMPARE(names, (QStringList{"A4", "A3", "Legal", "printable"}));
+    QTemporaryDir dir;
+    std::string err;
+    QVERIFY2(SaveCurrentDesign(dir.filePath("a4.pdf").toStdString(), false, FindPaper("A4"), &err), err.c_str());
+    QFile pdf(dir.filePath("a4.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // A4 in points: 595.276 x 841.89.
+    const QRegularExpressionMatch box =
+        QRegularExpression(R"(/MediaBox \[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) *\])").match(QString::fromLatin1(bytes));
+    QVERIFY(box.hasMatch());
+    QVERIFY(qAbs(box.captured(3).toDouble() - box.captured(1).toDouble() - 595.276) < 0.05);
+    QVERIFY(qAbs(box.captured(4).toDouble() - box.captured(2).toDouble() - 841.89) < 0.05);
+    for (const char* name : {"page.svg", "page.png", "page.emf", "page.pdf"}) {
+      QVERIFY2(SaveCurrentDesign(dir.filePath(name).toStdString(), true, nullptr, &err), name);
+      QVERIFY(QFileInfo(dir.filePath(name)).size() > 100);
+    }
+    // A paper for a file that has no pages, and a sheet larger than the paper, are refused.
+    QVERIFY(!SaveCurrentDesign(dir.filePath("a4.svg").toStdString(), true, FindPaper("A4"), &err));
+    QVERIFY(!SaveCurrentDesign(dir.filePath("a5.pdf").toStdString(), true, FindPaper("A5"), &err));
+    QCOMPARE(QString::fromStdString(err), QString("the printable area does not fit on A5 paper"));
+    QVERIFY(!QFile::exists(dir.filePath("a5.pdf")));
   }
 
   void documentTitle() {

@@ -1,0 +1,27 @@
+#pragma once
+// Paper sizes for files that stand for a printed sheet: the page is the
+// paper, with the printable area where the printer would put it.
+#include <cstdint>
+#include <string>
+
+struct TPaperSize {
+  const char* name;       // as given on the command line and shown in the dialog
+  int32_t width, height;  // portrait, 0.01 mm; 0 for the printable area alone
+};
+
+extern const TPaperSize PaperSizes[];
+extern const int PaperSizeCount;
+
+// By name, without regard to letter case; nullptr when unknown.
+const TPaperSize* FindPaper(const std::string& name);
+bool IsPrintableAreaOnly(const TPaperSize& paper);
+
+// Where a whole-page metafile frame lies on the paper, in 0.01 mm.
+struct TPaperPage {
+  int32_t width = 0, height = 0;  // the page
+  int32_t left = 0, top = 0;      // the frame's corner on it
+};
+// frameW, frameH: a whole-page frame (the printable area with its inset);
+// orientation 1 turns the paper. The printable area is centred on the paper,
+// as printers' margins nearly are. False when the area does not fit the paper.
+bool PageOnPaper(const TPaperSize& paper, int orientation, int32_t frameW, int32_t frameH, TPaperPage& page);
