@@ -6,6 +6,7 @@
 
 #include "Fixtures.h"
 #include "model/Stream.h"
+#include "model/Holidays.h"
 
 namespace {
 void ExpectDefaults() {
@@ -31,7 +32,10 @@ std::vector<uint8_t> CustomFile() {
   Settings.LabelAngle = -45;
   Settings.SubdivThreshold5 = 0.7L;
   LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
-  HolidayPart = {0x03, 0x00, 2, 0, 0, 0, 25, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  HolidayRules = 0x03;
+  FixedHolidays.Clear();
+  FixedHolidays.Add({1, 1});
+  FixedHolidays.Add({25, 12});
   return SettingsFileBytes();
 }
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// Editor frame of the monthly calendar.
+#include "papers/calendars/PapMonthCal.h"
+#include "toolkit/FrameRegistry.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class TFrCalendarStyle;
+
+class TFrMonthCal : public TFrOf<TPapMonthCal> {
+ public:
+  TFrMonthCal(TPapMonthCal& design, QWidget* parent = nullptr);
+
+  QComboBox* CBMonth;
+  QComboBox* CBYear;
+  QSpinBox *SECol, *SERow;
+  QLabel *LblFrom, *LblTo;
+  TFrCalendarStyle* Style;
+
+  // The years the year list offers.
+  static constexpr int kFirstListedYear = 1999;
+  static int LastListedYear();
+
+ private:
+  void ShowFromTo();
+};
