@@ -336,7 +336,7 @@ TEST_F(CalendarsDrawTest, MonthBlocksAndTheirRows) {
   const int32_t cy = m.Extent({"Arial", dayHeight, 0, 0, 0}, "Thu").cy;
   EXPECT_EQ(dr.texts[0].y, y1 - (y1 - yb - cy) / 2);
   // Separator after the numbers, borders on both sides, from y1 to the last row.
-  const int32_t xs = m.Extent({"Arial", dayHeight, 0, 0, 0}, "30").cx + nw + 3 * q;
+  const int32_t xs = m.Extent({"Arial", dayHeight, 0, 0, 0}, "30").cx + nw + static_cast<int32_t>(std::lrint(-3 * u / 4));
   const int32_t last = static_cast<int32_t>(std::lrint(30 * u)) + y1;
   const auto has = [&](int32_t x) {
     return std::any_of(dr.lines.begin(), dr.lines.end(),

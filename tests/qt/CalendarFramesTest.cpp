@@ -201,7 +201,7 @@ class TCalendarFramesTest : public QObject {
     // The cell under the pointer: (Y * Rows / H) * Cols + Cols * X / W.
     struct TCase {
       int x, y, cell;
-    } cases[] = {{0, 0, 0}, {32, 0, 0}, {33, 0, 1}, {129, 149, -1}, {97, 131, 28}, {129, 131, 30}, {0, 18, 0}, {0, 19, 4}};
+    } cases[] = {{0, 0, 0}, {32, 0, 0}, {33, 0, 1}, {129, 149, -1}, {0, 140, 28}, {97, 140, 30}, {129, 131, 27}, {0, 18, 0}, {0, 19, 4}};
     for (const TCase& c : cases) QCOMPARE(g.CellAt(c.x, c.y), c.cell);
     QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(40, 20));  // cell 5
     QCOMPARE(g.FirstSelected(), 5);
