@@ -89,7 +89,7 @@ bool TListDayYear::Contains(int32_t day, int32_t month) const {
   return std::any_of(items_.begin(), items_.end(), [&](const TDayYear& r) { return r.Day == day && r.Month == month; });
 }
 
-void TListDayYear::LoadFromStream(TReader& r) {
+int32_t TListDayYear::LoadFromStream(TReader& r) {
   Clear();
   const int32_t n = r.Int32();
   for (int32_t i = 0; i < n; ++i) {
@@ -98,6 +98,7 @@ void TListDayYear::LoadFromStream(TReader& r) {
     d.Month = r.Int32();
     Add(d);
   }
+  return n;
 }
 
 void TListDayYear::SaveToStream(TWriter& w) const {
@@ -138,10 +139,12 @@ bool HolidaysInRange(uint16_t rules, const TListDayYear& fixed) {
   return true;
 }
 
-void ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed) {
+bool ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed) {
   const uint8_t lo = r.Byte(), hi = r.Byte();
   rules = static_cast<uint16_t>(lo | hi << 8);
-  fixed.LoadFromStream(r);
+  // The program never writes a negative count: the file is damaged.
+  if (fixed.LoadFromStream(r) < 0) return false;
+  return HolidaysInRange(rules, fixed);
 }
 
 void WriteHolidays(TWriter& w, uint16_t rules, const TListDayYear& fixed) {

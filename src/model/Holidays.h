@@ -63,8 +63,8 @@ class TListDayYear {
   bool operator==(const TListDayYear&) const = default;
 
   // int32 count, then day and month per record; loading clears first and a
-  // count of 0 or less loads nothing more.
-  void LoadFromStream(TReader& r);
+  // count of 0 or less loads nothing more. Gives the count as stored.
+  int32_t LoadFromStream(TReader& r);
   void SaveToStream(TWriter& w) const;
 
  private:
@@ -82,7 +82,9 @@ bool IsHoliday(int64_t serial);
 // (29 February excepted), sorted by month then day without duplicates.
 bool HolidaysInRange(uint16_t rules, const TListDayYear& fixed);
 // The holiday part of the settings file: 2 bytes of rules, then the list.
-void ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed);
+// False when the part is damaged: a negative count, rules or days the dialog
+// cannot produce.
+bool ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed);
 void WriteHolidays(TWriter& w, uint16_t rules, const TListDayYear& fixed);
 // Month lengths the holiday dialog offers: February always 28.
 int32_t HolidayMonthLength(int32_t month);

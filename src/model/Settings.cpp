@@ -155,8 +155,7 @@ bool ParseSettingsFile(const std::vector<uint8_t>& bytes) {
     if (r.RawString() != ConfigMagic()) return false;
     uint16_t rules = 0;
     TListDayYear days;
-    ReadHolidays(r, rules, days);
-    if (!HolidaysInRange(rules, days)) return false;
+    if (!ReadHolidays(r, rules, days)) return false;
     Settings = s;
     LineSets.Clear();
     for (size_t i = 0; i < sets.Count(); ++i) LineSets.Append(sets[i]);

@@ -7,11 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "Fixtures.h"
 #include "model/Extended.h"
-#include "model/Stream.h"
 #include "model/Holidays.h"
+#include "model/Stream.h"
 #include "papers/calendars/PapMonthCal.h"
 #include "papers/calendars/PapWeekCal.h"
 
@@ -167,15 +168,6 @@ TEST_F(HolidaysTest, HolidayPartReadAndWrittenByteForByte) {
             (std::vector<uint8_t>{62, 0, 1, 0, 0, 0, 14, 0, 0, 0, 7, 0, 0, 0}));
 }
 
-TEST_F(HolidaysTest, NegativeCountReadsAndWritesAnEmptyList) {
-  const std::vector<uint8_t> file = FileWithHolidayPart({0x02, 0x00, 0xFB, 0xFF, 0xFF, 0xFF});  // count -5
-  ASSERT_TRUE(ParseSettingsFile(file));
-  EXPECT_EQ(HolidayRules, hrEaster);
-  EXPECT_EQ(FixedHolidays.Count(), 0u);
-  const std::vector<uint8_t> out = SettingsFileBytes();
-  EXPECT_EQ(std::vector<uint8_t>(out.end() - 6, out.end()), (std::vector<uint8_t>{0x02, 0, 0, 0, 0, 0}));
-}
-
 TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
   const auto rec = [](int32_t d, int32_t m) {
     std::vector<uint8_t> b(8);
@@ -183,9 +175,9 @@ TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
     PutInt32(&b[4], m);
     return b;
   };
-  const auto part = [&](uint16_t rules, std::vector<std::vector<uint8_t>> recs, int32_t count = -1) {
+  const auto part = [&](uint16_t rules, std::vector<std::vector<uint8_t>> recs, std::optional<int32_t> count = {}) {
     std::vector<uint8_t> b = {static_cast<uint8_t>(rules), static_cast<uint8_t>(rules >> 8), 0, 0, 0, 0};
-    PutInt32(&b[2], count >= 0 ? count : static_cast<int32_t>(recs.size()));
+    PutInt32(&b[2], count.value_or(static_cast<int32_t>(recs.size())));
     for (auto& r : recs) b.insert(b.end(), r.begin(), r.end());
     return b;
   };
@@ -199,6 +191,8 @@ TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
       part(0, {rec(25, 12), rec(1, 1)}),       // out of order
       part(0, {rec(25, 12), rec(25, 12)}),     // twice
       part(0, {rec(1, 1)}, 2),                 // shorter than its count
+      part(hrEaster, {}, -5),                  // a count the program never writes
+      part(hrEaster, {rec(1, 1)}, -1),
       {0x3E},                                  // cut in the rules
   };
   for (size_t i = 0; i < damaged.size(); ++i) {

@@ -107,10 +107,12 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
     PutInt32(&b[332 + 48 * 6], n);
     EXPECT_FALSE(ParseSettingsFile(b));
   }
-  // A negative holiday count reads no record.
+  // A negative holiday count is damage: nothing the program writes.
   b = std::vector<uint8_t>(good.begin(), good.begin() + 332 + 48 * 6);
   for (int i = 0; i < 4; ++i) b.push_back(0xFF);
-  EXPECT_TRUE(ParseSettingsFile(b));
+  Settings.UnitSystem = 1;
+  EXPECT_FALSE(ParseSettingsFile(b));
+  EXPECT_EQ(Settings.UnitSystem, 1);
   // Values no dialog produces.
   b = good;
   EncodeExtended(0.0L, &b[19]);
