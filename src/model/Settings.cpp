@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "model/DataDir.h"
-#include "model/Stream.h"
 #include "model/Holidays.h"
+#include "model/Stream.h"
 
 namespace {
 TLineSet MakeSet(const char* name, uint32_t c0, int32_t w0, uint32_t c1, int32_t w1, uint32_t c2, int32_t w2) {

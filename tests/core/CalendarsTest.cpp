@@ -452,6 +452,31 @@ TEST_F(CalendarsDrawTest, DrawingAtTheFrameOrigin) {
   EXPECT_EQ(dr.titleRects[0].top, -500);
 }
 
+namespace {
+// What a design writes after its base part.
+std::vector<uint8_t> OwnBytes(const TPap& d) {
+  TWriter base, w;
+  d.TPap::SaveToStream(base);
+  d.SaveToStream(w);
+  return {w.Bytes.begin() + static_cast<std::ptrdiff_t>(base.Bytes.size()), w.Bytes.end()};
+}
+
+// The design read back from its stream, which it writes again bit for bit.
+template <class D>
+std::unique_ptr<D> ReadBack(const TPap& d) {
+  TWriter w;
+  d.SaveToStream(w);
+  TReader r(w.Bytes);
+  auto back = std::make_unique<D>();
+  back->CreateFromStream(r);
+  EXPECT_EQ(r.Left(), 0u);
+  TWriter again;
+  back->SaveToStream(again);
+  EXPECT_EQ(again.Bytes, w.Bytes);
+  return back;
+}
+}  // namespace
+
 TEST_F(CalendarsDrawTest, MonthStreamByteForByte) {
   auto dp = MonthCal(10, 2007, 2, 4);
   TPapMonthCal& d = *dp;
@@ -462,26 +487,16 @@ TEST_F(CalendarsDrawTest, MonthStreamByteForByte) {
   d.MarkHolidays = true;
   d.HighlightStyle = fsItalic;
   d.FontSize = 4;
-  TWriter base;
-  d.TPap::SaveToStream(base);
-  TWriter w;
-  d.SaveToStream(w);
-  const std::vector<uint8_t> own(w.Bytes.begin() + static_cast<std::ptrdiff_t>(base.Bytes.size()), w.Bytes.end());
+  const std::vector<uint8_t> own = OwnBytes(d);
   EXPECT_EQ(own, (std::vector<uint8_t>{2, 0, 0, 0, 4, 0, 0, 0, 10, 0, 0, 0, 0xD7, 0x07, 0, 0, 0xC0, 0xB0, 0xA0, 0,
                                         2, 0, 0, 0, 1, 0, 1, 2}));
-  TReader r(w.Bytes);
-  TPapMonthCal back;
-  back.CreateFromStream(r);
-  EXPECT_EQ(r.Left(), 0u);
-  EXPECT_EQ(back.FontSize, 0);  // not stored
-  EXPECT_EQ(back.MonthRows, 2);
-  EXPECT_EQ(back.FirstYear, 2007);
-  EXPECT_EQ(back.HighlightColor, 0x00A0B0C0u);
-  EXPECT_EQ(back.HighlightStyle, fsItalic);
-  EXPECT_TRUE(back.ValuesInRange());
-  TWriter again;
-  back.SaveToStream(again);
-  EXPECT_EQ(again.Bytes, w.Bytes);
+  const auto back = ReadBack<TPapMonthCal>(d);
+  EXPECT_EQ(back->FontSize, 0);  // not stored
+  EXPECT_EQ(back->MonthRows, 2);
+  EXPECT_EQ(back->FirstYear, 2007);
+  EXPECT_EQ(back->HighlightColor, 0x00A0B0C0u);
+  EXPECT_EQ(back->HighlightStyle, fsItalic);
+  EXPECT_TRUE(back->ValuesInRange());
   TPapMonthCal copy;
   copy.Assign(d);
   EXPECT_EQ(copy.FontSize, 4);
@@ -598,24 +613,14 @@ TEST_F(CalendarsDrawTest, WeekStreamByteForByte) {
   d.DayNameStyle = 0;
   d.MarkSaturdays = true;
   d.HighlightStyle = fsBold;
-  TWriter base;
-  d.TPap::SaveToStream(base);
-  TWriter w;
-  d.SaveToStream(w);
-  const std::vector<uint8_t> own(w.Bytes.begin() + static_cast<std::ptrdiff_t>(base.Bytes.size()), w.Bytes.end());
+  const std::vector<uint8_t> own = OwnBytes(d);
   EXPECT_EQ(own, (std::vector<uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0x60, 0x15, 0xE3, 0x40, 0, 0, 0xFF, 0,
                                         0, 0, 0, 0, 1, 1, 1, 1}));
-  TReader r(w.Bytes);
-  TPapWeekCal back;
-  back.CreateFromStream(r);
-  EXPECT_EQ(r.Left(), 0u);
-  EXPECT_EQ(back.FontSize, 0);
-  EXPECT_EQ(back.FirstDate, 39083.0);
-  EXPECT_EQ(back.LastDay(), EncodeDate(2007, 1, 21));
-  EXPECT_TRUE(back.ValuesInRange());
-  TWriter again;
-  back.SaveToStream(again);
-  EXPECT_EQ(again.Bytes, w.Bytes);
+  const auto back = ReadBack<TPapWeekCal>(d);
+  EXPECT_EQ(back->FontSize, 0);
+  EXPECT_EQ(back->FirstDate, 39083.0);
+  EXPECT_EQ(back->LastDay(), EncodeDate(2007, 1, 21));
+  EXPECT_TRUE(back->ValuesInRange());
   TPapWeekCal copy;
   copy.Assign(d);
   EXPECT_EQ(copy.FontSize, 3);

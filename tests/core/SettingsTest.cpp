@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "Fixtures.h"
-#include "model/Stream.h"
 #include "model/Holidays.h"
+#include "model/Stream.h"
 
 namespace {
 void ExpectDefaults() {

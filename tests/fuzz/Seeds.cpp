@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "model/DataDir.h"
+#include "model/Holidays.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
-#include "model/Holidays.h"
 
 namespace fs = std::filesystem;
 

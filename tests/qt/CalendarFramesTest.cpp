@@ -15,14 +15,14 @@
 #include "ModalWatch.h"
 #include "PreviewProbe.h"
 #include "model/Current.h"
+#include "model/Holidays.h"
 #include "model/Settings.h"
-#include "toolkit/SelectGrid.h"
 #include "papers/calendars/FrCalendarStyle.h"
 #include "papers/calendars/FrMonthCal.h"
 #include "papers/calendars/FrWeekCal.h"
-#include "model/Holidays.h"
-#include "toolkit/WinDefJFeries.h"
 #include "preview/View.h"
+#include "toolkit/SelectGrid.h"
+#include "toolkit/WinDefJFeries.h"
 
 namespace {
 QPoint CellCentre(const TSelectGrid& g, int i) {
@@ -288,17 +288,17 @@ class TCalendarFramesTest : public QObject {
     QCOMPARE(fr.CBMonth->currentText(), QString("November"));
     QCOMPARE(fr.CBYear->itemText(0), QString("1999"));
     QCOMPARE(fr.CBYear->currentText(), QString("2007"));
-    QCOMPARE(fr.LblFrom->text(), QString("From : November 2007"));
-    QCOMPARE(fr.LblTo->text(), QString("To : January 2008"));
-    QCOMPARE(fr.SECol->value(), 3);
-    QCOMPARE(fr.SERow->maximum(), 4);
+    QCOMPARE(fr.Count->LblFrom->text(), QString("From : November 2007"));
+    QCOMPARE(fr.Count->LblTo->text(), QString("To : January 2008"));
+    QCOMPARE(fr.Count->SECol->value(), 3);
+    QCOMPARE(fr.Count->SERow->maximum(), 4);
     QCOMPARE(fr.Style->SEFontSize->maximum(), 5);
     QVERIFY(fr.Style->RBShort->isChecked());
     QVERIFY(fr.Style->CBSundays->isChecked());
     QVERIFY(!fr.Style->CBSaturdays->isChecked());
-    QVERIFY(preview_->Repaints([&] { fr.SERow->setValue(4); }));
+    QVERIFY(preview_->Repaints([&] { fr.Count->SERow->setValue(4); }));
     QCOMPARE(d.MonthRows, 4);
-    QCOMPARE(fr.LblTo->text(), QString("To : October 2008"));
+    QCOMPARE(fr.Count->LblTo->text(), QString("To : October 2008"));
     QVERIFY(preview_->Repaints([&] { fr.CBYear->setCurrentIndex(0), emit fr.CBYear->activated(0); }));
     QCOMPARE(d.FirstYear, 1999);
     QVERIFY(preview_->Repaints([&] { fr.Style->RBLong->click(); }));
@@ -315,7 +315,7 @@ class TCalendarFramesTest : public QObject {
     auto& again = Frame<TFrMonthCal>(d);
     QCOMPARE(again.CBYear->currentIndex(), 0);
     QCOMPARE(d.FirstYear, 1990);
-    QCOMPARE(again.LblFrom->text(), QString("From : November 1990"));
+    QCOMPARE(again.Count->LblFrom->text(), QString("From : November 1990"));
   }
 
   void holidaysFromAFrame() {
@@ -347,14 +347,14 @@ class TCalendarFramesTest : public QObject {
     auto& fr = Frame<TFrWeekCal>(d);
     const QLocale l;
     QCOMPARE(fr.DatePicker->date(), QDate(2007, 1, 1));
-    QCOMPARE(fr.LblFrom->text(), "From : " + l.toString(QDate(2007, 1, 1), QLocale::LongFormat));
-    QCOMPARE(fr.LblTo->text(), "To : " + l.toString(QDate(2007, 1, 28), QLocale::LongFormat));
+    QCOMPARE(fr.Count->LblFrom->text(), "From : " + l.toString(QDate(2007, 1, 1), QLocale::LongFormat));
+    QCOMPARE(fr.Count->LblTo->text(), "To : " + l.toString(QDate(2007, 1, 28), QLocale::LongFormat));
     QCOMPARE(fr.Style->SEFontSize->maximum(), 10);
-    QCOMPARE(fr.SERow->maximum(), 6);
+    QCOMPARE(fr.Count->SERow->maximum(), 6);
     QVERIFY(preview_->Repaints([&] { fr.DatePicker->setDate(QDate(2008, 2, 29)); }));
     QCOMPARE(d.FirstDate, double(EncodeDate(2008, 2, 29)));
-    QVERIFY(preview_->Repaints([&] { fr.SECol->setValue(1); }));
-    QCOMPARE(fr.LblTo->text(), "To : " + l.toString(QDate(2008, 3, 13), QLocale::LongFormat));
+    QVERIFY(preview_->Repaints([&] { fr.Count->SECol->setValue(1); }));
+    QCOMPARE(fr.Count->LblTo->text(), "To : " + l.toString(QDate(2008, 3, 13), QLocale::LongFormat));
     QCOMPARE(TFrWeekCal::SerialOfDate(QDate(1, 1, 1)), kFirstSerial);
     QCOMPARE(TFrWeekCal::DateOfSerial(kLastSerial), QDate(9999, 12, 31));
   }

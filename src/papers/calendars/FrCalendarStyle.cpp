@@ -14,17 +14,43 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "toolkit/WinDefJFeries.h"
 #include "platform/Canvas.h"
 #include "toolkit/ColourSwatch.h"
 #include "toolkit/FrameRegistry.h"
 #include "toolkit/TraitSimple.h"
+#include "toolkit/WinDefJFeries.h"
 
 QSpinBox* NewStepSpin(int min, int max, QWidget* parent) {
   auto* s = new QSpinBox(parent);
   s->setRange(min, max);
   if (auto* e = s->findChild<QLineEdit*>()) e->setReadOnly(true);
   return s;
+}
+
+TFrPageCount::TFrPageCount(const QString& title, int maxCols, int maxRows, int32_t& cols, int32_t& rows,
+                           std::function<void()> changed, QWidget* parent)
+    : QGroupBox(title, parent) {
+  SECol = NewStepSpin(1, maxCols, this);
+  SERow = NewStepSpin(1, maxRows, this);
+  LblFrom = new QLabel(this);
+  LblTo = new QLabel(this);
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel("Columns", this), 0, 0);
+  grid->addWidget(SECol, 0, 1);
+  grid->addWidget(new QLabel("Rows", this), 1, 0);
+  grid->addWidget(SERow, 1, 1);
+  grid->addWidget(LblFrom, 0, 2);
+  grid->addWidget(LblTo, 1, 2);
+  SECol->setValue(cols);
+  SERow->setValue(rows);
+  connect(SECol, &QSpinBox::valueChanged, this, [&cols, changed](int v) {
+    cols = v;
+    changed();
+  });
+  connect(SERow, &QSpinBox::valueChanged, this, [&rows, changed](int v) {
+    rows = v;
+    changed();
+  });
 }
 
 TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const QString& highlightCaption,

@@ -4,9 +4,8 @@
 #include "toolkit/FrameRegistry.h"
 
 class QComboBox;
-class QLabel;
-class QSpinBox;
 class TFrCalendarStyle;
+class TFrPageCount;
 
 class TFrMonthCal : public TFrOf<TPapMonthCal> {
  public:
@@ -14,8 +13,7 @@ class TFrMonthCal : public TFrOf<TPapMonthCal> {
 
   QComboBox* CBMonth;
   QComboBox* CBYear;
-  QSpinBox *SECol, *SERow;
-  QLabel *LblFrom, *LblTo;
+  TFrPageCount* Count;  // columns, rows, From and To
   TFrCalendarStyle* Style;
 
   // The years the year list offers.

@@ -5,17 +5,15 @@
 
 class QDate;
 class QDateEdit;
-class QLabel;
-class QSpinBox;
 class TFrCalendarStyle;
+class TFrPageCount;
 
 class TFrWeekCal : public TFrOf<TPapWeekCal> {
  public:
   TFrWeekCal(TPapWeekCal& design, QWidget* parent = nullptr);
 
   QDateEdit* DatePicker;
-  QSpinBox *SECol, *SERow;
-  QLabel *LblFrom, *LblTo;
+  TFrPageCount* Count;  // columns, rows, From and To
   TFrCalendarStyle* Style;
 
   static QDate DateOfSerial(int64_t serial);

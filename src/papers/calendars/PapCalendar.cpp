@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "model/Holidays.h"
 #include "model/Primitives.h"
 #include "model/Stream.h"
-#include "model/Holidays.h"
 #include "platform/Canvas.h"
 
 namespace {

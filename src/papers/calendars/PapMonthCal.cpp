@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/Holidays.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "model/Holidays.h"
 #include "platform/Canvas.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Holidays.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "model/Holidays.h"
 #include "platform/Canvas.h"
 
 namespace {
