@@ -71,9 +71,15 @@ TWinDefJFeries::TWinDefJFeries(QWidget* parent) : QDialog(parent) {
   auto* fgrid = new QGridLayout(fixed);
   fgrid->addWidget(Underlined("Select a month", fixed), 0, 0);
   fgrid->addWidget(Underlined("Select a day", fixed), 0, 1);
+  // The headers stand over the entries' columns: the list's tab stop, past its frame.
   auto* headers = new QHBoxLayout;
-  headers->addWidget(new QLabel("Month", fixed));
+  headers->setSpacing(0);
+  auto* monthHeader = new QLabel("Month", fixed);
+  constexpr int kTabStop = 80;  // the item views' tab distance in pixels
+  monthHeader->setFixedWidth(kTabStop + 2 * LBJF->frameWidth());
+  headers->addWidget(monthHeader);
   headers->addWidget(new QLabel("Day", fixed));
+  headers->addStretch(1);
   fgrid->addLayout(headers, 0, 2);
   fgrid->addWidget(MonthGrid, 1, 0, Qt::AlignTop);
   fgrid->addWidget(DayGrid, 1, 1, Qt::AlignTop);
