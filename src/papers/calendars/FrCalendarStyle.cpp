@@ -79,8 +79,8 @@ TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const 
   CBItalic = new QCheckBox("Italic", hl);
   BtColor = new QToolButton(hl);
   BtColor->setText("Color");
-  BtColor->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  BtColor->setFixedSize(80, 24);
+  BtColor->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  BtColor->setFixedSize(60, 48);
   BtHolidays = new QPushButton("Define holidays", hl);
   auto* hgrid = new QGridLayout(hl);
   hgrid->addWidget(CBSaturdays, 0, 0);
@@ -88,8 +88,8 @@ TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const 
   hgrid->addWidget(CBHolidays, 2, 0);
   hgrid->addWidget(CBBold, 0, 1);
   hgrid->addWidget(CBItalic, 1, 1);
-  hgrid->addWidget(BtColor, 2, 1);
-  hgrid->addWidget(BtHolidays, 3, 0, 1, 2);
+  hgrid->addWidget(BtColor, 0, 2, 3, 1, Qt::AlignVCenter);
+  hgrid->addWidget(BtHolidays, 3, 0, 1, 3);
 
   FrTraitSimple1 = new TFrTraitSimple(this);
   FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
