@@ -511,12 +511,20 @@ TEST_F(CalendarsDrawTest, MonthValuesOutOfRange) {
       [](TPapMonthCal& d) { d.FirstYear = 9998; },  [](TPapMonthCal& d) { d.FontSize = 6; },
       [](TPapMonthCal& d) { d.DayNameStyle = 3; },  [](TPapMonthCal& d) { d.HighlightStyle = 4; },
       [](TPapMonthCal& d) { d.HighlightColor = 0x01000000; },
+      [](TPapMonthCal& d) { d.FirstYear = INT32_MAX, d.FirstMonth = INT32_MAX; },
+      [](TPapMonthCal& d) { d.FirstYear = INT32_MIN, d.FirstMonth = INT32_MIN; },
+      [](TPapMonthCal& d) { d.MonthRows = INT32_MAX, d.MonthCols = INT32_MIN; },
+      [](TPapMonthCal& d) { d.FontSize = INT32_MAX; },
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     auto dp = MonthCal(0, 2008);
     TPapMonthCal& d = *dp;
     bad[i](d);
     EXPECT_FALSE(d.ValuesInRange()) << i;
+    // Whatever the fields hold, a drawing stays bounded.
+    const TDrawing dr = DrawOn(d, 27000, -18000);
+    EXPECT_LE(dr.titles.size(), 24u) << i;
+    EXPECT_LE(dr.texts.size(), 24u * 31 * 2) << i;
   }
   auto dp = MonthCal(11, 9997, 4, 6);
   TPapMonthCal& d = *dp;  // the last month shown is November 9999
@@ -633,6 +641,8 @@ TEST_F(CalendarsDrawTest, WeekValuesOutOfRange) {
       [](TPapWeekCal& d) { d.FontSize = 11; },  [](TPapWeekCal& d) { d.FirstDate = 39083.5; },
       [](TPapWeekCal& d) { d.FirstDate = NAN; }, [](TPapWeekCal& d) { d.FirstDate = INFINITY; },
       [](TPapWeekCal& d) { d.FirstDate = kLastSerial; }, [](TPapWeekCal& d) { d.FirstDate = kFirstSerial - 1; },
+      [](TPapWeekCal& d) { d.FirstDate = -1e300; },      [](TPapWeekCal& d) { d.FontSize = INT32_MAX; },
+      [](TPapWeekCal& d) { d.WeekRows = INT32_MAX, d.WeekCols = INT32_MAX; },
   };
   for (size_t i = 0; i < bad.size(); ++i) {
     TPapWeekCal d;

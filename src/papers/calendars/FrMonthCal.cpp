@@ -60,7 +60,7 @@ void TFrMonthCal::ShowFromTo() {
   int32_t m = 0, y = 0;
   design_.MonthOfBlock(0, m, y);
   Count->LblFrom->setText("From : " + QString::fromStdString(MonthTitle(m, y)));
-  design_.MonthOfBlock(design_.MonthRows * design_.MonthCols - 1, m, y);
+  design_.MonthOfBlock(design_.Rows() * design_.Cols() - 1, m, y);
   Count->LblTo->setText("To : " + QString::fromStdString(MonthTitle(m, y)));
 }
 

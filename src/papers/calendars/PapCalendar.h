@@ -31,6 +31,8 @@ class TPapCalendar : public TPap {
   void WriteStyle(TWriter& w) const;
   // Font sizes the kind's editor offers.
   virtual int32_t MaxFontSize() const = 0;
+  // FontSize within 0 (read from a file) ... MaxFontSize.
+  int32_t DrawnFontSize() const { return FontSize < 0 ? 0 : FontSize > MaxFontSize() ? MaxFontSize() : FontSize; }
 
   // One block: the title above y1, then one row per day of lineUnit
   // (negative) with the day's name at xn and its number at xd. The day font

@@ -71,13 +71,17 @@ void TPapMonthCal::MonthOfBlock(int32_t index, int32_t& month, int32_t& year) co
   year = static_cast<int32_t>(FirstYear + carry);
 }
 
+int32_t TPapMonthCal::Rows() const { return std::clamp(MonthRows, 1, 4); }
+int32_t TPapMonthCal::Cols() const { return std::clamp(MonthCols, 1, 6); }
+
 TDrawResult TPapMonthCal::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet& ls, TDrawMode) const {
-  const int32_t R = std::clamp(MonthRows, 1, 4), C = std::clamp(MonthCols, 1, 6);
+  const int32_t R = Rows(), C = Cols();
   const Extended gy = -static_cast<Extended>(h) / 50, gx = static_cast<Extended>(w) / 35;
   const Extended u = ((R - 1) * gy + h) / (R * kBlockLines);
   const Extended bh = kBlockLines * u, bw = (w - (C - 1) * gx) / C;
-  const int32_t titleHeight = Nearest((FontSize + 5) * u / 10);
-  const int32_t dayHeight = Nearest(0.8L * u * (FontSize + 5) / 10);
+  const int32_t fs = DrawnFontSize();
+  const int32_t titleHeight = Nearest((fs + 5) * u / 10);
+  const int32_t dayHeight = Nearest(0.8L * u * (fs + 5) / 10);
   const int32_t nw = NameWidth(c, dayHeight);
   for (int32_t r = 0; r < R; ++r)
     for (int32_t col = 0; col < C; ++col) {

@@ -18,6 +18,9 @@ class TPapMonthCal : public TPapCalendar {
 
   // Month (1 ... 12) and year of the block numbered index from the first.
   void MonthOfBlock(int32_t index, int32_t& month, int32_t& year) const;
+  // Rows and columns drawn, within 1 ... 4 and 1 ... 6.
+  int32_t Rows() const;
+  int32_t Cols() const;
 
  protected:
   int32_t MaxFontSize() const override { return 5; }

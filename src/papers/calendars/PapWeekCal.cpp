@@ -69,21 +69,26 @@ bool TPapWeekCal::ValuesInRange() const {
          FirstDate <= kLastSerial - 36 * 7 + 1;
 }
 
+int64_t TPapWeekCal::FirstDay() const {
+  if (!std::isfinite(FirstDate)) return 0;
+  return static_cast<int64_t>(std::clamp<double>(FirstDate, kFirstSerial, kLastSerial - 36 * 7 + 1));
+}
+int32_t TPapWeekCal::Rows() const { return std::clamp(WeekRows, 1, 6); }
+int32_t TPapWeekCal::Cols() const { return std::clamp(WeekCols, 1, 6); }
+
 TDrawResult TPapWeekCal::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet& ls, TDrawMode) const {
-  const int32_t R = std::clamp(WeekRows, 1, 6), C = std::clamp(WeekCols, 1, 6);
+  const int32_t R = Rows(), C = Cols();
   const int32_t k = R == 1 ? 4 : R == 2 ? 2 : 1;
   const Extended g = 1.3L / k + 7;
   const Extended gy = -static_cast<Extended>(h) / 50, gx = static_cast<Extended>(w) / 35;
   const Extended u = ((R - 1) * gy + h) / (g * R);
   const Extended bh = g * u, bw = (w - (C - 1) * gx) / C;
-  const int32_t titleHeight = Nearest((FontSize + 3) * u / 13 / k);
-  const int32_t dayHeight = Nearest(0.8L * u * (FontSize + 3) / 13 / k);
+  const int32_t fs = DrawnFontSize();
+  const int32_t titleHeight = Nearest((fs + 3) * u / 13 / k);
+  const int32_t dayHeight = Nearest(0.8L * u * (fs + 3) / 13 / k);
   const int32_t q = std::abs(dayHeight) / 4;
   const int32_t nw = NameWidth(c, dayHeight);
-  // A date no editor gives is drawn from the nearest one that stays in range.
-  const int64_t first = std::isfinite(FirstDate)
-                            ? static_cast<int64_t>(std::clamp<double>(FirstDate, kFirstSerial, kLastSerial - 36 * 7 + 1))
-                            : 0;
+  const int64_t first = FirstDay();
   for (int32_t r = 0; r < R; ++r)
     for (int32_t col = 0; col < C; ++col) {
       TBlock b;

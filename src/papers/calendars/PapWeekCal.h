@@ -15,9 +15,13 @@ class TPapWeekCal : public TPapCalendar {
   bool ValuesInRange() const override;
   TDrawResult Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const override;
 
-  int64_t FirstDay() const { return static_cast<int64_t>(FirstDate); }
+  // The first day drawn: a date no editor gives is taken as the nearest one in range.
+  int64_t FirstDay() const;
+  // Rows and columns drawn, each within 1 ... 6.
+  int32_t Rows() const;
+  int32_t Cols() const;
   // The last day of the page.
-  int64_t LastDay() const { return FirstDay() + static_cast<int64_t>(WeekRows) * WeekCols * 7 - 1; }
+  int64_t LastDay() const { return FirstDay() + static_cast<int64_t>(Rows()) * Cols() * 7 - 1; }
 
  protected:
   int32_t MaxFontSize() const override { return 10; }
