@@ -24,12 +24,7 @@ int64_t DayNumber(int64_t y, int32_t m, int32_t d) {
 }
 const int64_t kSerialZero = DayNumber(1899, 12, 30);
 
-const std::string kLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
-const std::string kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const std::string kLongDays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const std::string kShortDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+TCalendarNames gNames = EnglishCalendarNames();
 const std::string kNone;
 
 const std::string& Pick(const std::string* names, int32_t n, int32_t i) {
@@ -76,10 +71,21 @@ int64_t EasterSunday(int64_t year) {
   return EncodeDate(e.Year, e.Month, e.Day);
 }
 
-const std::string& LongMonthName(int32_t m) { return Pick(kLongMonths, 12, m); }
-const std::string& ShortMonthName(int32_t m) { return Pick(kShortMonths, 12, m); }
-const std::string& LongDayName(int32_t d) { return Pick(kLongDays, 7, d); }
-const std::string& ShortDayName(int32_t d) { return Pick(kShortDays, 7, d); }
+TCalendarNames EnglishCalendarNames() {
+  return {{"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+           "November", "December"},
+          {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+          {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+          {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+          {"S", "M", "T", "W", "T", "F", "S"}};
+}
+void SetCalendarNames(const TCalendarNames& names) { gNames = names; }
+
+const std::string& LongMonthName(int32_t m) { return Pick(gNames.LongMonths.data(), 12, m); }
+const std::string& ShortMonthName(int32_t m) { return Pick(gNames.ShortMonths.data(), 12, m); }
+const std::string& LongDayName(int32_t d) { return Pick(gNames.LongDays.data(), 7, d); }
+const std::string& ShortDayName(int32_t d) { return Pick(gNames.ShortDays.data(), 7, d); }
+const std::string& DayInitial(int32_t d) { return Pick(gNames.Initials.data(), 7, d); }
 
 const char* const HolidayRuleCaptions[kHolidayRuleCount] = {
     "Good friday", "Easter", "Good monday", "Ascension", "Whit sunday", "Whit monday",

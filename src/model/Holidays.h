@@ -2,6 +2,7 @@
 // Dates and public holidays. Dates are day serials, days since 30 December
 // 1899, in the Gregorian calendar carried back before its introduction.
 // The holiday setting lives with the other settings in the settings file.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,11 +29,20 @@ constexpr int64_t kFirstSerial = -693593, kLastSerial = 2958465;
 TYmd EasterDate(int64_t year);
 int64_t EasterSunday(int64_t year);
 
-// English names: months 1 ... 12, days 1 (Sunday) ... 7.
+// The names the calendars print, UTF-8: months 1 ... 12, days 1 (Sunday) ...
+// 7, and the initials (the short day name's first letter in upper case).
+// English until the program sets the names of the user's locale.
+struct TCalendarNames {
+  std::array<std::string, 12> LongMonths, ShortMonths;
+  std::array<std::string, 7> LongDays, ShortDays, Initials;
+};
+TCalendarNames EnglishCalendarNames();
+void SetCalendarNames(const TCalendarNames& names);
 const std::string& LongMonthName(int32_t month);
 const std::string& ShortMonthName(int32_t month);
 const std::string& LongDayName(int32_t dayOfWeek);
 const std::string& ShortDayName(int32_t dayOfWeek);
+const std::string& DayInitial(int32_t dayOfWeek);
 
 // Variable holidays: bit i of the rules enables rule i.
 enum : uint16_t {

@@ -30,6 +30,7 @@ class HolidaysTest : public CoreTest {
   void TearDown() override {
     HolidayRules = 0;
     FixedHolidays.Clear();
+    SetCalendarNames(EnglishCalendarNames());
     CoreTest::TearDown();
   }
 };
@@ -364,6 +365,30 @@ TEST_F(CalendarsDrawTest, FebruaryRowsAndMonthsStartingOnEachWeekday) {
       EXPECT_EQ(dr.texts[2 * i + 1].s, std::to_string(i + 1));
     }
   }
+}
+
+TEST_F(CalendarsDrawTest, NamesOfTheUsersLocale) {
+  TCalendarNames de = EnglishCalendarNames();
+  de.LongMonths[2] = "März";
+  de.ShortMonths[2] = "Mär";
+  de.ShortMonths[3] = "Apr";
+  de.ShortDays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  de.LongDays = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+  de.Initials = {"S", "M", "D", "M", "D", "F", "S"};
+  SetCalendarNames(de);
+  struct TCase {
+    int style;
+    const char* first;  // Saturday 1 March 2008
+  } cases[] = {{0, "S"}, {1, "Sa"}, {2, "Samstag"}};
+  for (const TCase& c : cases) {
+    auto dp = MonthCal(2, 2008, 1, 1);
+    dp->DayNameStyle = c.style;
+    const TDrawing dr = DrawOn(*dp, 20000, -18000);
+    EXPECT_EQ(dr.titles[0].s, "März 2008");
+    EXPECT_EQ(dr.texts[0].s, c.first) << c.style;
+    EXPECT_EQ(dr.texts[2].s, c.style == 0 ? "S" : c.style == 1 ? "So" : "Sonntag");
+  }
+  EXPECT_EQ(WeekTitle(EncodeDate(2008, 3, 30)), "Mär/Apr 08");
 }
 
 TEST_F(CalendarsDrawTest, HighlightingOfDays) {

@@ -1,7 +1,6 @@
 #include "papers/calendars/PapCalendar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -70,7 +69,7 @@ void TPapCalendar::WriteStyle(TWriter& w) const {
 std::string TPapCalendar::DayName(int64_t serial) const {
   const int32_t dow = DayOfWeek(serial);
   switch (DayNameStyle) {
-    case 0: return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(ShortDayName(dow)[0]))));
+    case 0: return DayInitial(dow);
     case 2: return LongDayName(dow);
     default: return ShortDayName(dow);
   }
