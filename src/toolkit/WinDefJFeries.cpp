@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "toolkit/SelectGrid.h"
@@ -214,5 +216,9 @@ void TWinDefJFeries::done(int result) {
 
 bool DefineHolidays(QWidget* parent) {
   TWinDefJFeries dialog(parent);
+  // Centred on the screen, not on the frame that opens it.
+  dialog.adjustSize();
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    dialog.move(s->availableGeometry().center() - dialog.rect().center());
   return dialog.exec() == QDialog::Accepted;
 }
