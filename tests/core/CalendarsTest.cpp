@@ -169,6 +169,38 @@ TEST_F(HolidaysTest, HolidayPartReadAndWrittenByteForByte) {
             (std::vector<uint8_t>{62, 0, 1, 0, 0, 0, 14, 0, 0, 0, 7, 0, 0, 0}));
 }
 
+TEST_F(HolidaysTest, PresetsInTheSettingsFile) {
+  // The file's last bytes, written out here: rules, count, then day and month per record.
+  struct TCase {
+    const THolidayPreset* preset;
+    std::vector<uint8_t> tail;
+  };
+  const auto le = [](std::vector<uint8_t> head, std::vector<int> values) {
+    for (int v : values)
+      for (int i = 0; i < 4; ++i) head.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    return head;
+  };
+  const TCase cases[] = {
+      {&PresetFrance, le({62, 0}, {8, 1, 1, 1, 5, 8, 5, 14, 7, 15, 8, 1, 11, 11, 11, 25, 12})},
+      {&PresetAlsace, le({63, 0}, {9, 1, 1, 1, 5, 8, 5, 14, 7, 15, 8, 1, 11, 11, 11, 25, 12, 26, 12})},
+      {&PresetNetherlands, le({0x3E, 0x01}, {4, 1, 1, 5, 5, 25, 12, 26, 12})},
+      {&PresetNone, le({0, 0}, {0})},
+  };
+  for (const TCase& c : cases) {
+    HolidayRules = c.preset->Rules;
+    FixedHolidays.Clear();
+    for (const TDayYear& d : c.preset->Days) FixedHolidays.Add(d);
+    const std::vector<uint8_t> file = SettingsFileBytes();
+    ASSERT_GE(file.size(), c.tail.size());
+    EXPECT_EQ(std::vector<uint8_t>(file.end() - static_cast<std::ptrdiff_t>(c.tail.size()), file.end()), c.tail);
+    HolidayRules = 0;
+    FixedHolidays.Clear();
+    ASSERT_TRUE(ParseSettingsFile(file));
+    EXPECT_EQ(HolidayRules, c.preset->Rules);
+    EXPECT_EQ(FixedHolidays.Items(), c.preset->Days);
+  }
+}
+
 TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
   const auto rec = [](int32_t d, int32_t m) {
     std::vector<uint8_t> b(8);
