@@ -53,6 +53,6 @@ class TPapCalendar : public TPap {
                  int32_t nw) const;
 };
 
-// Stored as a Delphi-style date: an 8-byte double of days.
+// A date in a stream: an 8-byte double, days since 30 December 1899.
 void WriteDateDouble(TWriter& w, double v);
 double ReadDateDouble(TReader& r);
