@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "model/Current.h"
 #include "model/DataDir.h"
 #include "model/DataFiles.h"
+#include "model/Holidays.h"
 #include "model/LastDesign.h"
 #include "model/ListPap.h"
 #include "model/Settings.h"
@@ -41,6 +43,24 @@ void KeepLastDesign() {
     std::fprintf(stderr, "tesselor: cannot keep the current design: %s\n", err.c_str());
 }
 
+// The calendars print the month and day names of the user's locale.
+void UseLocaleCalendarNames() {
+  const QLocale l;
+  TCalendarNames n;
+  for (int m = 1; m <= 12; ++m) {
+    n.LongMonths[m - 1] = l.standaloneMonthName(m, QLocale::LongFormat).toStdString();
+    n.ShortMonths[m - 1] = l.standaloneMonthName(m, QLocale::ShortFormat).toStdString();
+  }
+  for (int d = 1; d <= 7; ++d) {
+    const int q = d == 1 ? 7 : d - 1;  // Qt counts from Monday, the calendars from Sunday
+    n.LongDays[d - 1] = l.standaloneDayName(q, QLocale::LongFormat).toStdString();
+    const QString s = l.standaloneDayName(q, QLocale::ShortFormat);
+    n.ShortDays[d - 1] = s.toStdString();
+    n.Initials[d - 1] = s.left(1).toUpper().toStdString();
+  }
+  SetCalendarNames(n);
+}
+
 void WriteAtExit() {
   std::string err;
   if (!WriteSavedDesigns(&err)) std::fprintf(stderr, "tesselor: cannot save the designs: %s\n", err.c_str());
@@ -65,6 +85,7 @@ int RunTesselor(QApplication& app) {
   bool first = instance.TryBecomeFirst();
 
   // Global state before any window.
+  UseLocaleCalendarNames();
   const bool settingsOk = ReadSettings();
   TQtPrinterService printer;
   SetPrinterService(&printer);

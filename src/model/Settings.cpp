@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/DataDir.h"
+#include "model/Holidays.h"
 #include "model/Stream.h"
 
 namespace {
@@ -11,8 +12,6 @@ TLineSet MakeSet(const char* name, uint32_t c0, int32_t w0, uint32_t c1, int32_t
   return TLineSet{name, c0, w0, c1, w1, c2, w2};
 }
 TPrinterService* gPrinter = nullptr;
-
-std::vector<uint8_t> DefaultHolidayPart() { return std::vector<uint8_t>(6, 0); }
 }  // namespace
 
 const TLineSet BuiltInLineSets[kBuiltInLineSetCount] = {
@@ -31,7 +30,6 @@ Extended UnitFactor = 1.0L;
 std::string UnitName = "cm";
 Extended PrintableWidth = 19.93L, PrintableHeight = 28.7L;
 bool PrinterPresent = false;
-std::vector<uint8_t> HolidayPart = DefaultHolidayPart();
 const char* const ConfigFileName = "Config.qvx";
 
 const TUnitTable UnitMargin{1.0L, 1.27L}, QuarterStep{0.25L, 0.254L}, HalfStep{0.5L, 0.508L},
@@ -135,7 +133,8 @@ void ResetLineSets() {
 
 void ResetSettings() {
   Settings = TSettings::Defaults();
-  HolidayPart = DefaultHolidayPart();
+  HolidayRules = 0;
+  FixedHolidays.Clear();
   ResetLineSets();
   ApplyUnitFactor();
 }
@@ -154,16 +153,14 @@ bool ParseSettingsFile(const std::vector<uint8_t>& bytes) {
     const int32_t n = r.Int32();
     for (int32_t i = 0; i < n; ++i) sets.Append(TLineSet::Load(r.Raw(TLineSet::kSize)));
     if (r.RawString() != ConfigMagic()) return false;
-    const size_t start = r.Pos();
-    r.Skip(2);
-    const int32_t m = r.Int32();
-    for (int32_t i = 0; i < m; ++i) r.Skip(8);
-    std::vector<uint8_t> holidays(bytes.begin() + static_cast<std::ptrdiff_t>(start),
-                                  bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos()));
+    uint16_t rules = 0;
+    TListDayYear days;
+    if (!ReadHolidays(r, rules, days)) return false;
     Settings = s;
     LineSets.Clear();
     for (size_t i = 0; i < sets.Count(); ++i) LineSets.Append(sets[i]);
-    HolidayPart = std::move(holidays);
+    HolidayRules = rules;
+    FixedHolidays = std::move(days);
     ApplyUnitFactor();
     return true;
   } catch (const EStreamError&) {
@@ -182,7 +179,7 @@ std::vector<uint8_t> SettingsFileBytes() {
     LineSets[i].Store(w.Bytes.data() + w.Bytes.size() - TLineSet::kSize);
   }
   w.RawString(ConfigMagic());
-  w.Raw(HolidayPart);
+  WriteHolidays(w, HolidayRules, FixedHolidays);
   return w.Bytes;
 }
 

@@ -80,8 +80,7 @@ extern Extended UnitFactor;
 extern std::string UnitName;
 extern Extended PrintableWidth, PrintableHeight;
 extern bool PrinterPresent;
-// The holiday part of the settings file (flags, count, records), kept as read.
-extern std::vector<uint8_t> HolidayPart;
+// The holiday part of the settings file is HolidayRules and FixedHolidays (model/Holidays.h).
 
 extern const char* const ConfigFileName;  // "Config.qvx"
 // The 15-byte magic of both data files.

@@ -202,7 +202,10 @@ TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
 TEST_F(PapTest, UnknownKindsAreRefused) {
   auto d = CreateDesign(0);
   const std::vector<uint8_t> a = DesignBytes(*d);
-  for (int k : {2, 43, 44, 255}) {
+  int unbuilt = 0;
+  while (unbuilt < kKindCount && KindBuilt(unbuilt)) ++unbuilt;
+  for (int k : {unbuilt, 44, 255}) {
+    if (k == kKindCount) continue;  // every kind built: 44 is the first unknown number
     TReader r(a);
     EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "Fixtures.h"
+#include "model/Holidays.h"
 #include "model/Stream.h"
 
 namespace {
@@ -31,7 +32,10 @@ std::vector<uint8_t> CustomFile() {
   Settings.LabelAngle = -45;
   Settings.SubdivThreshold5 = 0.7L;
   LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
-  HolidayPart = {0x03, 0x00, 2, 0, 0, 0, 25, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+  HolidayRules = 0x03;
+  FixedHolidays.Clear();
+  FixedHolidays.Add({1, 1});
+  FixedHolidays.Add({25, 12});
   return SettingsFileBytes();
 }
 }  // namespace
@@ -103,10 +107,12 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
     PutInt32(&b[332 + 48 * 6], n);
     EXPECT_FALSE(ParseSettingsFile(b));
   }
-  // A negative holiday count reads no record.
+  // A negative holiday count is damage: nothing the program writes.
   b = std::vector<uint8_t>(good.begin(), good.begin() + 332 + 48 * 6);
   for (int i = 0; i < 4; ++i) b.push_back(0xFF);
-  EXPECT_TRUE(ParseSettingsFile(b));
+  Settings.UnitSystem = 1;
+  EXPECT_FALSE(ParseSettingsFile(b));
+  EXPECT_EQ(Settings.UnitSystem, 1);
   // Values no dialog produces.
   b = good;
   EncodeExtended(0.0L, &b[19]);

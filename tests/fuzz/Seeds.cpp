@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/DataDir.h"
+#include "model/Holidays.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
@@ -21,15 +22,11 @@ bool Write(const fs::path& p, const std::vector<uint8_t>& bytes) {
   return ok;
 }
 
-// rules (2 bytes), count, then day and month per record.
-std::vector<uint8_t> Holidays(uint16_t rules, const std::vector<std::pair<int, int>>& days) {
-  std::vector<uint8_t> b = {static_cast<uint8_t>(rules), static_cast<uint8_t>(rules >> 8)};
-  const auto put = [&b](int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-  };
-  put(static_cast<int32_t>(days.size()));
-  for (auto [d, m] : days) put(d), put(m);
-  return b;
+// The holiday setting the seed files carry.
+void Holidays(uint16_t rules, const std::vector<std::pair<int, int>>& days) {
+  HolidayRules = rules;
+  FixedHolidays.Clear();
+  for (auto [d, m] : days) FixedHolidays.Add({d, m});
 }
 
 void AddLabel(TPap& d, const std::string& text, Extended x, Extended y, int32_t angle) {
@@ -74,17 +71,17 @@ int main(int argc, char** argv) {
   LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
   LineSets.Append({"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0});
   LineSets.Append({"蓝线", 0x00FF0000, 12, 0x00FF8080, 8, 0x00FFC0C0, 4});
-  HolidayPart = Holidays(0x0005, {{1, 1}, {14, 7}, {25, 12}});
+  Holidays(0x0005, {{1, 1}, {14, 7}, {25, 12}});
   ok &= Write(root / "Config" / "custom.qvx", SettingsFileBytes());
 
   LineSets.Clear();
-  HolidayPart = Holidays(0, {});
+  Holidays(0, {});
   ok &= Write(root / "Config" / "no-line-sets.qvx", SettingsFileBytes());
 
   for (int i = 0; i < 40; ++i) LineSets.Append({"Set " + std::to_string(i), static_cast<uint32_t>(i * 0x010203), i, 0, 0, 0, 0});
   std::vector<std::pair<int, int>> days;
   for (int m = 1; m <= 12; ++m) days.push_back({m + 10, m});
-  HolidayPart = Holidays(0xFFFF, days);
+  Holidays(kAllHolidayRules, days);
   ok &= Write(root / "Config" / "many.qvx", SettingsFileBytes());
   ResetSettings();
 
