@@ -1,0 +1,15 @@
+#include "papers/lines/PapTablature.h"
+
+void TPapTablature::Create() {
+  TPapMusicManu::Create();
+  TakeRow(24);
+  DesignName = "Tablature paper";
+  LinesPerStaff = 6;
+  ScoreGap = 6;
+  StavesPerScore = 1;
+  BarsPerStaff = 0;
+  UniformLines = false;
+  Clefs[0] = kNoClef;
+}
+
+TESSELOR_DESIGN(TPapTablature)
