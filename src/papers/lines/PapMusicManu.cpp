@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/Primitives.h"
 #include "model/Stream.h"
@@ -68,10 +69,15 @@ struct TMusicLayout {
     return y;
   }
 
+  // Each clef's box has one size on the whole page: its glyph is mapped once.
+  std::array<std::optional<TStrokeList::TPolygons>, TPapMusicManu::kC4Clef + 1> clefs;
+
   void Clef(uint8_t clef) {
     TClefBox b;
     if (!ClefBox(clef, b)) return;
-    ClefGlyph(b.glyph).Draw(c, clefX, Nearest(yTop + b.top * sy) + oy, Nearest(b.width * ex), Nearest(b.height * sy));
+    std::optional<TStrokeList::TPolygons>& glyph = clefs[clef];
+    if (!glyph) glyph = ClefGlyph(b.glyph).Polygons(0, 0, Nearest(b.width * ex), Nearest(b.height * sy));
+    TStrokeList::Fill(c, *glyph, clefX, Nearest(yTop + b.top * sy) + oy);
   }
 };
 }  // namespace
@@ -168,7 +174,7 @@ TDrawResult TPapMusicManu::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet
   const Extended AH = AreaHeight, AW = AreaWidth;
   const int32_t n = AH > 0 && AW > 0 && LinesPerStaff > 0 && StavesPerScore > 0 ? ScoresThatFit(AH) : 0;
   TMusicLayout m{c, ls, *this, mode == dmPreview, 0, 0, 0, w, 1 - OriginX, w - 1 - OriginX, OriginX, OriginY,
-                 0, std::min<int64_t>(LinesPerStaff, kMaxLinesDrawn), 0, {}};
+                 0, std::min<int64_t>(LinesPerStaff, kMaxLinesDrawn), 0, {}, {}};
   if (n == 0) {
     if (m.preview) NotRoomNotice(c, w, h);
     return {};

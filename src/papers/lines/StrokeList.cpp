@@ -8,6 +8,12 @@
 namespace {
 #include "papers/lines/ClefBlobs.inc"
 
+// a + b kept within the int32 range.
+int32_t Shifted(int32_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 int32_t Int32At(const uint8_t* p) {
   return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
@@ -72,18 +78,21 @@ TStrokeList::TPolygons TStrokeList::Polygons(int32_t x, int32_t y, int32_t width
   for (size_t i = 0; i < records_.size(); ++i) {
     const TStrokeRecord& r = records_[i];
     if (i == 0 || r.Contour != records_[i - 1].Contour) out.emplace_back();
-    out.back().push_back(
-        {x + Nearest((Extended(r.X1) - b.left) * fx), y + height - Nearest((Extended(r.Y1) - b.top) * fy)});
+    out.back().push_back({Shifted(x, Nearest((Extended(r.X1) - b.left) * fx)),
+                          Shifted(y, int64_t(height) - Nearest((Extended(r.Y1) - b.top) * fy))});
   }
   return out;
 }
 
 void TStrokeList::Draw(TCanvas& c, int32_t x, int32_t y, int32_t width, int32_t height) const {
+  Fill(c, Polygons(x, y, width, height), 0, 0);
+}
+
+void TStrokeList::Fill(TCanvas& c, const TPolygons& polygons, int32_t dx, int32_t dy) {
   std::vector<TPoint> pts;
   std::vector<int32_t> counts;
-  pts.reserve(records_.size());
-  for (const std::vector<TPoint>& poly : Polygons(x, y, width, height)) {
-    pts.insert(pts.end(), poly.begin(), poly.end());
+  for (const std::vector<TPoint>& poly : polygons) {
+    for (const TPoint& p : poly) pts.push_back({Shifted(p.x, dx), Shifted(p.y, dy)});
     counts.push_back(static_cast<int32_t>(poly.size()));
   }
   if (pts.empty()) return;

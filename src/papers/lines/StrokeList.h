@@ -43,6 +43,9 @@ class TStrokeList {
   // The glyph stretched into the box at (x, y), width by height in drawing
   // units (height negative downwards), filled black whatever the pens are.
   void Draw(TCanvas& c, int32_t x, int32_t y, int32_t width, int32_t height) const;
+  // Polygons as Polygons maps them, shifted by (dx, dy) and filled as Draw does:
+  // a glyph mapped once at (0, 0) serves every box of that size.
+  static void Fill(TCanvas& c, const TPolygons& polygons, int32_t dx, int32_t dy);
 
  private:
   std::vector<TStrokeRecord> records_;
