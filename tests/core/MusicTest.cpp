@@ -313,6 +313,12 @@ TEST_F(MusicTest, ValuesInRangeFollowsTheEditors) {
     c.setup(*d);
     EXPECT_EQ(d->ValuesInRange(), c.ok) << c.name;
   }
+  // The tablature's staves at most 20 spaces apart.
+  for (const auto& [gap, ok] : {std::pair{20, true}, std::pair{21, false}, std::pair{1, false}}) {
+    auto t = Music(24);
+    t->ScoreGap = gap;
+    EXPECT_EQ(t->ValuesInRange(), ok) << gap;
+  }
 }
 
 TEST_F(MusicTest, StreamFieldsAtTheirOffsets) {

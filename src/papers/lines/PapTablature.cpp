@@ -12,4 +12,6 @@ void TPapTablature::Create() {
   Clefs[0] = kNoClef;
 }
 
+bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && ScoreGap <= 20; }
+
 TESSELOR_DESIGN(TPapTablature)

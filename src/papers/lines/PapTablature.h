@@ -5,5 +5,7 @@
 class TPapTablature : public TPapMusicManu {
  public:
   void Create() override;
+  // Its staves lie at most 20 line spaces apart.
+  bool ValuesInRange() const override;
   bool ClefsChosenInPreview() const override { return false; }
 };
