@@ -261,6 +261,7 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
   const struct {
     const char* name;
     void (*setup)(TPapMusicManu&);
+    bool inRange = false;
   } cases[] = {
       {"huge counts",
        [](TPapMusicManu& m) {
@@ -272,11 +273,16 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
       {"nan spacing", [](TPapMusicManu& m) { m.LineSpacing = NAN; }},
       {"negative counts", [](TPapMusicManu& m) { m.LinesPerStaff = -3, m.StavesPerScore = -1, m.BarsPerStaff = -5; }},
       {"huge key space", [](TPapMusicManu& m) { m.KeySpace = INT_MAX; }},
+      // The line set is the base part's to check; its pens still must not break the drawing.
+      {"huge major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = INT_MAX; }, true},
+      {"negative major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = -INT_MAX; }, true},
   };
+  // A page origin off the drawing's corner, as the printed page has it.
+  OriginX = -700, OriginY = 900;
   for (const auto& c : cases) {
     auto d = Music(23);
     c.setup(*d);
-    EXPECT_FALSE(d->ValuesInRange()) << c.name;
+    EXPECT_EQ(d->ValuesInRange(), c.inRange) << c.name;
     const TDrawn p = DrawOf(*d, dmPreview);
     EXPECT_LT(p.mf.Records.size(), 3000000u) << c.name;
   }

@@ -56,15 +56,16 @@ struct TMusicLayout {
 
   // Staff p of a score from yTop, which ends on its last line; the y of that line.
   int32_t Staff(int p) {
-    int32_t y = 0;
+    int32_t y = 0, yLast = 0;
     for (int64_t k = 0; k < lines; ++k) {
       const bool outer = !d.UniformLines && (k == 0 || k == lines - 1);
       SelectPen(c, ls.Pen(outer ? 0 : 1));
-      y = Nearest(k * sy + yTop) + oy;
+      yLast = Nearest(k * sy + yTop);
+      y = Shifted(yLast, oy);
       Line(xL, y, xR, y);
     }
     Clef(d.Clefs[size_t(p)]);
-    if (preview) result.Zones.push_back({0, Nearest(yTop), w, y - oy, p});
+    if (preview) result.Zones.push_back({0, Nearest(yTop), w, yLast, p});
     yTop += (lines - 1) * sy;
     return y;
   }
@@ -77,7 +78,7 @@ struct TMusicLayout {
     if (!ClefBox(clef, b)) return;
     std::optional<TStrokeList::TPolygons>& glyph = clefs[clef];
     if (!glyph) glyph = ClefGlyph(b.glyph).Polygons(0, 0, Nearest(b.width * ex), Nearest(b.height * sy));
-    TStrokeList::Fill(c, *glyph, clefX, Nearest(yTop + b.top * sy) + oy);
+    TStrokeList::Fill(c, *glyph, clefX, Shifted(Nearest(yTop + b.top * sy), oy));
   }
 };
 }  // namespace
@@ -182,14 +183,14 @@ TDrawResult TPapMusicManu::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet
   m.sy = h * LineSpacing / AH;
   m.kx = w / AW;
   m.ex = m.kx * LineSpacing;
-  m.clefX = Nearest((3 * Extended(LineSet.MajorWidth) / 1000 + 0.05L) * m.kx) - m.ox;
+  m.clefX = Shifted(Nearest((3 * Extended(LineSet.MajorWidth) / 1000 + 0.05L) * m.kx), -int64_t(m.ox));
   const int staves = std::min(StavesPerScore, kMaxStaves);
   const Extended total = Extended(ScoreHeight() + ScoreGap) * n - ScoreGap;
   m.yTop = (h - total * m.sy) / 2;
   const int64_t bars = std::min<int64_t>(BarsPerStaff, kMaxBarsDrawn);
   const Extended ks = KeySpace * m.ex;
   const Extended t = std::max(2 * Extended(ls.MajorWidth) / 1000, 0.05L);
-  const int32_t xScore = Nearest(t * m.kx) - m.ox;
+  const int32_t xScore = Shifted(Nearest(t * m.kx), -int64_t(m.ox));
   for (int32_t s = 0; s < n; ++s) {
     const Extended yScore = m.yTop;
     int32_t yB = m.Staff(0);
@@ -200,11 +201,11 @@ TDrawResult TPapMusicManu::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet
         if (i < staves) m.yTop += NextStavesGap * m.sy;
       }
     }
-    const int32_t yA = Nearest(yScore) + m.oy;
+    const int32_t yA = Shifted(Nearest(yScore), m.oy);
     if (bars > 0) {
       SelectPen(c, ls.Pen(1));
       for (int64_t j = 1; j <= bars; ++j) {
-        const int32_t x = Nearest(ks + j * (w - ks) / bars) - m.ox;
+        const int32_t x = Shifted(Nearest(ks + j * (w - ks) / bars), -int64_t(m.ox));
         m.Line(x, yA, x, yB);
       }
       m.Line(m.xR, yA, m.xR, yB);

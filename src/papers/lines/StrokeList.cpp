@@ -8,16 +8,15 @@
 namespace {
 #include "papers/lines/ClefBlobs.inc"
 
-// a + b kept within the int32 range.
-int32_t Shifted(int32_t a, int64_t b) {
-  return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
 int32_t Int32At(const uint8_t* p) {
   return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
 }
 }  // namespace
+
+int32_t Shifted(int32_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 TStrokeList TStrokeList::FromBlob(const uint8_t* data, size_t size) {
   TStrokeList l;

@@ -7,6 +7,9 @@
 
 #include "platform/Canvas.h"
 
+// a + b in drawing units, kept within the int32 range.
+int32_t Shifted(int32_t a, int64_t b);
+
 // One segment of an outline, from (X1, Y1) to (X2, Y2), y upwards.
 struct TStrokeRecord {
   int32_t Contour = 0, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
