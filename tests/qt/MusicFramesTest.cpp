@@ -17,6 +17,7 @@
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "papers/lines/FrMusicManu.h"
+#include "papers/lines/FrTrackBar.h"
 #include "papers/lines/FrTablature.h"
 #include "papers/lines/PapMusicManu.h"
 #include "papers/lines/PapTablature.h"
@@ -112,7 +113,7 @@ class TMusicFramesTest : public QObject {
                std::make_tuple(s.min, s.max, s.value));
       QVERIFY(ReadOnly(s.spin));
     }
-    QCOMPARE(std::make_tuple(fr.TBKeySpace->minimum(), fr.TBKeySpace->maximum(), fr.TBKeySpace->value()),
+    QCOMPARE(std::make_tuple(fr.TBKeySpace->Bar->minimum(), fr.TBKeySpace->Bar->maximum(), fr.TBKeySpace->Bar->value()),
              std::make_tuple(0, 10, 8));
     QCOMPARE(fr.FrTraitMulti1->BoundLineSet(), &d.LineSet);
     QVERIFY(fr.FrTraitMulti1->LblEpMiddle->isVisibleTo(&fr));
@@ -165,7 +166,7 @@ class TMusicFramesTest : public QObject {
       QVERIFY(Preview().Repaints([&] { s.spin->setValue(s.value); }));
       QCOMPARE(*s.field, s.value);
     }
-    QVERIFY(Preview().Repaints([&] { fr.TBKeySpace->setValue(10); }));
+    QVERIFY(Preview().Repaints([&] { fr.TBKeySpace->Bar->setValue(10); }));
     QCOMPARE(d.KeySpace, 10);
   }
 

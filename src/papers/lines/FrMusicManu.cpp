@@ -6,12 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "model/Entry.h"
 #include "model/Settings.h"
+#include "papers/lines/FrTrackBar.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
 
@@ -27,14 +26,10 @@ QSpinBox* ArrowSpin(QWidget* parent, int min, int max, int value) {
   return s;
 }
 
-QString LineSpacingText(Extended cm) {
-  return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
-}
-
 void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing) {
-  edit->setText(LineSpacingText(lineSpacing));
+  edit->setText(LengthText(lineSpacing));
   BindEntryKeys(edit, apply, [edit, &lineSpacing] {
-    edit->setText(LineSpacingText(lineSpacing));
+    edit->setText(LengthText(lineSpacing));
     edit->selectAll();
   });
   QObject::connect(apply, &QPushButton::clicked, edit, [edit, &lineSpacing] {
@@ -63,19 +58,13 @@ TFrMusicManu::TFrMusicManu(TPapMusicManu& design, QWidget* parent) : TFrOf(desig
   SEStavesOnScore = ArrowSpin(GBStructure, 1, TPapMusicManu::kMaxStaves, d.StavesPerScore);
   SEBars = ArrowSpin(GBStructure, 0, 20, d.BarsPerStaff);
   PanelKeySpace = new QWidget(GBStructure);
-  TBKeySpace = new QSlider(Qt::Horizontal, PanelKeySpace);
-  TBKeySpace->setRange(0, 10);
-  TBKeySpace->setPageStep(1);
-  TBKeySpace->setTickPosition(QSlider::TicksBelow);
-  TBKeySpace->setTickInterval(1);
-  TBKeySpace->setValue(d.KeySpace);
-  auto* key = new QGridLayout(PanelKeySpace);
+  const QString marks[3] = {"0", "5", "10"};
+  TBKeySpace = new TFrTrackBar(0, 10, marks, "", PanelKeySpace);
+  TBKeySpace->SetPosition(d.KeySpace);
+  auto* key = new QVBoxLayout(PanelKeySpace);
   key->setContentsMargins(0, 0, 0, 0);
-  key->addWidget(new QLabel("Space for key signature", PanelKeySpace), 0, 0, 1, 3);
-  key->addWidget(TBKeySpace, 1, 0, 1, 3);
-  key->addWidget(new QLabel("0", PanelKeySpace), 2, 0, Qt::AlignLeft);
-  key->addWidget(new QLabel("5", PanelKeySpace), 2, 1, Qt::AlignHCenter);
-  key->addWidget(new QLabel("10", PanelKeySpace), 2, 2, Qt::AlignRight);
+  key->addWidget(new QLabel("Space for key signature", PanelKeySpace));
+  key->addWidget(TBKeySpace);
   auto* structure = new QGridLayout(GBStructure);
   structure->addWidget(new QLabel("Staves/score", GBStructure), 0, 0);
   structure->addWidget(SEStavesOnScore, 0, 1);
@@ -120,10 +109,10 @@ TFrMusicManu::TFrMusicManu(TPapMusicManu& design, QWidget* parent) : TFrOf(desig
   bind(SEDistScores, d.ScoreGap);
   bind(SEStave12, d.Staff12Gap);
   bind(SEStave23, d.NextStavesGap);
-  connect(TBKeySpace, &QSlider::valueChanged, this, [this](int v) {
+  TBKeySpace->OnChange = [this](int v) {
     design_.KeySpace = v;
     DesignChanged(this);
-  });
+  };
   // The clefs stand off the left edge by the major pen's width.
   connect(FrTraitMulti1, &TFrTraitMulti::LineSetChanged, this, [this] { DesignChanged(this); });
 }

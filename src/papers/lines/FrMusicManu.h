@@ -8,8 +8,8 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QSpinBox;
+class TFrTrackBar;
 class TFrTraitMulti;
 
 // A spin edit stepped by its arrows only, range min to max, showing value.
@@ -17,8 +17,6 @@ QSpinBox* ArrowSpin(QWidget* parent, int min, int max, int value);
 // The line spacing row shared by the music frames: edit, unit label and
 // "Apply"; Enter applies, Escape puts the stored value back.
 void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing);
-// LineSpacing as the edit shows it, in the display unit.
-QString LineSpacingText(Extended cm);
 
 class TFrMusicManu : public TFrOf<TPapMusicManu> {
  public:
@@ -32,7 +30,7 @@ class TFrMusicManu : public TFrOf<TPapMusicManu> {
   QSpinBox* SEStavesOnScore;
   QSpinBox* SEBars;
   QWidget* PanelKeySpace;
-  QSlider* TBKeySpace;
+  TFrTrackBar* TBKeySpace;
   QGroupBox* GBDistances;
   QSpinBox* SEDistScores;
   QLabel* LblStave12;

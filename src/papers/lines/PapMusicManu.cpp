@@ -8,6 +8,7 @@
 #include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/lines/StrokeList.h"
+#include "papers/lines/WithinLimits.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -93,7 +94,7 @@ void TPapMusicManu::Create() {
   ScoreGap = 5;
   BarsPerStaff = 4;
   KeySpace = 5;
-  LineSpacing = Settings.UnitSystem == 1 ? 0.254L : 0.25L;
+  LineSpacing = QuarterStep.Value();
   LinesPerStaff = 5;
   Clefs.fill(kNoClef);
   Clefs[0] = kGClef, Clefs[1] = kFClef, Clefs[2] = kC3Clef;
@@ -149,11 +150,10 @@ void TPapMusicManu::Assign(const TPap& other) {
 
 bool TPapMusicManu::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
-  const auto in = [](int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; };
   // The widest each editor allows: the manuscript's structure, the tablature's line count.
-  return in(StavesPerScore, 1, kMaxStaves) && in(Staff12Gap, 2, 40) && in(NextStavesGap, 2, 20) &&
-         in(ScoreGap, 2, 50) && in(BarsPerStaff, 0, 20) && in(KeySpace, 0, 10) && in(LinesPerStaff, 4, 8) &&
-         std::isfinite(LineSpacing) && LineSpacing >= 0.1L - 1e-9L && LineSpacing <= 0.5L + 1e-9L &&
+  return CountWithin(StavesPerScore, 1, kMaxStaves) && CountWithin(Staff12Gap, 2, 40) &&
+         CountWithin(NextStavesGap, 2, 20) && CountWithin(ScoreGap, 2, 50) && CountWithin(BarsPerStaff, 0, 20) &&
+         CountWithin(KeySpace, 0, 10) && CountWithin(LinesPerStaff, 4, 8) && LengthWithin(LineSpacing, 0.1L, 0.5L) &&
          std::all_of(Clefs.begin(), Clefs.end(), [](uint8_t c) { return c <= kC4Clef; });
 }
 

@@ -1,5 +1,7 @@
 #include "papers/lines/PapTablature.h"
 
+#include "papers/lines/WithinLimits.h"
+
 void TPapTablature::Create() {
   TPapMusicManu::Create();
   TakeRow(24);
@@ -12,6 +14,6 @@ void TPapTablature::Create() {
   Clefs[0] = kNoClef;
 }
 
-bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && ScoreGap <= 20; }
+bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && CountWithin(ScoreGap, 2, 20); }
 
 TESSELOR_DESIGN(TPapTablature)
