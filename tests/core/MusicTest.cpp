@@ -145,6 +145,11 @@ TEST_F(MusicTest, LayoutVariants) {
       // One bar: its line on the right edge next to the closing line; the key space shows nothing.
       {"one bar", 23, [](TPapMusicManu& m) { m.BarsPerStaff = 1; }, 0, 60, {18000, 17999}, {1, 100}, 12},
       {"no bars", 23, [](TPapMusicManu& m) { m.BarsPerStaff = 0; }, 0, 60, {}, {1, 100}, 12},
+      // The second score line follows the design's own 1 mm major pen, not the pens drawn with.
+      {"own major pen", 23, [](TPapMusicManu& m) { m.LineSet.MajorWidth = 100; }, 0, 60,
+       {5438, 9625, 13812, 18000, 17999}, {1, 200}, 12},
+      {"thin major pen", 23, [](TPapMusicManu& m) { m.LineSet.MajorWidth = 10; }, 0, 60,
+       {5438, 9625, 13812, 18000, 17999}, {1, 50}, 12},
       // One staff per score: no vertical score lines, 11 scores.
       {"one staff", 23, [](TPapMusicManu& m) { m.StavesPerScore = 1; }, 0, 55, {5438, 9625, 13812, 18000, 17999}, {},
        11},

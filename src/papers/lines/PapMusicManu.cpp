@@ -189,7 +189,9 @@ TDrawResult TPapMusicManu::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet
   m.yTop = (h - total * m.sy) / 2;
   const int64_t bars = std::min<int64_t>(BarsPerStaff, kMaxBarsDrawn);
   const Extended ks = KeySpace * m.ex;
-  const Extended t = std::max(2 * Extended(ls.MajorWidth) / 1000, 0.05L);
+  // Like the clefs, the second score line stands off by the design's own major pen, so the
+  // preview puts it where the page will have it.
+  const Extended t = std::max(2 * Extended(LineSet.MajorWidth) / 1000, 0.05L);
   const int32_t xScore = Shifted(Nearest(t * m.kx), -int64_t(m.ox));
   for (int32_t s = 0; s < n; ++s) {
     const Extended yScore = m.yTop;
