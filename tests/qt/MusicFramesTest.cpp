@@ -306,6 +306,27 @@ class TMusicFramesTest : public QObject {
     v.PopupPaper->close();
   }
 
+  void clefZonesFollowTheFrame() {
+    auto& d = Use<TPapMusicManu>(23);
+    const size_t before = ShowStaves(d).Zones.size();
+    auto& fr = Frame<TFrMusicManu>(d);
+    QVERIFY(Preview().Repaints([&] { fr.SEStavesOnScore->setValue(3); }));
+    // The preview's own page, repainted after the change, now has three staves a score.
+    TWinView& v = Preview().view;
+    QImage page(v.PBView->size(), QImage::Format_RGB32);
+    const TDrawResult drawn = RenderPreviewPage(page, &d, v.AreaRect, 8, false);
+    QVERIFY(drawn.Zones.size() != before);
+    const TDrawZone& z = drawn.Zones[5];  // the second score's third staff
+    const QPoint at((z.Left + z.Right) / 2, (z.Top + z.Bottom) / 2);
+    HoverAt(v.PBView, at);
+    QCOMPARE(v.HoverStaff, 2);
+    PressAt(v.PBView, at);
+    QCOMPARE(QApplication::activePopupWidget(), v.PopupCle);
+    v.PopupCle->close();
+    Entry(v.PopupCle, "F clef")->trigger();
+    QCOMPARE(d.Clefs[2], uint8_t(TPapMusicManu::kFClef));
+  }
+
   void tablatureStavesTakeNoClef() {
     auto& d = Use<TPapTablature>(24);
     const TDrawResult drawn = ShowStaves(d);
