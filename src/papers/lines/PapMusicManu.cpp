@@ -135,17 +135,18 @@ void TPapMusicManu::SaveToStream(TWriter& w) const {
 
 void TPapMusicManu::Assign(const TPap& other) {
   TPap::Assign(other);
-  const auto& o = static_cast<const TPapMusicManu&>(other);
-  StavesPerScore = o.StavesPerScore;
-  Staff12Gap = o.Staff12Gap;
-  NextStavesGap = o.NextStavesGap;
-  ScoreGap = o.ScoreGap;
-  BarsPerStaff = o.BarsPerStaff;
-  KeySpace = o.KeySpace;
-  LineSpacing = o.LineSpacing;
-  LinesPerStaff = o.LinesPerStaff;
-  Clefs = o.Clefs;
-  UniformLines = o.UniformLines;
+  const auto* o = dynamic_cast<const TPapMusicManu*>(&other);
+  if (!o) return;
+  StavesPerScore = o->StavesPerScore;
+  Staff12Gap = o->Staff12Gap;
+  NextStavesGap = o->NextStavesGap;
+  ScoreGap = o->ScoreGap;
+  BarsPerStaff = o->BarsPerStaff;
+  KeySpace = o->KeySpace;
+  LineSpacing = o->LineSpacing;
+  LinesPerStaff = o->LinesPerStaff;
+  Clefs = o->Clefs;
+  UniformLines = o->UniformLines;
 }
 
 bool TPapMusicManu::ValuesInRange() const {
