@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,6 +27,8 @@
 #include "output/PageFrame.h"
 #include "output/TableDrag.h"
 #include "papers/lines/PapTable.h"
+#include "papers/lines/PapMusicManu.h"
+#include "papers/lines/StrokeList.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
 #include "platform/Recording.h"
@@ -174,6 +178,50 @@ void TWinView::BuildMenus() {
   PopupPaper->addAction("Center &vert", this, [this] { PaperCentre(false, true); });
   PopupPaper->addAction("Center &both", this, [this] { PaperCentre(true, true); });
   PopupPaper->addAction("Cancel");
+
+  PopupCle = new QMenu(this);
+  const char* clefs[] = {"No clef", "G clef", "F clef", "C1 clef", "C2 clef", "C3 clef", "C4 clef"};
+  for (uint8_t v = 0; v < 7; ++v) PopupCle->addAction(clefs[v], this, [this, v] { ChooseClef(v); });
+  PopupCle->addAction("Cancel");
+}
+
+namespace {
+// The music design whose staves take their clef from the preview, if the current one is.
+TPapMusicManu* ClefDesign() {
+  auto* m = dynamic_cast<TPapMusicManu*>(CurrentDesign);
+  return m && m->ClefsChosenInPreview() ? m : nullptr;
+}
+}  // namespace
+
+const QCursor& TWinView::CursCleFa() {
+  // An F clef, black on a white rim so that it shows on the staves.
+  static const QCursor cursor = [] {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    TStrokeList::TPolygons glyph = ClefGlyph(cgF).Polygons(2, 4, 26, 26);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const std::vector<TPoint>& poly : glyph) {
+      QPolygonF q;
+      for (const TPoint& pt : poly) q << QPointF(pt.x, pt.y);
+      path.addPolygon(q);
+      path.closeSubpath();
+    }
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawPath(path);
+    p.fillPath(path, Qt::black);
+    return QCursor(pm, 4, 4);
+  }();
+  return cursor;
+}
+
+void TWinView::ChooseClef(uint8_t clef) {
+  TPapMusicManu* m = ClefDesign();
+  if (!m || HoverStaff < 0 || size_t(HoverStaff) >= m->Clefs.size()) return;
+  m->Clefs[size_t(HoverStaff)] = clef;
+  InvalidatePage();
 }
 
 // --- the page --------------------------------------------------------------
@@ -186,7 +234,9 @@ void TWinView::InvalidatePage() {
 void TWinView::RenderPage() {
   const QSize s = PBView->size();
   if (page_.size() != s) page_ = QImage(s.isEmpty() ? QSize(1, 1) : s, QImage::Format_RGB32);
-  RenderPreviewPage(page_, CurrentDesign, AreaRect, HandleCount, Locked);
+  TDrawResult drawn = RenderPreviewPage(page_, CurrentDesign, AreaRect, HandleCount, Locked);
+  clefZones_.clear();
+  if (ClefDesign()) clefZones_ = std::move(drawn.Zones);
   pageStale_ = false;
 }
 
@@ -301,11 +351,13 @@ void TWinView::ResetPointer() {
   hoverHandle_ = -1;
   hoverArea_ = false;
   HoverColumn = HoverRow = -1;
+  hoverClef_ = false;
 }
 
 void TWinView::Hover(int x, int y) {
   hoverHandle_ = -1;
   hoverArea_ = false;
+  hoverClef_ = false;
   HoverLabel = -1;
   HoverColumn = HoverRow = -1;
   for (int i = 0; i < HandleCount; ++i)
@@ -323,6 +375,16 @@ void TWinView::Hover(int x, int y) {
         PBView->setCursor(Qt::PointingHandCursor);
         return;
       }
+    if (TPapMusicManu* m = ClefDesign()) {
+      for (const TDrawZone& z : clefZones_)
+        if (InRect({z.Left, z.Top, z.Right, z.Bottom}, x, y)) {
+          HoverStaff = z.Index % std::max(1, m->StavesPerScore);
+          hoverClef_ = true;
+          PBView->setCursor(CursCleFa());
+          return;
+        }
+      PBView->setCursor(Qt::ArrowCursor);
+    }
   }
   hoverArea_ = InRect(AreaRect, x, y);
   PBView->setCursor(hoverArea_ ? Qt::SizeAllCursor : Qt::ArrowCursor);
@@ -345,6 +407,8 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
       b.kind = TRubberBand::rbLabel;
       b.outline = b.selected = l.Outline;
       SetBand(b);
+    } else if (hoverClef_) {
+      PopupCle->popup(PBView->mapToGlobal(QPoint(x, y)));
     } else if (hoverArea_) {
       DragState = TDragState::Move;
       DragX = x, DragY = y;
@@ -360,6 +424,8 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
     } else if (hoverArea_ && dynamic_cast<TPapTable*>(CurrentDesign)) {
       if (ToggleTablePartAt(*dynamic_cast<TPapTable*>(CurrentDesign), AreaRect, TableColumnMode, x, y))
         InvalidatePage();
+    } else if (hoverClef_) {
+      PopupCle->popup(at);
     } else {
       PopupPaper->popup(at);
     }

@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "model/Pap.h"
 #include "output/AreaDrag.h"
 #include "platform/Canvas.h"
 #include "platform/QtPreview.h"
 #include "preview/ViewButtons.h"
 
+class QCursor;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -85,6 +87,7 @@ class TWinView : public QWidget {
   TRect MovingRect{};
   int32_t HoverLabel = -1;
   int32_t HoverColumn = -1, HoverRow = -1;  // table line under the pointer
+  int32_t HoverStaff = -1;  // staff position in its score under the clef pointer
   int32_t MinAreaPixels = 1;
   bool Locked = false;
   std::unique_ptr<TMetafile> ZoomMetafile;
@@ -98,6 +101,11 @@ class TWinView : public QWidget {
   QPushButton* BtUnZoom = nullptr;
   QMenu* PopupEtiq = nullptr;
   QMenu* PopupPaper = nullptr;
+  QMenu* PopupCle = nullptr;
+  // The pointer over a staff whose clef can be chosen.
+  static const QCursor& CursCleFa();
+  // The clef menu's choice for staff HoverStaff of a music design.
+  void ChooseClef(uint8_t clef);
 
  protected:
   bool event(QEvent* e) override;
@@ -137,6 +145,9 @@ class TWinView : public QWidget {
   int hoverHandle_ = -1;
   bool hoverArea_ = false;
   int menuLabel_ = -1;
+  // The staves of a music design as last drawn, in paint box pixels.
+  std::vector<TDrawZone> clefZones_;
+  bool hoverClef_ = false;
 };
 
 // The one preview window, set while it exists.

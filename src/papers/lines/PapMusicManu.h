@@ -1,0 +1,42 @@
+#pragma once
+// Music manuscript paper: scores of staves stacked down the page, with
+// optional bar lines and a clef on each staff.
+#include <array>
+#include <cstdint>
+
+#include "model/Pap.h"
+
+class TPapMusicManu : public TPap {
+ public:
+  static constexpr int kMaxStaves = 20;
+  // Clef values, as the preview's clef menu numbers them.
+  enum : uint8_t { kNoClef = 0, kGClef = 1, kFClef = 2, kC1Clef = 3, kC2Clef = 4, kC3Clef = 5, kC4Clef = 6 };
+
+  int32_t StavesPerScore = 2;
+  int32_t Staff12Gap = 4;     // line spaces from staff 1's bottom line to staff 2's top line
+  int32_t NextStavesGap = 3;  // line spaces between the following staves
+  int32_t ScoreGap = 5;       // line spaces from a score's last line to the next one's first
+  int32_t BarsPerStaff = 4;   // 0: no bar lines
+  int32_t KeySpace = 5;       // line spaces before the first bar, for clef and key
+  Extended LineSpacing = 0.25L;  // cm between two lines of a staff
+  int32_t LinesPerStaff = 5;
+  std::array<uint8_t, kMaxStaves> Clefs{kGClef, kFClef, kC3Clef};  // by staff position within a score
+  bool UniformLines = true;  // false: outer lines of each staff in the major pen
+
+  void Create() override;
+  void CreateFromStream(TReader& r) override;
+  void Assign(const TPap& other) override;
+  // In dmPreview the zones are the staves (Index: the staff's position in its score).
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
+  void SaveToStream(TWriter& w) const override;
+  bool ValuesInRange() const override;
+
+  // Whether the preview lets the user pick each staff's clef.
+  virtual bool ClefsChosenInPreview() const { return true; }
+
+  // Height of one score in line spaces, from its first line to its last.
+  int64_t ScoreHeight() const;
+  // Scores that fit an area of that height (cm).
+  int32_t ScoresThatFit(Extended areaHeight) const;
+};

@@ -1,0 +1,19 @@
+#include "papers/lines/PapTablature.h"
+
+#include "papers/lines/WithinLimits.h"
+
+void TPapTablature::Create() {
+  TPapMusicManu::Create();
+  TakeRow(24);
+  DesignName = "Tablature paper";
+  LinesPerStaff = 6;
+  ScoreGap = 6;
+  StavesPerScore = 1;
+  BarsPerStaff = 0;
+  UniformLines = false;
+  Clefs[0] = kNoClef;
+}
+
+bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && CountWithin(ScoreGap, 2, 20); }
+
+TESSELOR_DESIGN(TPapTablature)

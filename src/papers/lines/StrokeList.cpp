@@ -1,0 +1,122 @@
+#include "papers/lines/StrokeList.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/Extended.h"
+
+namespace {
+#include "papers/lines/ClefBlobs.inc"
+
+int32_t Int32At(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+}  // namespace
+
+int32_t Shifted(int32_t a, int64_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+TStrokeList TStrokeList::FromBlob(const uint8_t* data, size_t size) {
+  TStrokeList l;
+  if (!data || size < 4) return l;
+  const int32_t n = Int32At(data);
+  const size_t whole = (size - 4) / kRecordSize;
+  const size_t count = n > 0 ? std::min(size_t(n), whole) : 0;
+  l.records_.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* p = data + 4 + i * kRecordSize;
+    l.records_.push_back({Int32At(p), Int32At(p + 4), Int32At(p + 8), Int32At(p + 12), Int32At(p + 16)});
+  }
+  return l;
+}
+
+int32_t TStrokeList::ContourCount() const { return records_.empty() ? 0 : records_.back().Contour + 1; }
+
+int32_t TStrokeList::FirstIndex(int32_t c) const {
+  if (c < 0 || c >= ContourCount()) return -1;
+  for (size_t i = 0; i < records_.size(); ++i)
+    if (records_[i].Contour == c) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t TStrokeList::PointCount(int32_t c) const {
+  const int32_t first = FirstIndex(c);
+  if (first < 0) return -1;
+  // Up to the next contour's first record (or the end), whichever numbers it skips.
+  int32_t end = first;
+  while (size_t(end) < records_.size() && records_[size_t(end)].Contour == c) ++end;
+  return end - first;
+}
+
+bool TStrokeList::Record(int32_t index, TStrokeRecord& out) const {
+  if (index < 0 || size_t(index) >= records_.size()) return false;
+  out = records_[size_t(index)];
+  return true;
+}
+
+TRect TStrokeList::Bounds() const {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  TRect b{kMax, kMax, -kMax, -kMax};
+  for (const TStrokeRecord& r : records_) {
+    b.left = std::min({b.left, r.X1, r.X2});
+    b.top = std::min({b.top, r.Y1, r.Y2});
+    b.right = std::max({b.right, r.X1, r.X2});
+    b.bottom = std::max({b.bottom, r.Y1, r.Y2});
+  }
+  return b;
+}
+
+TStrokeList::TPolygons TStrokeList::Polygons(int32_t x, int32_t y, int32_t width, int32_t height) const {
+  TPolygons out;
+  if (records_.empty()) return out;
+  const TRect b = Bounds();
+  const Extended fx = width / (Extended(b.right) - b.left + 1);
+  const Extended fy = height / (Extended(b.bottom) - b.top + 1);
+  for (size_t i = 0; i < records_.size(); ++i) {
+    const TStrokeRecord& r = records_[i];
+    if (i == 0 || r.Contour != records_[i - 1].Contour) out.emplace_back();
+    out.back().push_back({Shifted(x, Nearest((Extended(r.X1) - b.left) * fx)),
+                          Shifted(y, int64_t(height) - Nearest((Extended(r.Y1) - b.top) * fy))});
+  }
+  return out;
+}
+
+void TStrokeList::Draw(TCanvas& c, int32_t x, int32_t y, int32_t width, int32_t height) const {
+  Fill(c, Polygons(x, y, width, height), 0, 0);
+}
+
+void TStrokeList::Fill(TCanvas& c, const TPolygons& polygons, int32_t dx, int32_t dy) {
+  std::vector<TPoint> pts;
+  std::vector<int32_t> counts;
+  for (const std::vector<TPoint>& poly : polygons) {
+    for (const TPoint& p : poly) pts.push_back({Shifted(p.x, dx), Shifted(p.y, dy)});
+    counts.push_back(static_cast<int32_t>(poly.size()));
+  }
+  if (pts.empty()) return;
+  const TPen pen = c.Pen();
+  const TBrush brush = c.Brush();
+  c.SetPen({0, 0, TPenStyle::psSolid, TPenMode::pmCopy});
+  c.SetBrush({0, TBrushStyle::bsSolid});
+  c.PolyPolygon(pts, counts);
+  // Whatever draws next finds its own pen and no black fill.
+  c.SetPen(pen);
+  c.SetBrush(brush);
+}
+
+TClefBlob ClefBlob(int number) {
+  switch (number) {
+    case cgG: return {kClefGBlob, sizeof kClefGBlob};
+    case cgF: return {kClefFBlob, sizeof kClefFBlob};
+    case cgC: return {kClefCBlob, sizeof kClefCBlob};
+    default: return {nullptr, 0};
+  }
+}
+
+const TStrokeList& ClefGlyph(int number) {
+  static const TStrokeList glyphs[4] = {TStrokeList{}, TStrokeList::FromBlob(kClefGBlob, sizeof kClefGBlob),
+                                        TStrokeList::FromBlob(kClefFBlob, sizeof kClefFBlob),
+                                        TStrokeList::FromBlob(kClefCBlob, sizeof kClefCBlob)};
+  return glyphs[number >= 1 && number <= 3 ? number : 0];
+}
