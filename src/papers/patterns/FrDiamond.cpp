@@ -1,0 +1,55 @@
+#include "papers/patterns/FrDiamond.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "papers/patterns/FrLengths.h"
+#include "toolkit/EntryEdit.h"
+#include "toolkit/TraitSimple.h"
+
+namespace {
+constexpr Extended kMin = 0.3L, kMax = 5;
+}  // namespace
+
+TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrOf(design, parent) {
+  GBDiamonds = new TFrLengths(" Diamonds ", this);
+  GBDiamonds->AddLength("Height", EditHDiamond);
+  GBDiamonds->AddLength("Width", EditWDiamond);
+  CBWithFrame = new QCheckBox("With frame", GBDiamonds);
+  GBDiamonds->AddControl(CBWithFrame);
+  BtApplyDiamond = GBDiamonds->BtApply;
+  AddToColumn(GBDiamonds);
+  FrTraitSimple1 = new TFrTraitSimple(this);
+  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
+  AddToColumn(FrTraitSimple1);
+  FrTraitSimple2 = new TFrTraitSimple(this);
+  FrTraitSimple2->BindPen(&design_.LineSet, 0, "Frame");
+  AddToColumn(FrTraitSimple2);
+
+  EditHDiamond->setText(LengthText(design_.Height));
+  EditWDiamond->setText(LengthText(design_.Width));
+  CBWithFrame->setChecked(design_.WithFrame);
+  FrTraitSimple2->setVisible(design_.WithFrame);
+
+  BindEntryKeys(EditHDiamond, BtApplyDiamond);
+  BindEntryKeys(EditWDiamond, BtApplyDiamond);
+  connect(BtApplyDiamond, &QPushButton::clicked, this, [this] { BtApplyDiamondClick(); });
+  connect(CBWithFrame, &QCheckBox::clicked, this, [this] { CBWithFrameClick(); });
+}
+
+void TFrDiamond::BtApplyDiamondClick() {
+  Extended w = 0, h = 0;
+  if (!ReadLength(EditWDiamond, kMin, kMax, w) || !ReadLength(EditHDiamond, kMin, kMax, h)) return;
+  design_.Width = w;
+  design_.Height = h;
+  DesignChanged(this);
+}
+
+void TFrDiamond::CBWithFrameClick() {
+  design_.WithFrame = CBWithFrame->isChecked();
+  DesignChanged(this);
+  FrTraitSimple2->setVisible(design_.WithFrame);
+}
+
+TESSELOR_FRAME(TFrDiamond, TPapDiamond)
