@@ -15,8 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
+#include "FrameFixture.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "model/Stream.h"
@@ -40,31 +39,10 @@ namespace {
 const QString kNl = "\n\r";
 }  // namespace
 
-class TPatternFramesTest : public QObject {
+class TPatternFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<TFrEditor> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
 
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame() {
-    frame_.reset();
-    auto* f = new F(dynamic_cast<D&>(*design_), nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
   bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
   void SetUnits(int system) {
     Settings.UnitSystem = static_cast<uint8_t>(system);
     ApplyUnitFactor();
@@ -81,27 +59,27 @@ class TPatternFramesTest : public QObject {
     switch (kind) {
       case 13: {
         auto& d = Use<TPapTriPat>(13);
-        auto& f = Frame<TFrTriPat, TPapTriPat>();
+        auto& f = Frame<TFrTriPat>();
         return which ? TEntry{f.EditH, f.BtApply, &d.Height} : TEntry{f.EditW, f.BtApply, &d.Width};
       }
       case 14: {
         auto& d = Use<TPapBee>(14);
-        auto& f = Frame<TFrBee, TPapBee>();
+        auto& f = Frame<TFrBee>();
         return {f.EditDiamBee, f.BtApplyDiamBee, &d.Diameter};
       }
       case 15: {
         auto& d = Use<TPapOcto>(15);
-        auto& f = Frame<TFrOcto, TPapOcto>();
+        auto& f = Frame<TFrOcto>();
         return {f.EditDiamOcto, f.BtApplyDiamOcto, &d.Width};
       }
       case 16: {
         auto& d = Use<TPapBrick>(16);
-        auto& f = Frame<TFrBrick, TPapBrick>();
+        auto& f = Frame<TFrBrick>();
         return which ? TEntry{f.EditHBrick, f.BtApplyBrick, &d.Height} : TEntry{f.EditWBrick, f.BtApplyBrick, &d.Width};
       }
       case 17: {
         auto& d = Use<TPapEllipsePat>(17);
-        auto& f = Frame<TFrEllipsePat, TPapEllipsePat>();
+        auto& f = Frame<TFrEllipsePat>();
         return which ? TEntry{f.EditH, f.BtApply, &d.Height} : TEntry{f.EditW, f.BtApply, &d.Width};
       }
       case 18: {
@@ -111,7 +89,7 @@ class TPatternFramesTest : public QObject {
       }
       default: {
         auto& d = Use<TPapDiamond>(19);
-        auto& f = Frame<TFrDiamond, TPapDiamond>();
+        auto& f = Frame<TFrDiamond>();
         return which ? TEntry{f.EditHDiamond, f.BtApplyDiamond, &d.Height}
                      : TEntry{f.EditWDiamond, f.BtApplyDiamond, &d.Width};
       }
@@ -120,19 +98,8 @@ class TPatternFramesTest : public QObject {
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-    SetUnits(0);
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartCase(); }
+  void cleanup() { EndCase(); }
 
   // Each frame's limits, in the display unit; a refused entry stores nothing,
   // leaves the text selected and does not redraw.
@@ -225,7 +192,7 @@ class TPatternFramesTest : public QObject {
   void triangleEquilateral() {
     auto& d = Use<TPapTriPat>(13);
     d.Width = 2;
-    auto& f = Frame<TFrTriPat, TPapTriPat>();
+    auto& f = Frame<TFrTriPat>();
     QCOMPARE(f.GBTriangles->title(), QString(" Triangles "));
     QVERIFY(!f.PanelHeight->isHidden());
     QVERIFY(Repaints([&] { f.CBEquil->click(); }));
@@ -243,7 +210,7 @@ class TPatternFramesTest : public QObject {
     QVERIFY(!f.PanelHeight->isHidden());
     // A design made equilateral opens with its height panel hidden.
     d.Equilateral = true;
-    auto& h = Frame<TFrTriPat, TPapTriPat>();
+    auto& h = Frame<TFrTriPat>();
     QVERIFY(h.PanelHeight->isHidden());
     QVERIFY(h.CBEquil->isChecked());
     QCOMPARE(h.BtApply->focusPolicy(), Qt::NoFocus);
@@ -303,17 +270,17 @@ class TPatternFramesTest : public QObject {
     design_ = CreateDesignFromStream(kind, r);
     CurrentDesign = design_.get();
     if (kind == 19) {
-      auto& f = Frame<TFrDiamond, TPapDiamond>();
+      auto& f = Frame<TFrDiamond>();
       QVERIFY(f.CBWithFrame->isChecked() && !f.FrTraitSimple2->isHidden());
     } else {
-      auto& f = Frame<TFrEllipsePat, TPapEllipsePat>();
+      auto& f = Frame<TFrEllipsePat>();
       QVERIFY(f.CBWithFrame->isChecked() && !f.FrTraitSimple2->isHidden());
     }
   }
 
   void ellipseGridsAndBricks() {
     auto& e = Use<TPapEllipsePat>(17);
-    auto& fe = Frame<TFrEllipsePat, TPapEllipsePat>();
+    auto& fe = Frame<TFrEllipsePat>();
     QCOMPARE(fe.GBEllipses->title(), QString(" Ellipses "));
     QVERIFY(fe.RBCrossed->isChecked());
     QVERIFY(Repaints([&] { fe.RBTangent->click(); }));
@@ -325,7 +292,7 @@ class TPatternFramesTest : public QObject {
 
     auto& b = Use<TPapBrick>(16);
     b.Aligned = true;
-    auto& fb = Frame<TFrBrick, TPapBrick>();
+    auto& fb = Frame<TFrBrick>();
     QVERIFY(fb.RBBrickAligned->isChecked());
     QVERIFY(Repaints([&] { fb.RBBrickStaggered->click(); }));
     QVERIFY(!b.Aligned);
@@ -336,7 +303,7 @@ class TPatternFramesTest : public QObject {
   void lego() {
     auto& d = Use<TPapLego>(34);
     d.ScaleIndex = 1, d.StudCount = 5, d.TopView = false;
-    auto& f = Frame<TFrLego, TPapLego>();
+    auto& f = Frame<TFrLego>();
     QCOMPARE(f.RGScale->title(), QString(" Scale "));
     QCOMPARE(f.RGScale->ItemIndex(), 1);
     QCOMPARE(f.RGView->ItemIndex(), 1);
@@ -356,7 +323,7 @@ class TPatternFramesTest : public QObject {
 
   void stripboardColours() {
     auto& d = Use<TPapStripBoard>(36);
-    auto& f = Frame<TFrStripboard, TPapStripBoard>();
+    auto& f = Frame<TFrStripboard>();
     QCOMPARE(f.RGScale->ItemIndex(), 2);
     QCOMPARE(f.BtColorStrip->text(), QString("Strips"));
     QCOMPARE(f.BtColorHole->text(), QString("Holes"));
@@ -396,7 +363,7 @@ class TPatternFramesTest : public QObject {
     QFETCH(QString, square);
     SetUnits(units);
     Use<TPapBlank>(37);
-    auto& f = Frame<TFrBlank, TPapBlank>();
+    auto& f = Frame<TFrBlank>();
     QCOMPARE(f.LblSquareBlank->text(), square);
     QVERIFY(f.LblText->text().startsWith("This \"blank graph paper\" is intended"));
   }
