@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -21,13 +22,16 @@ TTileAxis CentredAxis(int32_t count, Extended extent, Extended pitch, int32_t si
 
 void DrawLattice(TCanvas& c, const TTileAxis& x, const TTileAxis& y) {
   if (x.Count <= 0) return;
+  std::vector<TPoint> zigzag;
+  zigzag.reserve(static_cast<size_t>(x.Count) + 1);
   for (int32_t band = 1; band <= y.Count; ++band) {
     // Lines band - 1 and band: the one of the vertex's parity.
     const int32_t even = band % 2 == 0 ? band : band - 1;
     const int32_t odd = band % 2 == 0 ? band - 1 : band;
     const int32_t yEven = y.At(even), yOdd = y.At(odd);
-    c.MoveTo(x.Start, yEven);
-    for (int32_t e = 1; e <= x.Count; ++e) c.LineTo(x.At(e), e % 2 == 0 ? yEven : yOdd);
+    zigzag.clear();
+    for (int32_t e = 0; e <= x.Count; ++e) zigzag.push_back({x.At(e), e % 2 == 0 ? yEven : yOdd});
+    c.Polyline(zigzag);
   }
 }
 
