@@ -22,6 +22,7 @@
 #include "papers/patterns/PapShell.h"
 #include "papers/patterns/PapStripBoard.h"
 #include "papers/patterns/PapTriPat.h"
+#include "papers/patterns/Tiling.h"
 
 void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
@@ -590,5 +591,32 @@ TEST_F(PatternsTest, ValuesOutsideTheEditorsRanges) {
     EXPECT_TRUE(d->ValuesInRange()) << k.kind;
     k.set(*d);
     EXPECT_EQ(d->ValuesInRange(), k.ok) << k.kind;
+  }
+}
+
+// A damaged file's sizes cannot make a page of millions of shapes.
+TEST_F(PatternsTest, DamagedSizesDrawABoundedPage) {
+  const struct {
+    int kind;
+    std::function<void(TPap&)> set;
+  } cases[] = {
+      {13, [](TPap& p) { dynamic_cast<TPapTriPat&>(p).Width = 1e-6L; }},
+      {13, [](TPap& p) { dynamic_cast<TPapTriPat&>(p).Height = -1; }},
+      {14, [](TPap& p) { dynamic_cast<TPapBee&>(p).Diameter = 1e-6L; }},
+      {14, [](TPap& p) { dynamic_cast<TPapBee&>(p).Diameter = NAN; }},
+      {15, [](TPap& p) { dynamic_cast<TPapOcto&>(p).Width = 1e-6L; }},
+      {16, [](TPap& p) { dynamic_cast<TPapBrick&>(p).Width = dynamic_cast<TPapBrick&>(p).Height = 1e-6L; }},
+      {17, [](TPap& p) { dynamic_cast<TPapEllipsePat&>(p).Width = dynamic_cast<TPapEllipsePat&>(p).Height = 1e-6L; }},
+      {17, [](TPap& p) { dynamic_cast<TPapEllipsePat&>(p).Width = INFINITY; }},
+      {19, [](TPap& p) { dynamic_cast<TPapDiamond&>(p).Width = dynamic_cast<TPapDiamond&>(p).Height = 1e-6L; }},
+      {34, [](TPap& p) { p.AreaWidth = p.AreaHeight = 1e6L; }},
+      {36, [](TPap& p) { p.AreaWidth = p.AreaHeight = 1e6L; }},
+      {37, [](TPap& p) { p.AreaWidth = p.AreaHeight = 1e-6L; }},
+  };
+  for (const auto& k : cases) {
+    auto d = CreateDesign(k.kind);
+    d->AreaWidth = 19.93L, d->AreaHeight = 28.7L;
+    k.set(*d);
+    EXPECT_LE(DrawOn(*d, 19930, -28700, dmPreview).size(), size_t(kMaxShapes)) << k.kind;
   }
 }

@@ -50,7 +50,7 @@ TDrawResult TPapBee::Draw(TCanvas& c, int32_t width, int32_t height, const TLine
   const Extended b = Diameter * std::sqrt(3.0L) / 4;
   const int32_t R = WholePitches(AreaHeight, b);
   const int32_t R2 = R / 2;
-  if (R2 == 0) return {};
+  if (!FewEnough(M + 1, R2, 3)) return {};  // each: a hexagon, a connector's move and line
   const TTileAxis y = CentredAxis(R, AreaHeight, b, height, OriginY);
   const int32_t dy = Nearest(y.Step);
   auto Y = [&y](int32_t i) { return y.At(2 * static_cast<int64_t>(i)); };

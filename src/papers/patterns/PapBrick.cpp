@@ -50,7 +50,7 @@ bool TPapBrick::ValuesInRange() const {
 TDrawResult TPapBrick::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   const TTileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);
   const TTileAxis y = PlaceTiles(AreaHeight, Height, height, OriginY);
-  if (x.Count == 0 || y.Count == 0) return {};
+  if (!FewEnough(x.Count, y.Count)) return {};
   SelectPen(c, ls.Pen(1));
   std::vector<TPoint> p(4);
   const int32_t half = Nearest(x.Step / 2);

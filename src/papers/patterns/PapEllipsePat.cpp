@@ -83,6 +83,8 @@ TDrawResult TPapEllipsePat::Draw(TCanvas& c, int32_t width, int32_t height, cons
   const int32_t nx = WholePitches(AreaWidth, Width), ny = WholePitches(AreaHeight, Height);
   const TTileAxis x = CentredAxis(nx, AreaWidth, Width, width, -OriginX);
   const TTileAxis y = CentredAxis(ny, AreaHeight, Height, height, OriginY);
+  // Both grids, each a cell larger than the block.
+  if (!FewEnough(nx + 1, ny + 1, 2)) return {};
   SelectPen(c, ls.Pen(1));
   // Cell k of a grid starting at xa spans from its (k - 1)-th to its k-th position.
   auto Grid = [&](const TTileAxis& gx, int32_t cols, const TTileAxis& gy, int32_t rows, auto pieceOf) {

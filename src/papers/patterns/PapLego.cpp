@@ -65,7 +65,7 @@ TDrawResult TPapLego::Draw(TCanvas& c, int32_t width, int32_t height, const TLin
   const int32_t studs = std::clamp(StudCount, 1, 6);
   const TTileAxis x = PlaceTiles(AreaWidth, studs * kStudPitch * s, width, -OriginX);
   const TTileAxis y = PlaceTiles(AreaHeight, (TopView ? kStudPitch : kSideRow) * s, height, OriginY);
-  if (x.Count == 0 || y.Count == 0) return {};
+  if (!FewEnough(x.Count, y.Count, studs)) return {};
   const int32_t x0 = x.Start, xR = x.End(), y0 = y.Start, yB = y.End();
   SelectPen(c, ls.Pen(2));
   if (!TopView) {

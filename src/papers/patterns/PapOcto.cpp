@@ -39,7 +39,7 @@ bool TPapOcto::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(
 TDrawResult TPapOcto::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   const TTileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);
   const TTileAxis y = PlaceTiles(AreaHeight, Width, height, OriginY);
-  if (x.Count == 0 || y.Count == 0) return {};
+  if (!FewEnough(x.Count, y.Count)) return {};
   // A regular octagon cuts s / (2 + sqrt 2) off each corner of its square.
   const Extended cut = std::sqrt(2.0L) + 2;
   const int32_t cx = Nearest(x.Step / cut), cy = Nearest(y.Step / cut);

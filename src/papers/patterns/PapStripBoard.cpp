@@ -66,7 +66,7 @@ TDrawResult TPapStripBoard::Draw(TCanvas& c, int32_t width, int32_t height, cons
   const int32_t g = Nearest(0.04L * kx);
   const int32_t nr = std::clamp(TruncInt((AreaHeight - kMargin + 0.08L * f) / p), 0, kMaxTiles);
   const int32_t nc = std::clamp(TruncInt((AreaWidth - kMargin) / p), 0, kMaxTiles);
-  if (nr == 0 || nc == 0) return {};
+  if (!FewEnough(nr, nc)) return {};
   const int32_t yT = Nearest(((AreaHeight - nr * p) / 2 + kMargin) * kv) + OriginY;
   const int32_t xL = Nearest(((AreaWidth - nc * p) / 2 + kMargin) * kx) - OriginX;
   const int32_t xR = Nearest(nc * p * kx) + xL;

@@ -51,7 +51,7 @@ bool TPapTriPat::ValuesInRange() const {
 TDrawResult TPapTriPat::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   const TTileAxis x = PlaceTiles(AreaWidth, Width / 2, width, -OriginX);
   const TTileAxis y = PlaceTiles(AreaHeight, Height, height, OriginY);
-  if (x.Count == 0 || y.Count == 0) return {};
+  if (!FewEnough(x.Count, y.Count)) return {};
   SelectPen(c, ls.Pen(1));
   DrawLattice(c, x, y);
   // Each row line joins the first and the last zigzag vertex lying on it.

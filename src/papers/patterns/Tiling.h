@@ -9,6 +9,12 @@ class TCanvas;
 
 // No axis holds more tiles than this, whatever a stored design says.
 constexpr int32_t kMaxTiles = 2000;
+// Nor does a page hold more shapes than this: the densest pattern the editors
+// allow on the largest sheet stays well below it, a damaged file draws nothing.
+constexpr int64_t kMaxShapes = 1000000;
+inline bool FewEnough(int64_t across, int64_t down, int64_t perTile = 1) {
+  return across > 0 && down > 0 && across * down * perTile <= kMaxShapes;
+}
 
 // One axis of a block of whole pitches.
 struct TTileAxis {
