@@ -343,6 +343,21 @@ TEST_F(PatternsTest, EllipseGridsCutTheirOuterCellsToTheBlock) {
     EXPECT_EQ(arcs.back().r, 18500);
     EXPECT_EQ(arcs.back().b, -27000);
     EXPECT_TRUE(std::all_of(arcs.begin(), arcs.end(), [](const TArc& a) { return a.s == a.e && a.s.x == a.l; }));
+    // Drawn 3137 units wide the cells are 330.21 units: touching ellipses share
+    // their cell edges, the last one ends at the rounded block width.
+    const auto narrow = Arcs(*d, 3137);
+    ASSERT_EQ(narrow.size(), 81u);
+    for (size_t i = 0; i + 1 < narrow.size(); ++i) {
+      if (i % 9 != 8) {
+        EXPECT_EQ(narrow[i].r, narrow[i + 1].l) << i;
+      }
+      if (i + 9 < narrow.size()) {
+        EXPECT_EQ(narrow[i].b, narrow[i + 9].t) << i;
+      }
+    }
+    const int32_t x0 = (3137 - 2972) / 2;  // 9 x 330.21 = 2971.9
+    EXPECT_EQ(narrow.front().l, x0);
+    EXPECT_EQ(narrow.back().r, x0 + 2972);
   }
   // Narrower than one cell: tangential draws nothing; crossed one right half per row.
   auto narrow = Make<TPapEllipsePat>(17, 1.5L, 27);
