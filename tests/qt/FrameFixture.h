@@ -3,6 +3,7 @@
 // main window makes it, its frame following a live preview, the boxes seen.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -32,13 +33,19 @@ class TFrameFixture {
   // D: the class the frame is made for, when it is not the one its Design() returns.
   template <class F, class D = std::remove_reference_t<decltype(std::declval<F>().Design())>>
   F& Frame() {
+    return Frame<F, D>(dynamic_cast<D&>(*design_));
+  }
+  // The frame made for d.
+  template <class F, class D>
+  F& Frame(D& d) {
     frame_.reset();
-    auto* f = new F(dynamic_cast<D&>(*design_), nullptr);
+    auto* f = new F(d, nullptr);
     FollowEditor(*f);
     frame_.reset(f);
     return *f;
   }
   TPreviewProbe& Preview() { return *preview_; }
+  bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
 
   // Types text, applies it, and reports whether the preview repainted.
   bool Apply(QLineEdit* edit, QAbstractButton* button, const QString& text) {

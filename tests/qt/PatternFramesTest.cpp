@@ -42,7 +42,6 @@ const QString kNl = "\n\r";
 class TPatternFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
 
-  bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
   void SetUnits(int system) {
     Settings.UnitSystem = static_cast<uint8_t>(system);
     ApplyUnitFactor();

@@ -10,9 +10,6 @@
 class QLabel;
 class QSlider;
 
-// cm in the display unit, general format.
-QString LengthText(Extended cm);
-
 class TFrTrackBar : public QWidget {
  public:
   // marks: the texts under the left end, the middle and the right end.

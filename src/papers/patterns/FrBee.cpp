@@ -12,9 +12,7 @@ TFrBee::TFrBee(TPapBee& design, QWidget* parent) : TFrOf(design, parent) {
   GBHexagons->AddLength("Diameter", EditDiamBee);
   BtApplyDiamBee = GBHexagons->BtApply;
   AddToColumn(GBHexagons);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
   EditDiamBee->setText(LengthText(design_.Diameter));
   BindEntryKeys(EditDiamBee, BtApplyDiamBee, [this] {
     EditDiamBee->setText(LengthText(design_.Diameter));
@@ -25,7 +23,7 @@ TFrBee::TFrBee(TPapBee& design, QWidget* parent) : TFrOf(design, parent) {
 
 void TFrBee::BtApplyDiamBeeClick() {
   Extended d = 0;
-  if (!ReadLength(EditDiamBee, 0.4L, 5, d)) return;
+  if (!CheckLengthEdit(EditDiamBee, 0.4L, 5, d)) return;
   design_.Diameter = d;
   DesignChanged(this);
 }

@@ -22,9 +22,7 @@ TFrBrick::TFrBrick(TPapBrick& design, QWidget* parent) : TFrOf(design, parent) {
   GBBricks->AddControl(RBBrickStaggered);
   BtApplyBrick = GBBricks->BtApply;
   AddToColumn(GBBricks);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
 
   EditHBrick->setText(LengthText(design_.Height));
   EditWBrick->setText(LengthText(design_.Width));
@@ -40,9 +38,9 @@ TFrBrick::TFrBrick(TPapBrick& design, QWidget* parent) : TFrOf(design, parent) {
 void TFrBrick::BtApplyBrickClick() {
   // The height is kept even when the width is then refused.
   Extended v = 0;
-  if (!ReadLength(EditHBrick, kMin, kMax, v)) return;
+  if (!CheckLengthEdit(EditHBrick, kMin, kMax, v)) return;
   design_.Height = v;
-  if (!ReadLength(EditWBrick, kMin, kMax, v)) return;
+  if (!CheckLengthEdit(EditWBrick, kMin, kMax, v)) return;
   design_.Width = v;
   DesignChanged(this);
 }

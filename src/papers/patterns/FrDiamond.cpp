@@ -20,12 +20,8 @@ TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrOf(design, par
   GBDiamonds->AddControl(CBWithFrame);
   BtApplyDiamond = GBDiamonds->BtApply;
   AddToColumn(GBDiamonds);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
-  FrTraitSimple2 = new TFrTraitSimple(this);
-  FrTraitSimple2->BindPen(&design_.LineSet, 0, "Frame");
-  AddToColumn(FrTraitSimple2);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
+  FrTraitSimple2 = AddPen(design_.LineSet, 0, "Frame");
 
   EditHDiamond->setText(LengthText(design_.Height));
   EditWDiamond->setText(LengthText(design_.Width));
@@ -40,7 +36,7 @@ TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrOf(design, par
 
 void TFrDiamond::BtApplyDiamondClick() {
   Extended w = 0, h = 0;
-  if (!ReadLength(EditWDiamond, kMin, kMax, w) || !ReadLength(EditHDiamond, kMin, kMax, h)) return;
+  if (!CheckLengthEdit(EditWDiamond, kMin, kMax, w) || !CheckLengthEdit(EditHDiamond, kMin, kMax, h)) return;
   design_.Width = w;
   design_.Height = h;
   DesignChanged(this);

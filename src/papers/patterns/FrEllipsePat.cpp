@@ -26,12 +26,8 @@ TFrEllipsePat::TFrEllipsePat(TPapEllipsePat& design, QWidget* parent, bool fishS
   GBEllipses->AddControl(CBWithFrame);
   BtApply = GBEllipses->BtApply;
   AddToColumn(GBEllipses);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
-  FrTraitSimple2 = new TFrTraitSimple(this);
-  FrTraitSimple2->BindPen(&design_.LineSet, 0, "Frame");
-  AddToColumn(FrTraitSimple2);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
+  FrTraitSimple2 = AddPen(design_.LineSet, 0, "Frame");
 
   EditH->setText(LengthText(design_.Height));
   EditW->setText(LengthText(design_.Width));
@@ -60,7 +56,7 @@ TFrEllipsePat::TFrEllipsePat(TPapEllipsePat& design, QWidget* parent, bool fishS
 
 void TFrEllipsePat::BtApplyClick() {
   Extended w = 0, h = 0;
-  if (!ReadLength(EditW, minimum_, 5, w) || !ReadLength(EditH, minimum_, 5, h)) return;
+  if (!CheckLengthEdit(EditW, minimum_, 5, w) || !CheckLengthEdit(EditH, minimum_, 5, h)) return;
   design_.Width = w;
   design_.Height = h;
   DesignChanged(this);

@@ -30,12 +30,8 @@ TFrLego::TFrLego(TPapLego& design, QWidget* parent) : TFrOf(design, parent) {
   studRow->addStretch(1);
   AddToColumn(studs);
 
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Outline of bricks");
-  AddToColumn(FrTraitSimple1);
-  FrTraitSimple2 = new TFrTraitSimple(this);
-  FrTraitSimple2->BindPen(&design_.LineSet, 2, "Minor lines and studs");
-  AddToColumn(FrTraitSimple2);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Outline of bricks");
+  FrTraitSimple2 = AddPen(design_.LineSet, 2, "Minor lines and studs");
 
   RGScale->SetItemIndex(design_.ScaleIndex);
   RGView->SetItemIndex(design_.TopView ? 0 : 1);

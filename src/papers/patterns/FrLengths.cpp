@@ -6,9 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/Entry.h"
 #include "model/Settings.h"
-#include "toolkit/EntryEdit.h"
 
 TFrLengths::TFrLengths(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   auto* v = new QVBoxLayout(this);
@@ -39,14 +37,3 @@ QWidget* TFrLengths::AddLength(const QString& caption, QLineEdit*& edit) {
 }
 
 void TFrLengths::AddControl(QWidget* w) { rows_->addWidget(w); }
-
-QString LengthText(Extended cm) {
-  return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
-}
-
-bool ReadLength(QLineEdit* edit, Extended lo, Extended hi, Extended& cm) {
-  long double v = 0;
-  if (!CheckDecimalEdit(edit, -1, lo * UnitFactor, hi * UnitFactor, v)) return false;
-  cm = v / UnitFactor;
-  return true;
-}

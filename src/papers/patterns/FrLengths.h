@@ -3,8 +3,6 @@
 // (caption, edit, unit), other controls below them, "Apply" at the bottom.
 #include <QGroupBox>
 
-#include "model/Extended.h"
-
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -22,8 +20,3 @@ class TFrLengths : public QGroupBox {
  private:
   QVBoxLayout* rows_;
 };
-
-// A length in cm as an edit shows it: in the display unit, general format.
-QString LengthText(Extended cm);
-// The edit's length, limits lo ... hi in cm; on success cm is set (back in cm).
-bool ReadLength(QLineEdit* edit, Extended lo, Extended hi, Extended& cm);

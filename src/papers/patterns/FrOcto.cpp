@@ -12,9 +12,7 @@ TFrOcto::TFrOcto(TPapOcto& design, QWidget* parent) : TFrOf(design, parent) {
   GBOctogons->AddLength("Width", EditDiamOcto);
   BtApplyDiamOcto = GBOctogons->BtApply;
   AddToColumn(GBOctogons);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
   EditDiamOcto->setText(LengthText(design_.Width));
   BindEntryKeys(EditDiamOcto, BtApplyDiamOcto);
   connect(BtApplyDiamOcto, &QPushButton::clicked, this, [this] { BtApplyDiamOctoClick(); });
@@ -22,7 +20,7 @@ TFrOcto::TFrOcto(TPapOcto& design, QWidget* parent) : TFrOf(design, parent) {
 
 void TFrOcto::BtApplyDiamOctoClick() {
   Extended w = 0;
-  if (!ReadLength(EditDiamOcto, 0.4L, 5, w)) return;
+  if (!CheckLengthEdit(EditDiamOcto, 0.4L, 5, w)) return;
   design_.Width = w;
   DesignChanged(this);
 }

@@ -22,9 +22,7 @@ TFrTriPat::TFrTriPat(TPapTriPat& design, QWidget* parent) : TFrOf(design, parent
   GBTriangles->AddControl(CBEquil);
   BtApply = GBTriangles->BtApply;
   AddToColumn(GBTriangles);
-  FrTraitSimple1 = new TFrTraitSimple(this);
-  FrTraitSimple1->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitSimple1);
+  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
 
   EditW->setText(LengthText(design_.Width));
   EditH->setText(LengthText(design_.Height));
@@ -40,13 +38,13 @@ TFrTriPat::TFrTriPat(TPapTriPat& design, QWidget* parent) : TFrOf(design, parent
 
 void TFrTriPat::BtApplyClick() {
   Extended w = 0, h = 0;
-  if (!ReadLength(EditW, kMin, kMax, w)) return;
+  if (!CheckLengthEdit(EditW, kMin, kMax, w)) return;
   design_.Width = w;
   if (design_.Equilateral) {
     design_.Height = EquilateralHeight(w);
     EditH->setText(LengthText(design_.Height));
   } else {
-    if (!ReadLength(EditH, kMin, kMax, h)) return;
+    if (!CheckLengthEdit(EditH, kMin, kMax, h)) return;
     design_.Height = h;
   }
   DesignChanged(this);
