@@ -35,11 +35,7 @@ TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrOf(design, par
 }
 
 void TFrDiamond::BtApplyDiamondClick() {
-  Extended w = 0, h = 0;
-  if (!CheckLengthEdit(EditWDiamond, kMin, kMax, w) || !CheckLengthEdit(EditHDiamond, kMin, kMax, h)) return;
-  design_.Width = w;
-  design_.Height = h;
-  DesignChanged(this);
+  if (CheckCellEdits(EditWDiamond, EditHDiamond, kMin, kMax, design_.Width, design_.Height)) DesignChanged(this);
 }
 
 void TFrDiamond::CBWithFrameClick() {

@@ -55,11 +55,7 @@ TFrEllipsePat::TFrEllipsePat(TPapEllipsePat& design, QWidget* parent, bool fishS
 }
 
 void TFrEllipsePat::BtApplyClick() {
-  Extended w = 0, h = 0;
-  if (!CheckLengthEdit(EditW, minimum_, 5, w) || !CheckLengthEdit(EditH, minimum_, 5, h)) return;
-  design_.Width = w;
-  design_.Height = h;
-  DesignChanged(this);
+  if (CheckCellEdits(EditW, EditH, minimum_, 5, design_.Width, design_.Height)) DesignChanged(this);
 }
 
 void TFrEllipsePat::RBClick() {

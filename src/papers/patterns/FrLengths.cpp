@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/Settings.h"
+#include "toolkit/EntryEdit.h"
 
 TFrLengths::TFrLengths(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   auto* v = new QVBoxLayout(this);
@@ -37,3 +38,10 @@ QWidget* TFrLengths::AddLength(const QString& caption, QLineEdit*& edit) {
 }
 
 void TFrLengths::AddControl(QWidget* w) { rows_->addWidget(w); }
+
+bool CheckCellEdits(QLineEdit* editW, QLineEdit* editH, Extended lo, Extended hi, Extended& w, Extended& h) {
+  Extended nw = 0, nh = 0;
+  if (!CheckLengthEdit(editW, lo, hi, nw) || !CheckLengthEdit(editH, lo, hi, nh)) return false;
+  w = nw, h = nh;
+  return true;
+}

@@ -3,6 +3,8 @@
 // (caption, edit, unit), other controls below them, "Apply" at the bottom.
 #include <QGroupBox>
 
+#include "model/Extended.h"
+
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -20,3 +22,7 @@ class TFrLengths : public QGroupBox {
  private:
   QVBoxLayout* rows_;
 };
+
+// A cell of two lengths, lo ... hi cm each: both edits are read before
+// either length is stored, so a refused one leaves both as they were.
+bool CheckCellEdits(QLineEdit* editW, QLineEdit* editH, Extended lo, Extended hi, Extended& w, Extended& h);
