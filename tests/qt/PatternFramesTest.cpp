@@ -344,6 +344,9 @@ class TPatternFramesTest : public QObject, protected TFrameFixture {
     QVERIFY(downMeanwhile);
     QVERIFY(!f.BtColorStrip->isDown());
     QCOMPARE(d.StripColour, 0x00CCBBAAu);
+    const QSize glyph = f.BtColorStrip->iconSize();
+    const QImage swatch = f.BtColorStrip->icon().pixmap(glyph).toImage();
+    QCOMPARE(swatch.pixelColor(glyph.width() / 2, glyph.height() / 2), QColor(0xAA, 0xBB, 0xCC));
     // Cancel changes nothing.
     watch_.OnDialog([](QDialog* dlg) { dlg->reject(); });
     QVERIFY(!Repaints([&] { f.BtColorHole->click(); }));
