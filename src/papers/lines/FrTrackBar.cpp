@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-
 TFrTrackBar::TFrTrackBar(int min, int max, const QString (&marks)[3], const QString& suffix, QWidget* parent)
     : QWidget(parent) {
   Bar = new QSlider(Qt::Horizontal, this);
