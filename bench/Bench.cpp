@@ -12,7 +12,6 @@
 #include "platform/QtExport.h"
 #include "platform/Recording.h"
 
-namespace {
 // The whole page to PDF, from drawing the recording on.
 void PdfLoop(benchmark::State& st, TPap& d) {
   TQtTextMeasurer m;
@@ -23,6 +22,8 @@ void PdfLoop(benchmark::State& st, TPap& d) {
     benchmark::DoNotOptimize(pdf.data());
   }
 }
+
+namespace {
 
 // The page drawn in preview colours into a 1000 x 1400 image.
 void PreviewLoop(benchmark::State& st, TPap& d) {

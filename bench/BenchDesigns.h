@@ -7,6 +7,13 @@
 #include "output/PageFrame.h"
 #include "papers/rectangular/PapCart.h"
 
+namespace benchmark {
+class State;
+}
+
+// The whole page of d to PDF, from drawing the recording on, once per iteration.
+void PdfLoop(benchmark::State& st, TPap& d);
+
 // Default settings and no printer: the fallback sheet, portrait.
 inline void UseFallbackSheet() {
   ResetSettings();

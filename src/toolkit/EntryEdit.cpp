@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "model/Entry.h"
+#include "model/Settings.h"
 
 namespace {
 const char* const kTitle = "Tesselor";
@@ -80,6 +81,17 @@ bool CheckDecimalEdit(QLineEdit* edit, int decimals, long double min, long doubl
   }
   edit->setText(QString::fromStdString(r.text));
   out = r.value;
+  return true;
+}
+
+QString LengthText(Extended cm) {
+  return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
+}
+
+bool CheckLengthEdit(QLineEdit* edit, Extended lo, Extended hi, Extended& cm) {
+  long double v = 0;
+  if (!CheckDecimalEdit(edit, -1, lo * UnitFactor, hi * UnitFactor, v)) return false;
+  cm = v / UnitFactor;
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "model/Extended.h"
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -14,6 +16,12 @@ char LocaleDecimalSeparator();
 // out is set only on success; the edit then shows the normalised text.
 bool CheckIntegerEdit(QLineEdit* edit, long long min, long long max, long long& out);
 bool CheckDecimalEdit(QLineEdit* edit, int decimals, long double min, long double max, long double& out);
+
+// A length in cm as an edit shows it: in the display unit, general format.
+QString LengthText(Extended cm);
+// The edit's length in the display unit, limits lo ... hi given in cm; cm is
+// set (back in cm) only on success.
+bool CheckLengthEdit(QLineEdit* edit, Extended lo, Extended hi, Extended& cm);
 
 // The modal error box of a refused entry, then the edit's text selected and focused.
 // A message's text as a box shows it: the carriage returns that break its

@@ -7,6 +7,7 @@
 #include "toolkit/ColorGradu.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
+#include "toolkit/TraitSimple.h"
 
 namespace {
 std::map<std::string, TFrameFactory>& Registry() {
@@ -43,6 +44,13 @@ TFrTraitMulti* TFrEditor::AddLineSet(TLineSet& lineSet) {
   auto* f = new TFrTraitMulti(this);
   AddToColumn(f);
   f->BindLineSet(&lineSet);
+  return f;
+}
+
+TFrTraitSimple* TFrEditor::AddPen(TLineSet& lineSet, int level, const QString& caption) {
+  auto* f = new TFrTraitSimple(this);
+  f->BindPen(&lineSet, level, caption);
+  AddToColumn(f);
   return f;
 }
 

@@ -12,6 +12,7 @@ class QVBoxLayout;
 class TFrColorGradu;
 class TFrSubdivision;
 class TFrTraitMulti;
+class TFrTraitSimple;
 class TPap;
 struct TLineSet;
 
@@ -38,6 +39,8 @@ class TFrEditor : public QWidget {
   TFrSubdivision* AddSubdivisions(bool& with, Extended& t10, Extended& t5, Extended& t2);
   TFrColorGradu* AddColourOfGraduations(bool& blackGraduations);
   TFrTraitMulti* AddLineSet(TLineSet& lineSet);
+  // The single-pen editor of level 0, 1 or 2 (major, medium, minor) of lineSet.
+  TFrTraitSimple* AddPen(TLineSet& lineSet, int level, const QString& caption);
 
  private:
   QVBoxLayout* column_;

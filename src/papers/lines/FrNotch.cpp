@@ -46,9 +46,7 @@ TFrNotch::TFrNotch(TPapNotch& design, QWidget* parent) : TFrOf(design, parent) {
 
   AddToColumn(GBNotches);
   AddToColumn(GBSpaces);
-  FrTraitLines = new TFrTraitSimple(this);
-  FrTraitLines->BindPen(&design_.LineSet, 0, "Lines");
-  AddToColumn(FrTraitLines);
+  FrTraitLines = AddPen(design_.LineSet, 0, "Lines");
 
   EditWNotch->setText(LengthText(design_.NotchWidth));
   TBHeight->SetPosition(design_.NotchHeight);

@@ -58,12 +58,8 @@ void TFrPairedLine::Build(bool paired) {
   g->setColumnStretch(1, 1);
   AddToColumn(GBGeometry);
 
-  FrTraitHoriz = new TFrTraitSimple(this);
-  FrTraitHoriz->BindPen(&design_.LineSet, 0, "Horizontal lines");
-  AddToColumn(FrTraitHoriz);
-  FrTraitIncli = new TFrTraitSimple(this);
-  FrTraitIncli->BindPen(&design_.LineSet, 1, "Inclined lines");
-  AddToColumn(FrTraitIncli);
+  FrTraitHoriz = AddPen(design_.LineSet, 0, "Horizontal lines");
+  FrTraitIncli = AddPen(design_.LineSet, 1, "Inclined lines");
 
   const auto bindLength = [this](QLineEdit* e, Extended TPapPairedLine::* field) {
     e->setText(LengthText(design_.*field));

@@ -52,12 +52,8 @@ TFrTable::TFrTable(TPapTable& design, QWidget* parent) : TFrOf(design, parent) {
   EditNRows = rows.edit, BtApplyRows = rows.apply, BtEqualizeRows = rows.equalize;
   BtSelectRows = rows.select, BtUnselectRows = rows.unselect;
   AddToColumn(PageControl1);
-  FrTraitLines = new TFrTraitSimple(this);
-  FrTraitLines->BindPen(&design_.LineSet, 1, "Lines");
-  AddToColumn(FrTraitLines);
-  FrTraitFrame = new TFrTraitSimple(this);
-  FrTraitFrame->BindPen(&design_.LineSet, 0, "Frame");
-  AddToColumn(FrTraitFrame);
+  FrTraitLines = AddPen(design_.LineSet, 1, "Lines");
+  FrTraitFrame = AddPen(design_.LineSet, 0, "Frame");
 
   EditNCols->setText(QString::number(design_.ColCount));
   EditNRows->setText(QString::number(design_.RowCount));

@@ -5,14 +5,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "model/Entry.h"
-#include "model/Settings.h"
-#include "toolkit/EntryEdit.h"
-
-QString LengthText(Extended cm) {
-  return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
-}
-
 TFrTrackBar::TFrTrackBar(int min, int max, const QString (&marks)[3], const QString& suffix, QWidget* parent)
     : QWidget(parent) {
   Bar = new QSlider(Qt::Horizontal, this);

@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the line papers' frames share: a track bar with three marks under
-// it and a suffix after it, and lengths shown in the display unit.
+// A track bar of the line papers' frames, with three marks under it and a
+// suffix after it.
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,9 +9,6 @@
 
 class QLabel;
 class QSlider;
-
-// cm in the display unit, general format.
-QString LengthText(Extended cm);
 
 class TFrTrackBar : public QWidget {
  public:

@@ -1,0 +1,28 @@
+#pragma once
+// The group of length entries the pattern frames share: one row per length
+// (caption, edit, unit), other controls below them, "Apply" at the bottom.
+#include <QGroupBox>
+
+#include "model/Extended.h"
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class TFrLengths : public QGroupBox {
+ public:
+  TFrLengths(const QString& title, QWidget* parent);
+
+  // A new row; its widget is returned (a panel that can be hidden as one).
+  QWidget* AddLength(const QString& caption, QLineEdit*& edit);
+  void AddControl(QWidget* w);
+
+  QPushButton* BtApply;
+
+ private:
+  QVBoxLayout* rows_;
+};
+
+// A cell of two lengths, lo ... hi cm each: both edits are read before
+// either length is stored, so a refused one leaves both as they were.
+bool CheckCellEdits(QLineEdit* editW, QLineEdit* editH, Extended lo, Extended hi, Extended& w, Extended& h);

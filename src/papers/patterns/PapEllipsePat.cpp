@@ -1,0 +1,113 @@
+#include "papers/patterns/PapEllipsePat.h"
+
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "papers/patterns/Tiling.h"
+#include "platform/Canvas.h"
+
+void TPapEllipsePat::Create() {
+  TPap::Create();
+  TakeRow(17);
+  DesignName = "Ellipse pattern";
+  const bool imperial = Settings.UnitSystem == 1;
+  Width = imperial ? 2.54L : 2;
+  Height = imperial ? 3.81L : 3;
+  Crossed = true;
+  WithFrame = false;
+  FishScales = false;
+  LineSet = Settings.SingleLineSet;
+  TakeSheet();
+  PlaceAreaFull(SheetWidth, SheetHeight);
+}
+
+void TPapEllipsePat::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  Width = r.Ext();
+  Height = r.Ext();
+  Crossed = r.Bool();
+  WithFrame = r.Bool();
+  FishScales = r.Bool();
+}
+
+void TPapEllipsePat::Assign(const TPap& other) {
+  TPap::Assign(other);
+  const auto& o = dynamic_cast<const TPapEllipsePat&>(other);
+  Width = o.Width;
+  Height = o.Height;
+  Crossed = o.Crossed;
+  WithFrame = o.WithFrame;
+  FishScales = o.FishScales;
+}
+
+void TPapEllipsePat::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Ext(Width);
+  w.Ext(Height);
+  w.Bool(Crossed);
+  w.Bool(WithFrame);
+  w.Bool(FishScales);
+}
+
+bool TPapEllipsePat::ValuesInRange() const {
+  // The ellipse editor cannot make fish scales.
+  return TPap::ValuesInRange() && LengthIn(Width, MinimumSide(), 5) && LengthIn(Height, MinimumSide(), 5) &&
+         !FishScales;
+}
+
+void TPapEllipsePat::Piece(TCanvas& c, int piece, int32_t l, int32_t r, int32_t t, int32_t b) const {
+  const int32_t xm = static_cast<int32_t>((static_cast<int64_t>(l) + r - 1) / 2);
+  const int32_t ym = static_cast<int32_t>((static_cast<int64_t>(t) + b - 1) / 2);
+  // Start and end of the counter-clockwise arc.
+  TPoint s, e;
+  if (!FishScales) {
+    switch (piece) {
+      case 0: s = e = {l, ym}; break;
+      case 1: s = {l, ym}, e = {r, ym}; break;
+      case 2: s = {xm, t}, e = {xm, b}; break;
+      case 3: s = {r, ym}, e = {l, ym}; break;
+      default: s = {xm, b}, e = {xm, t}; break;
+    }
+  } else {
+    switch (piece) {
+      case 0: case 3: s = {r, ym}, e = {l, ym}; break;
+      case 1: return;
+      case 2: s = {xm, t}, e = {l, ym}; break;
+      default: s = {r, ym}, e = {xm, t}; break;
+    }
+  }
+  c.Arc(l, t, r, b, s.x, s.y, e.x, e.y);
+}
+
+TDrawResult TPapEllipsePat::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
+  const int32_t nx = WholePitches(AreaWidth, Width), ny = WholePitches(AreaHeight, Height);
+  const TTileAxis x = CentredAxis(nx, AreaWidth, Width, width, -OriginX);
+  const TTileAxis y = CentredAxis(ny, AreaHeight, Height, height, OriginY);
+  // Both grids, each a cell larger than the block.
+  if (!FewEnough(nx + 1, ny + 1, 2)) return {};
+  SelectPen(c, ls.Pen(1));
+  // Cell k of a grid starting at xa spans from its (k - 1)-th to its k-th position.
+  auto Grid = [&](const TTileAxis& gx, int32_t cols, const TTileAxis& gy, int32_t rows, auto pieceOf) {
+    for (int32_t r = 1; r <= rows; ++r) {
+      const int32_t t = gy.At(r - 1), b = gy.At(r);
+      for (int32_t k = 1; k <= cols; ++k) Piece(c, pieceOf(r, k), gx.At(k - 1), gx.At(k), t, b);
+    }
+  };
+  if (!Crossed) {
+    Grid(x, nx, y, ny, [](int32_t, int32_t) { return 0; });
+  } else {
+    // Grid A: the block's rows, columns shifted half a cell left; grid B the other way.
+    const TTileAxis xs = CentredAxis(nx + 1, AreaWidth, Width, width, -OriginX);
+    const TTileAxis ys = CentredAxis(ny + 1, AreaHeight, Height, height, OriginY);
+    Grid(xs, nx + 1, y, ny, [nx](int32_t, int32_t k) { return k == 1 ? 4 : k == nx + 1 ? 2 : 0; });
+    Grid(x, nx, ys, ny + 1, [ny](int32_t r, int32_t) { return r == 1 ? 1 : r == ny + 1 ? 3 : 0; });
+  }
+  if (WithFrame) {
+    SelectPen(c, ls.Pen(0));
+    const int32_t l = x.Start, r = x.End(), t = y.Start, b = y.End();
+    c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+  }
+  return {};
+}
+
+TESSELOR_DESIGN(TPapEllipsePat)

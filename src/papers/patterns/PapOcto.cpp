@@ -1,0 +1,60 @@
+#include "papers/patterns/PapOcto.h"
+
+#include <cmath>
+#include <vector>
+
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "papers/patterns/Tiling.h"
+#include "platform/Canvas.h"
+
+void TPapOcto::Create() {
+  TPap::Create();
+  TakeRow(15);
+  DesignName = "Octogon pattern paper";
+  Width = Settings.UnitSystem == 1 ? 2.54L : 2;
+  LineSet = Settings.SingleLineSet;
+  TakeSheet();
+  PlaceAreaFull(SheetWidth, SheetHeight);
+}
+
+void TPapOcto::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  Width = r.Ext();
+}
+
+void TPapOcto::Assign(const TPap& other) {
+  TPap::Assign(other);
+  Width = dynamic_cast<const TPapOcto&>(other).Width;
+}
+
+void TPapOcto::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Ext(Width);
+}
+
+bool TPapOcto::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(Width, 0.4L, 5); }
+
+TDrawResult TPapOcto::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
+  const TTileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);
+  const TTileAxis y = PlaceTiles(AreaHeight, Width, height, OriginY);
+  if (!FewEnough(x.Count, y.Count)) return {};
+  // A regular octagon cuts s / (2 + sqrt 2) off each corner of its square.
+  const Extended cut = std::sqrt(2.0L) + 2;
+  const int32_t cx = Nearest(x.Step / cut), cy = Nearest(y.Step / cut);
+  SelectPen(c, ls.Pen(1));
+  std::vector<TPoint> p(9);
+  for (int32_t r = 1; r <= y.Count; ++r) {
+    const int32_t T = y.At(r - 1), B = y.At(r);
+    for (int32_t k = 1; k <= x.Count; ++k) {
+      const int32_t L = x.At(k - 1), R = x.At(k);
+      p[0] = {L + cx, T}, p[1] = {R - cx, T}, p[2] = {R, T + cy}, p[3] = {R, B - cy};
+      p[4] = {R - cx, B}, p[5] = {L + cx, B}, p[6] = {L, B - cy}, p[7] = {L, T + cy}, p[8] = p[0];
+      c.Polyline(p);
+    }
+  }
+  return {};
+}
+
+TESSELOR_DESIGN(TPapOcto)

@@ -1,0 +1,105 @@
+#include "papers/patterns/PapStripBoard.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "papers/patterns/Tiling.h"
+#include "platform/Canvas.h"
+
+namespace {
+// cm at "x1": the hole pitch of a board, its holes, its strips, the room for the letters and numbers.
+constexpr Extended kPitch = 0.254L, kHole = 0.058L, kStrip = 0.174L, kMargin = 0.24L;
+constexpr TColour kBlack = 0, kWhite = 0x00FFFFFF;
+}  // namespace
+
+void TPapStripBoard::Create() {
+  TPap::Create();
+  TakeRow(36);
+  DesignName = "Stripboard for electronics";
+  Orientation = 1;
+  ScaleIndex = 2;
+  StripColour = 0x00C0C0C0;
+  HoleColour = kWhite;
+  BlackOutlines = false;
+  TakeSheet();
+  PlaceAreaInset(SheetWidth, SheetHeight);
+}
+
+void TPapStripBoard::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  ScaleIndex = r.Int32();
+  StripColour = static_cast<uint32_t>(r.Int32());
+  HoleColour = static_cast<uint32_t>(r.Int32());
+  BlackOutlines = r.Bool();
+}
+
+void TPapStripBoard::Assign(const TPap& other) {
+  TPap::Assign(other);
+  const auto& o = dynamic_cast<const TPapStripBoard&>(other);
+  ScaleIndex = o.ScaleIndex;
+  StripColour = o.StripColour;
+  HoleColour = o.HoleColour;
+  BlackOutlines = o.BlackOutlines;
+}
+
+void TPapStripBoard::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Int32(ScaleIndex);
+  w.Int32(static_cast<int32_t>(StripColour));
+  w.Int32(static_cast<int32_t>(HoleColour));
+  w.Bool(BlackOutlines);
+}
+
+bool TPapStripBoard::ValuesInRange() const {
+  return TPap::ValuesInRange() && ScaleIndex >= 0 && ScaleIndex <= 3;
+}
+
+int32_t TPapStripBoard::ScaleFactor() const { return std::clamp(ScaleIndex, 0, 3) + 1; }
+
+TDrawResult TPapStripBoard::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet&, TDrawMode) const {
+  if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
+  const int32_t f = ScaleFactor();
+  const Extended kx = width / AreaWidth, kv = height / AreaHeight;
+  const Extended p = kPitch * f, hd = kHole * f, sw = kStrip * f;
+  const int32_t g = Nearest(0.04L * kx);
+  const int32_t nr = std::clamp(TruncInt((AreaHeight - kMargin + 0.08L * f) / p), 0, kMaxTiles);
+  const int32_t nc = std::clamp(TruncInt((AreaWidth - kMargin) / p), 0, kMaxTiles);
+  if (!FewEnough(nr, nc)) return {};
+  const int32_t yT = Nearest(((AreaHeight - nr * p) / 2 + kMargin) * kv) + OriginY;
+  const int32_t xL = Nearest(((AreaWidth - nc * p) / 2 + kMargin) * kx) - OriginX;
+  const int32_t xR = Nearest(nc * p * kx) + xL;
+  const int32_t hx = Nearest((p - hd) / 2 * kx) + xL, hy = Nearest((sw - hd) / 2 * kv) + yT;
+  const int32_t hw = Nearest(hd * kx), hh = -Nearest(hd * kv), sh = Nearest(sw * kv);
+
+  const int32_t fontHeight = Nearest(kv * 200 / 1000);
+  c.SetFont({"Arial", fontHeight, 0, kBlack, 0});
+  c.SetTextAlign(taLeft | taTop);
+  const int32_t letterWidth = c.TextWidth("A");
+  for (int32_t col = 0; col < nc; ++col) {
+    const int32_t lx = Nearest(col * kPitch * kx * f) + (hw - letterWidth) / 2 + hx;
+    c.TextOut(lx, yT + g - fontHeight, std::string(1, static_cast<char>('A' + col % 26)));
+  }
+  const int32_t digitHeight = c.TextExtent("0").cy;
+  const TColour stripPen = BlackOutlines ? kBlack : StripColour;
+  const TColour holePen = BlackOutlines ? kBlack : HoleColour;
+  for (int32_t r = 0; r < nr; ++r) {
+    const int32_t o = Nearest(r * p * kv);
+    c.SetBrush({StripColour, TBrushStyle::bsSolid});
+    c.SetPen({stripPen, 0, TPenStyle::psSolid});
+    c.Rectangle(xL, yT + o, xR, yT + o + sh);
+    c.SetBrush({kWhite, TBrushStyle::bsSolid});
+    const std::string number = std::to_string(r);
+    c.TextOut(xL - g - c.TextWidth(number), hy - (hh - digitHeight) / 2 + o, number);
+    c.SetPen({holePen, 0, TPenStyle::psSolid});
+    c.SetBrush({HoleColour, TBrushStyle::bsSolid});
+    for (int32_t col = 0; col < nc; ++col) {
+      const int32_t left = Nearest(col * p * kx) + hx;
+      c.Ellipse(left, hy + o, left + hw, hy + o - hh);
+    }
+  }
+  return {};
+}
+
+TESSELOR_DESIGN(TPapStripBoard)
