@@ -177,8 +177,8 @@ TEST_F(PolarTest, SavedHalfAndQuarterComeBackAsPolarAndDrawAsBefore) {
     EXPECT_EQ(b.DesignName, d->DesignName);
     EXPECT_EQ(b.Orientation, d->Orientation);
     EXPECT_EQ(b.Ratio, d->Ratio);
-    EXPECT_EQ(Render(*back).ToJson(), Render(*d).ToJson()) << row;
     EXPECT_EQ(Stream(*CopyDesign(*d)), bytes) << row;
+    EXPECT_EQ(Render(*back).ToJson(), Render(*d).ToJson()) << row;
   }
 }
 
@@ -266,7 +266,9 @@ TEST_F(PolarTest, LogarithmicCyclesShareTheRadius) {
 
 TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
   // One cycle over 5 cm: the interval from 9 to 10 is (1 - log10 9) x 5 cm wide.
-  const Extended w = (std::log10(10.0L) - std::log10(9.0L)) * 5;
+  // Worked out at run time, as the drawing does: a folded constant may differ in the last bit.
+  volatile Extended ten = 10, nine = 9;
+  const Extended w = (std::log10(ten) - std::log10(nine)) * 5;
   const struct {
     Extended t10, t5, t2;
     int inside;  // minor circles between the values 9 and 10
@@ -370,7 +372,7 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
       [](TPapPolar& p) { p.ScaleKind = skQuadratic, p.DivIndex = 7; },
       [](TPapPolar& p) { p.DivIndex = -1; },
       [](TPapPolar& p) { p.DivCount = 1; },
-      [](TPapPolar& p) { p.DivCount = 501; },
+      [](TPapPolar& p) { p.DivCount = 101; },
       [](TPapPolar& p) { p.SectorCount = -1; },
       [](TPapPolar& p) { p.SectorCount = 501; },
       [](TPapPolar& p) { p.PolarShape = 3; },
@@ -388,7 +390,7 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
   }
   auto d = CreateDesign(4);
   auto& p = dynamic_cast<TPapPolar&>(*d);
-  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
+  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 100;
   EXPECT_TRUE(p.ValuesInRange());
 }
 
@@ -554,8 +556,9 @@ TEST_F(PolarTest, AxonometricNDividedAndChecks) {
   const std::function<void(TPapAxono&)> bad[] = {
       [](TPapAxono& x) { x.ScaleKind = 3; },       [](TPapAxono& x) { x.LeftAngle = 9; },
       [](TPapAxono& x) { x.RightAngle = 81; },     [](TPapAxono& x) { x.DivIndex = 4; },
-      [](TPapAxono& x) { x.DivCount = 501; },      [](TPapAxono& x) { x.MediumEvery = 0; },
+      [](TPapAxono& x) { x.DivCount = 101; },      [](TPapAxono& x) { x.MediumEvery = 0; },
       [](TPapAxono& x) { x.MajorEvery = 0; },
+      [](TPapAxono& x) { x.ScaleKind = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
   };
   for (size_t i = 0; i < std::size(bad); ++i) {
     auto e = CreateDesign(7);

@@ -1,4 +1,5 @@
 // The editor frames of the polar papers and of the axonometric paper, against a live preview.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>

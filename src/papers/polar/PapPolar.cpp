@@ -14,7 +14,6 @@
 
 namespace {
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
-const int32_t kRanges[] = {10, 20, 30, 40, 50, 60, 80};
 // Beyond these no device can tell the lines apart; they bound the loops
 // whatever a file holds.
 constexpr Extended kMaxCircles = 10000;
@@ -33,12 +32,12 @@ void SubdivideInterval(std::vector<TPolarCircle>& out, int parts, Extended from,
 }
 }  // namespace
 
-int32_t PowerRange(int32_t divIndex) { return kRanges[std::clamp(divIndex, 0, 6)]; }
-
-bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex) {
-  // List lengths of the axis editor; "N divided" keeps the index of the list shown before.
-  static const int32_t kListLengths[] = {4, 6, 8, 8, 7, 7};
-  return scaleKind < std::size(kListLengths) && divIndex >= 0 && divIndex < kListLengths[scaleKind];
+bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind) {
+  // "N divided" keeps the index of the list shown before it.
+  int32_t count = ScaleKind(scaleKind).DivisionCount;
+  if (scaleKind == skNDivided)
+    for (uint8_t k = skMetric; k <= lastKind; ++k) count = std::max(count, ScaleKind(k).DivisionCount);
+  return scaleKind <= lastKind && divIndex >= 0 && divIndex < count;
 }
 
 void TPapPolar::CreateShape(const char* name, uint8_t shape, Extended ratio, uint8_t orientation) {
@@ -121,7 +120,7 @@ void TPapPolar::Assign(const TPap& other) {
 bool TPapPolar::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
   const auto positive = [](Extended t) { return std::isfinite(t) && t > 0; };
-  return ScaleKind <= skSquareRoot && DivIndexInRange(ScaleKind, DivIndex) && DivCount >= 2 && DivCount <= 500 &&
+  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= 2 && DivCount <= 100 &&
          SectorCount >= 0 && SectorCount <= 500 && PolarShape <= psQuarter && positive(SubdivThreshold10) &&
          positive(SubdivThreshold5) && positive(SubdivThreshold2) && FormulaInRange(MediumEvery, MajorEvery);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Pap.h"
+#include "model/ScaleKinds.h"
 
 enum : uint8_t { psFull = 0, psHalf = 1, psQuarter = 2 };
 
@@ -72,9 +73,8 @@ class TPapQuartPolar : public TPapPolar {
   void Create() override;
 };
 
-// Range of the quadratic and square-root divisions ("0 to 10" ... "0 to 80"); the index is clamped.
-int32_t PowerRange(int32_t divIndex);
-// Whether an index lies in the division list the axis editor shows for the scale kind.
-bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex);
+// Whether the scale kind is one of those up to lastKind and the index lies in
+// the division list the axis editor shows for it.
+bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind);
 // Whether a lines formula lies within what the formula dialog accepts.
 bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery);
