@@ -4,78 +4,38 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <memory>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
-#include "model/Current.h"
+#include "FrameFixture.h"
 #include "model/Settings.h"
 #include "papers/polar/FrAxono.h"
 #include "papers/polar/FrPolar.h"
 #include "papers/polar/PapAxono.h"
 #include "papers/polar/PapPolar.h"
 #include "papers/rectangular/PapCart.h"
-#include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
 
 namespace {
 const QString kNl = "\n\r";
+
+template <class F>
+F& Shown(F& frame) {
+  frame.show();
+  return frame;
+}
 }  // namespace
 
-class TPolarFramesTest : public QObject {
+class TPolarFramesTest : public TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
-
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame(D& design) {
-    frame_.reset();
-    auto* f = new F(design, nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    f->show();
-    return *f;
-  }
-  TPreviewProbe& Preview() { return *preview_; }
-  bool Apply(QLineEdit* edit, QAbstractButton* button, const QString& text) {
-    edit->setText(text);
-    return Preview().Repaints([&] { button->click(); });
-  }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-    Settings.UnitSystem = 0;
-    ApplyUnitFactor();
-    UnitName = "cm";
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void initTestCase() { StartCase(); }
+  void init() { StartTest(); }
+  void cleanup() { EndTest(); }
 
   // ---- polar ----
 
@@ -83,7 +43,7 @@ class TPolarFramesTest : public QObject {
     for (int row : {4, 5, 6}) {
       TPapPolar& d = Use<TPapPolar>(row);
       d.SectorCount = 12;
-      auto& fr = Frame<TFrPolar>(d);
+      auto& fr = Shown(Frame<TFrPolar>());
       TFrAxeCart& axe = *fr.FrAxeRad;
       QCOMPARE(axe.title(), QString(" Radial axis "));
       QCOMPARE(axe.CBScale->count(), 6);
@@ -111,7 +71,7 @@ class TPolarFramesTest : public QObject {
   void polarOpensOnALogarithmicInwardsDesign() {
     TPapPolar& d = Use<TPapPolar>(4);
     d.ScaleKind = skLog, d.DivIndex = 3, d.IncreasingOutwards = false, d.WithSubdiv = false;
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     QCOMPARE(fr.FrAxeRad->CBDiv->currentText(), QString("4 cycles"));
     QVERIFY(fr.RBInwards->isChecked());
     QVERIFY(fr.GBIncreasingGrad->isVisible());
@@ -136,7 +96,7 @@ class TPolarFramesTest : public QObject {
     QFETCH(bool, direction);
     QFETCH(bool, subdivisions);
     TPapPolar& d = Use<TPapPolar>(4);
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     QVERIFY(Preview().Repaints([&] { fr.FrAxeRad->CBScale->setCurrentIndex(scale); }));
     QCOMPARE(int(d.ScaleKind), scale);
     QCOMPARE(d.DivIndex, divIndex);  // "N divided" keeps the index it had
@@ -151,7 +111,7 @@ class TPolarFramesTest : public QObject {
 
   void polarDivisionAndBadCount() {
     TPapPolar& d = Use<TPapPolar>(4);
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     QVERIFY(Preview().Repaints([&] { fr.FrAxeRad->CBDiv->setCurrentIndex(3); }));
     QCOMPARE(d.DivIndex, 3);
     QCOMPARE(d.MediumEvery, 5);
@@ -182,7 +142,7 @@ class TPolarFramesTest : public QObject {
     QFETCH(int, stored);
     QFETCH(QString, message);
     TPapPolar& d = Use<TPapPolar>(5);
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     QCOMPARE(Apply(fr.EditNbRadii, fr.BtApplyRadii, text), message.isEmpty());
     QCOMPARE(d.SectorCount, stored);
     QCOMPARE(LastBox(), message);
@@ -191,7 +151,7 @@ class TPolarFramesTest : public QObject {
 
   void polarSectorsEnterAndEscape() {
     TPapPolar& d = Use<TPapPolar>(4);
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     fr.EditNbRadii->setText("24");
     QVERIFY(Preview().Repaints([&] { QTest::keyClick(fr.EditNbRadii, Qt::Key_Return); }));
     QCOMPARE(d.SectorCount, 24);
@@ -205,7 +165,7 @@ class TPolarFramesTest : public QObject {
   void polarDirectionAndSubdivisions() {
     TPapPolar& d = Use<TPapPolar>(4);
     d.ScaleKind = skLog;
-    auto& fr = Frame<TFrPolar>(d);
+    auto& fr = Shown(Frame<TFrPolar>());
     QVERIFY(Preview().Repaints([&] { fr.RBInwards->click(); }));
     QVERIFY(!d.IncreasingOutwards);
     QVERIFY(Preview().Repaints([&] { fr.RBOutwards->click(); }));
@@ -222,7 +182,7 @@ class TPolarFramesTest : public QObject {
   void axonoCreation() {
     TPapAxono& d = Use<TPapAxono>(7);
     d.WithVerticals = false;
-    auto& fr = Frame<TFrAxono>(d);
+    auto& fr = Shown(Frame<TFrAxono>());
     TFrAxeCart& axe = *fr.FrAxeCart1;
     QCOMPARE(axe.title(), QString(" Horizontal axis "));
     QCOMPARE(axe.CBScale->count(), 3);
@@ -265,7 +225,7 @@ class TPolarFramesTest : public QObject {
     QFETCH(int, storedRight);
     QFETCH(QString, message);
     TPapAxono& d = Use<TPapAxono>(7);
-    auto& fr = Frame<TFrAxono>(d);
+    auto& fr = Shown(Frame<TFrAxono>());
     fr.EditLeftAngle->setText(left);
     QCOMPARE(Apply(fr.EditRightAngle, fr.BtApply, right), message.isEmpty());
     // Neither angle is stored unless both are valid.
@@ -276,7 +236,7 @@ class TPolarFramesTest : public QObject {
 
   void axonoIsometricEnterAndEscape() {
     TPapAxono& d = Use<TPapAxono>(7);
-    auto& fr = Frame<TFrAxono>(d);
+    auto& fr = Shown(Frame<TFrAxono>());
     QVERIFY(Preview().Repaints([&] { fr.BtIsometric->click(); }));
     QCOMPARE(d.LeftAngle, 30);
     QCOMPARE(d.RightAngle, 30);
@@ -296,7 +256,7 @@ class TPolarFramesTest : public QObject {
 
   void axonoSpacingAndVerticals() {
     TPapAxono& d = Use<TPapAxono>(7);
-    auto& fr = Frame<TFrAxono>(d);
+    auto& fr = Shown(Frame<TFrAxono>());
     QVERIFY(Preview().Repaints([&] { fr.FrAxeCart1->CBScale->setCurrentIndex(1); }));
     QCOMPARE(int(d.ScaleKind), 1);
     QCOMPARE(d.DivIndex, 3);  // "1/10 inch"
