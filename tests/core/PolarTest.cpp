@@ -372,13 +372,15 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
       [](TPapPolar& p) { p.ScaleKind = skQuadratic, p.DivIndex = 7; },
       [](TPapPolar& p) { p.DivIndex = -1; },
       [](TPapPolar& p) { p.DivCount = 1; },
-      [](TPapPolar& p) { p.DivCount = 101; },
+      [](TPapPolar& p) { p.DivCount = 501; },
       [](TPapPolar& p) { p.SectorCount = -1; },
       [](TPapPolar& p) { p.SectorCount = 501; },
       [](TPapPolar& p) { p.PolarShape = 3; },
       [](TPapPolar& p) { p.SubdivThreshold10 = std::numeric_limits<Extended>::quiet_NaN(); },
       [](TPapPolar& p) { p.SubdivThreshold5 = std::numeric_limits<Extended>::infinity(); },
       [](TPapPolar& p) { p.SubdivThreshold2 = 0; },
+      [](TPapPolar& p) { p.SubdivThreshold10 = 0.45L, p.SubdivThreshold5 = 0.3L; },  // below the least 10-part width
+      [](TPapPolar& p) { p.SubdivThreshold5 = 1.5L; },  // more than the 10-part width
       [](TPapPolar& p) { p.MediumEvery = 0; },
       [](TPapPolar& p) { p.MajorEvery = 1001; },
   };
@@ -390,7 +392,8 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
   }
   auto d = CreateDesign(4);
   auto& p = dynamic_cast<TPapPolar&>(*d);
-  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 100;
+  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
+  p.SubdivThreshold10 = 0.5L, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.1L;  // the dialog's limits
   EXPECT_TRUE(p.ValuesInRange());
 }
 
@@ -556,7 +559,7 @@ TEST_F(PolarTest, AxonometricNDividedAndChecks) {
   const std::function<void(TPapAxono&)> bad[] = {
       [](TPapAxono& x) { x.ScaleKind = 3; },       [](TPapAxono& x) { x.LeftAngle = 9; },
       [](TPapAxono& x) { x.RightAngle = 81; },     [](TPapAxono& x) { x.DivIndex = 4; },
-      [](TPapAxono& x) { x.DivCount = 101; },      [](TPapAxono& x) { x.MediumEvery = 0; },
+      [](TPapAxono& x) { x.DivCount = 501; },      [](TPapAxono& x) { x.MediumEvery = 0; },
       [](TPapAxono& x) { x.MajorEvery = 0; },
       [](TPapAxono& x) { x.ScaleKind = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
   };

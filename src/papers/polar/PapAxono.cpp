@@ -119,7 +119,7 @@ void TPapAxono::Assign(const TPap& other) {
 bool TPapAxono::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
   const auto angle = [](int32_t a) { return a >= 10 && a <= 80; };
-  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= 2 && DivCount <= 100 &&
+  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= 2 && DivCount <= 500 &&
          angle(LeftAngle) && angle(RightAngle) && FormulaInRange(MediumEvery, MajorEvery);
 }
 

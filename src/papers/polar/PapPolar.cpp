@@ -119,10 +119,10 @@ void TPapPolar::Assign(const TPap& other) {
 
 bool TPapPolar::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
-  const auto positive = [](Extended t) { return std::isfinite(t) && t > 0; };
-  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= 2 && DivCount <= 100 &&
-         SectorCount >= 0 && SectorCount <= 500 && PolarShape <= psQuarter && positive(SubdivThreshold10) &&
-         positive(SubdivThreshold5) && positive(SubdivThreshold2) && FormulaInRange(MediumEvery, MajorEvery);
+  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= 2 && DivCount <= 500 &&
+         SectorCount >= 0 && SectorCount <= 500 && PolarShape <= psQuarter &&
+         SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
+         FormulaInRange(MediumEvery, MajorEvery);
 }
 
 bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery) {
