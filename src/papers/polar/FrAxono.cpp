@@ -13,11 +13,6 @@
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
 
-namespace {
-// Away from 0 and 90 degrees, where the slopes' tangents vanish or grow without bound.
-constexpr long long kMinAngle = 10, kMaxAngle = 80;
-}  // namespace
-
 TFrAxono::TFrAxono(TPapAxono& design, QWidget* parent) : TFrOf(design, parent) {
   TPapAxono& d = design_;
   FrAxeCart1 = new TFrAxeCart(this);
@@ -84,8 +79,8 @@ void TFrAxono::DivChange() {
 
 void TFrAxono::BtApplyClick() {
   long long left = 0, right = 0;
-  if (!CheckIntegerEdit(EditLeftAngle, kMinAngle, kMaxAngle, left)) return;
-  if (!CheckIntegerEdit(EditRightAngle, kMinAngle, kMaxAngle, right)) return;
+  if (!CheckIntegerEdit(EditLeftAngle, TPapAxono::kLeastAngle, TPapAxono::kMostAngle, left)) return;
+  if (!CheckIntegerEdit(EditRightAngle, TPapAxono::kLeastAngle, TPapAxono::kMostAngle, right)) return;
   design_.LeftAngle = static_cast<int32_t>(left);
   design_.RightAngle = static_cast<int32_t>(right);
   DesignChanged(this);

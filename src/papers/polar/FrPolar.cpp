@@ -14,10 +14,6 @@
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
 
-namespace {
-constexpr long long kMaxSectors = 500;
-}  // namespace
-
 TFrPolar::TFrPolar(TPapPolar& design, QWidget* parent) : TFrOf(design, parent) {
   TPapPolar& d = design_;
   FrAxeRad = new TFrAxeCart(this);
@@ -78,7 +74,7 @@ void TFrPolar::DivChange() {
 
 void TFrPolar::BtApplyRadiiClick() {
   long long n = 0;
-  if (!CheckIntegerEdit(EditNbRadii, 0, kMaxSectors, n)) return;
+  if (!CheckIntegerEdit(EditNbRadii, 0, TPapPolar::kMostSectors, n)) return;
   design_.SectorCount = static_cast<int32_t>(n);
   DesignChanged(this);
 }

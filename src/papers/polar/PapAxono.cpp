@@ -56,7 +56,7 @@ struct TAxonoGrid {
 
 // 1 / tan of an angle in degrees, the angle held to what the editor allows.
 Extended Cotangent(int32_t degrees) {
-  return 1 / std::tan(std::clamp(degrees, 10, 80) * std::numbers::pi_v<Extended> / 180);
+  return 1 / std::tan(std::clamp(degrees, TPapAxono::kLeastAngle, TPapAxono::kMostAngle) * std::numbers::pi_v<Extended> / 180);
 }
 }  // namespace
 
@@ -118,8 +118,8 @@ void TPapAxono::Assign(const TPap& other) {
 
 bool TPapAxono::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
-  const auto angle = [](int32_t a) { return a >= 10 && a <= 80; };
-  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= 2 && DivCount <= 500 &&
+  const auto angle = [](int32_t a) { return a >= kLeastAngle && a <= kMostAngle; };
+  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
          angle(LeftAngle) && angle(RightAngle) && FormulaInRange(MediumEvery, MajorEvery);
 }
 

@@ -7,7 +7,9 @@
 class TPapAxono : public TPap {
  public:
   uint8_t ScaleKind = 0;  // metric, imperial or "N divided"
-  int32_t LeftAngle = 30, RightAngle = 45;  // degrees, 10 to 80
+  int32_t LeftAngle = 30, RightAngle = 45;  // degrees
+  // Away from 0 and 90 degrees, where the slopes' tangents vanish or grow without bound.
+  static constexpr int32_t kLeastAngle = 10, kMostAngle = 80;
   int32_t DivIndex = 3;
   int32_t DivCount = 20;
   int32_t MajorEvery = 2, MediumEvery = 5;

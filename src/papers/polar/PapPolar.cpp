@@ -32,14 +32,6 @@ void SubdivideInterval(std::vector<TPolarCircle>& out, int parts, Extended from,
 }
 }  // namespace
 
-bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind) {
-  // "N divided" keeps the index of the list shown before it.
-  int32_t count = ScaleKind(scaleKind).DivisionCount;
-  if (scaleKind == skNDivided)
-    for (uint8_t k = skMetric; k <= lastKind; ++k) count = std::max(count, ScaleKind(k).DivisionCount);
-  return scaleKind <= lastKind && divIndex >= 0 && divIndex < count;
-}
-
 void TPapPolar::CreateShape(const char* name, uint8_t shape, Extended ratio, uint8_t orientation) {
   TPap::Create();
   TakeRow(4);
@@ -119,14 +111,10 @@ void TPapPolar::Assign(const TPap& other) {
 
 bool TPapPolar::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
-  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= 2 && DivCount <= 500 &&
-         SectorCount >= 0 && SectorCount <= 500 && PolarShape <= psQuarter &&
+  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
+         SectorCount >= 0 && SectorCount <= kMostSectors && PolarShape <= psQuarter &&
          SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
          FormulaInRange(MediumEvery, MajorEvery);
-}
-
-bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery) {
-  return mediumEvery >= 1 && mediumEvery <= 1000 && majorEvery >= 1 && majorEvery <= 1000;
 }
 
 TPolarFrame TPapPolar::Frame(int32_t width, int32_t height) const {

@@ -29,6 +29,7 @@ class TPapPolar : public TPap {
   int32_t DivIndex = 1;
   int32_t DivCount = 10;
   int32_t SectorCount = 8;
+  static constexpr int32_t kMostSectors = 500;  // what the editor accepts
   bool WithSubdiv = true;
   uint8_t PolarShape = psFull;
   Extended SubdivThreshold10 = 1.0L, SubdivThreshold5 = 0.5L, SubdivThreshold2 = 0.2L;
@@ -72,9 +73,3 @@ class TPapQuartPolar : public TPapPolar {
  public:
   void Create() override;
 };
-
-// Whether the scale kind is one of those up to lastKind and the index lies in
-// the division list the axis editor shows for it.
-bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind);
-// Whether a lines formula lies within what the formula dialog accepts.
-bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery);
