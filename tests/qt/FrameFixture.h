@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QLocale>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -30,21 +31,26 @@ class TFrameFixture : public QObject {
     if (preview_) preview_->view.UpdateAreaRect();
     return *dynamic_cast<D*>(design_.get());
   }
-  // A frame of class F for the current design.
-  template <class F>
-  F& Frame() {
+  // A frame of class F for the design d, or for the current design.
+  template <class F, class D>
+  F& Frame(D& d) {
     frame_.reset();
-    auto* f = new F(dynamic_cast<std::remove_reference_t<decltype(std::declval<F>().Design())>&>(*design_), nullptr);
+    auto* f = new F(d, nullptr);
     FollowEditor(*f);
     frame_.reset(f);
     return *f;
   }
+  template <class F>
+  F& Frame() {
+    return Frame<F>(dynamic_cast<std::remove_reference_t<decltype(std::declval<F>().Design())>&>(*design_));
+  }
   TPreviewProbe& Preview() { return *preview_; }
+  bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
 
   // Types text, applies it, and reports whether the preview repainted.
   bool Apply(QLineEdit* edit, QAbstractButton* button, const QString& text) {
     edit->setText(text);
-    return Preview().Repaints([&] { button->click(); });
+    return Repaints([&] { button->click(); });
   }
   QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
