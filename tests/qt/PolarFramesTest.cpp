@@ -17,6 +17,7 @@
 #include "papers/rectangular/PapCart.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/Subdivision.h"
+#include "toolkit/Subdivisions.h"
 #include "toolkit/TraitMulti.h"
 
 namespace {
@@ -175,6 +176,17 @@ class TPolarFramesTest : public TFrameFixture {
     QVERIFY(!Settings.WithSubdiv);
     QVERIFY(Preview().Repaints([&] { fr.FrSubdiv->RBWith->click(); }));
     QVERIFY(d.WithSubdiv);
+    // The thresholds dialog edits the design's own thresholds.
+    d.SubdivThreshold10 = 1.25L;
+    watch_.OnDialog([&](QDialog* dlg) {
+      auto* w = qobject_cast<TWinSubdiv*>(dlg);
+      QVERIFY(w);
+      QCOMPARE(w->Edit10->text(), QString("1.25"));
+      w->Edit10->setText("3");
+      w->BtOK->click();
+    });
+    QVERIFY(Preview().Repaints([&] { fr.FrSubdiv->BtThresh->click(); }));
+    QCOMPARE(double(d.SubdivThreshold10), 3.0);
   }
 
   // ---- axonometric ----
