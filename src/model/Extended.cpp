@@ -24,5 +24,13 @@ int32_t Saturate(Extended r) {
 }
 }  // namespace
 
-int32_t Nearest(Extended v) { return Saturate(std::nearbyintl(v)); }
+// lrintl rounds as nearbyintl in the round-to-nearest mode the program never
+// leaves, in one store: no saving of the floating-point environment, no
+// switch of the control word for a truncating conversion.
+int32_t Nearest(Extended v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<Extended>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (v <= static_cast<Extended>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(std::lrintl(v));
+}
 int32_t TruncInt(Extended v) { return Saturate(std::truncl(v)); }

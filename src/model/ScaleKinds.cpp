@@ -60,3 +60,15 @@ TEndLabels EndLabels(uint8_t kind, int32_t divIndex, bool abscissa) {
     default: return {};
   }
 }
+
+bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind) {
+  // "N divided" keeps the index of the list shown before it.
+  int32_t count = ScaleKind(scaleKind).DivisionCount;
+  if (scaleKind == skNDivided)
+    for (uint8_t k = skMetric; k <= lastKind; ++k) count = std::max(count, ScaleKind(k).DivisionCount);
+  return scaleKind <= lastKind && divIndex >= 0 && divIndex < count;
+}
+
+bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery) {
+  return mediumEvery >= 1 && mediumEvery <= kMostLinesEvery && majorEvery >= 1 && majorEvery <= kMostLinesEvery;
+}

@@ -46,3 +46,11 @@ struct TEndLabels {
 TEndLabels EndLabels(uint8_t kind, int32_t divIndex, bool abscissa);
 // The upper value of a quadratic or square-root scale, for its division index (clamped).
 int32_t PowerRange(int32_t divIndex);
+// What the axis editor's count button and the lines formula dialog accept.
+constexpr int32_t kLeastDivCount = 2, kMostDivCount = 500;
+constexpr int32_t kMostLinesEvery = 1000;
+// Whether the scale kind is one of those up to lastKind and the index lies in
+// the division list the axis editor shows for it.
+bool DivIndexInRange(uint8_t scaleKind, int32_t divIndex, uint8_t lastKind);
+// Whether a lines formula lies within what the formula dialog accepts.
+bool FormulaInRange(int32_t mediumEvery, int32_t majorEvery);

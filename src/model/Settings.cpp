@@ -1,6 +1,7 @@
 #include "model/Settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "model/DataDir.h"
@@ -122,6 +123,11 @@ TSettings TSettings::Load(const uint8_t* at) {
   s.LabelFontName = GetShortString(at + 232, 50);
   s.HideSplash = at[283] != 0;
   return s;
+}
+
+bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2) {
+  return std::isfinite(t10) && t10 >= kLeastThreshold10 && t5 >= kLeastThreshold5 && t2 >= kLeastThreshold2 &&
+         t10 >= t5 && t5 >= t2;
 }
 
 void ApplyUnitFactor() { UnitFactor = Settings.UnitSystem == 1 ? 1.0L / 2.54L : 1.0L; }

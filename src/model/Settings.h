@@ -93,6 +93,11 @@ struct TUnitTable {
 };
 extern const TUnitTable UnitMargin, QuarterStep, HalfStep, UnitStep, DoubleStep, TripleStep;
 
+// The least subdivision thresholds (cm) the thresholds dialog accepts; it
+// also keeps them in falling order.
+constexpr Extended kLeastThreshold10 = 0.5L, kLeastThreshold5 = 0.25L, kLeastThreshold2 = 0.1L;
+bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2);
+
 void ApplyUnitFactor();  // UnitFactor from Settings.UnitSystem
 void ResetLineSets();
 void ResetSettings();  // all defaults, the built-in stock, no holidays

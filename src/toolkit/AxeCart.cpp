@@ -175,7 +175,7 @@ void TFrAxeCart::ShowFormula() {
 
 void TFrAxeCart::BtApplyClick() {
   long long n = 0;
-  if (!CheckIntegerEdit(EditDiv, 2, 500, n)) return;
+  if (!CheckIntegerEdit(EditDiv, kLeastDivCount, kMostDivCount, n)) return;
   if (divCount_) *divCount_ = static_cast<int32_t>(n);
   DesignChanged(this);
 }

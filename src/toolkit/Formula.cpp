@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ScaleKinds.h"
 #include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
 
@@ -64,8 +65,8 @@ void TWinFormula::SetFormula(const QString& title, int32_t* mediumEvery, int32_t
 
 bool TWinFormula::ApplyFormula() {
   long long medium = 0, major = 0;
-  if (!CheckIntegerEdit(EditMedium, 1, 1000, medium)) return false;
-  if (!CheckIntegerEdit(EditHeavy, 1, 1000, major)) return false;
+  if (!CheckIntegerEdit(EditMedium, 1, kMostLinesEvery, medium)) return false;
+  if (!CheckIntegerEdit(EditHeavy, 1, kMostLinesEvery, major)) return false;
   *medium_ = static_cast<int32_t>(medium);
   *major_ = static_cast<int32_t>(major);
   DesignChanged(this);

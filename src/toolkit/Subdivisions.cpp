@@ -91,9 +91,9 @@ void TWinSubdiv::showEvent(QShowEvent* event) {
 void TWinSubdiv::accept() {
   if (!t10_ || !t5_ || !t2_) return QDialog::accept();
   long double v10 = 0, v5 = 0, v2 = 0;
-  if (!CheckDecimalEdit(Edit10, 2, 0.5L * UnitFactor, kNoMaximum, v10)) return;
-  if (!CheckDecimalEdit(Edit5, 2, 0.25L * UnitFactor, kNoMaximum, v5)) return;
-  if (!CheckDecimalEdit(Edit2, 2, 0.1L * UnitFactor, kNoMaximum, v2)) return;
+  if (!CheckDecimalEdit(Edit10, 2, kLeastThreshold10 * UnitFactor, kNoMaximum, v10)) return;
+  if (!CheckDecimalEdit(Edit5, 2, kLeastThreshold5 * UnitFactor, kNoMaximum, v5)) return;
+  if (!CheckDecimalEdit(Edit2, 2, kLeastThreshold2 * UnitFactor, kNoMaximum, v2)) return;
   if (v10 < v5 || v5 < v2) {
     QMessageBox::critical(this, "Tesselor",
                           "Incorrect entries : The limit for 2 subdivisions\n"

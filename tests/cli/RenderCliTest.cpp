@@ -82,9 +82,8 @@ TEST_F(RenderCli, ListKinds) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Count(r.out, "\n"), 44);
   EXPECT_NE(r.out.find("0\tTPapCart\tRectangular coordinates / Standard divisions\tbuilt\n"), std::string::npos);
-  EXPECT_NE(r.out.find("7\tTPapAxono\tPerspective\tnot built\n"), std::string::npos);
-  EXPECT_NE(r.out.find(std::string("43\tTPapWeekCal\tCalendars / Weekly\t") + (KindBuilt(43) ? "built\n" : "not built\n")),
-            std::string::npos);
+  EXPECT_NE(r.out.find("7\tTPapAxono\tPerspective\tbuilt\n"), std::string::npos);
+  EXPECT_NE(r.out.find("43\tTPapWeekCal\tCalendars / Weekly\tbuilt\n"), std::string::npos);
 }
 
 TEST_F(RenderCli, JsonIsTheDisplayList) {

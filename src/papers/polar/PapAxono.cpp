@@ -1,0 +1,167 @@
+#include "papers/polar/PapAxono.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "output/PageFrame.h"
+#include "papers/polar/PapPolar.h"
+#include "papers/rectangular/PapCart.h"
+#include "platform/Canvas.h"
+
+namespace {
+constexpr int64_t kMaxSteps = 100000;
+// Lines of one family; far more than any page holds at any angle the editor allows.
+constexpr int64_t kMaxFamilyLines = 1000000;
+
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The grid rectangle of one drawing and its two families of slanted lines.
+struct TAxonoGrid {
+  TCanvas& c;
+  int64_t n = 0;
+  Extended sp = 0;
+  int64_t left = 0, right = 0, top = 0, bottom = 0, W = 0, height = 0;
+
+  // Draws the lines c = c0, c0 + h, ... except those with c mod skipMod = skip (skipMod 0: all).
+  void RightFamily(Extended k, int64_t c0, int64_t h, int64_t skipMod, int64_t skip) const {
+    for (int64_t i = 0, cc = c0; i < kMaxFamilyLines; ++i, cc += h) {
+      const Extended d = cc * sp;
+      int64_t sx = right - Nearest(d), sy = bottom;
+      if (sx <= left) sx = left, sy = bottom + Nearest((d - W) / k);
+      int64_t ex = right, ey = bottom + Nearest(d / k);
+      if (ey > top) ex = right - Nearest(d + height * k), ey = top;
+      if (sy > top || ex <= left) break;
+      if (skipMod == 0 || cc % skipMod != skip) Line(sx, sy, ex, ey);
+    }
+  }
+  void LeftFamily(Extended k, int64_t h, int64_t skipMod) const {
+    for (int64_t i = 0, cc = 0; i < kMaxFamilyLines; ++i, cc += h) {
+      const Extended d = cc * sp;
+      int64_t sx = left, sy = bottom + Nearest(d / k);
+      if (sy >= top) sx = left + Nearest(d + height * k), sy = top;
+      int64_t ex = left + Nearest(d), ey = bottom;
+      if (ex > right) ex = right, ey = bottom + Nearest((d - W) / k);
+      if (sx >= right || ey > top) break;
+      if (skipMod == 0 || cc % skipMod != 0) Line(sx, sy, ex, ey);
+    }
+  }
+  void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) const {
+    c.MoveTo(Saturate(x1), Saturate(y1));
+    c.LineTo(Saturate(x2), Saturate(y2));
+  }
+};
+
+// 1 / tan of an angle in degrees, the angle held to what the editor allows.
+Extended Cotangent(int32_t degrees) {
+  return 1 / std::tan(std::clamp(degrees, TPapAxono::kLeastAngle, TPapAxono::kMostAngle) * std::numbers::pi_v<Extended> / 180);
+}
+}  // namespace
+
+void TPapAxono::Create() {
+  TPap::Create();
+  TakeRow(7);
+  DesignName = "Axonometric paper";
+  ScaleKind = skMetric;
+  LeftAngle = 30;
+  RightAngle = 45;
+  DivIndex = 3;
+  DivCount = 20;
+  MajorEvery = 2;
+  MediumEvery = 5;
+  WithVerticals = true;
+  LineSet = Settings.MultiLineSet;
+  Ratio = 0;
+  TakeSheet();
+  PlaceAreaFull(SheetWidth, SheetHeight);
+}
+
+void TPapAxono::CreateFromStream(TReader& r) {
+  TPap::CreateFromStream(r);
+  ScaleKind = r.Byte();
+  DivIndex = r.Int32();
+  DivCount = r.Int32();
+  WithVerticals = r.Bool();
+  MediumEvery = r.Int32();
+  MajorEvery = r.Int32();
+  LeftAngle = r.Int32();
+  RightAngle = r.Int32();
+}
+
+void TPapAxono::SaveToStream(TWriter& w) const {
+  TPap::SaveToStream(w);
+  w.Byte(ScaleKind);
+  w.Int32(DivIndex);
+  w.Int32(DivCount);
+  w.Bool(WithVerticals);
+  w.Int32(MediumEvery);
+  w.Int32(MajorEvery);
+  w.Int32(LeftAngle);
+  w.Int32(RightAngle);
+}
+
+void TPapAxono::Assign(const TPap& other) {
+  TPap::Assign(other);
+  const auto* o = dynamic_cast<const TPapAxono*>(&other);
+  if (!o) return;
+  ScaleKind = o->ScaleKind;
+  LeftAngle = o->LeftAngle;
+  RightAngle = o->RightAngle;
+  DivIndex = o->DivIndex;
+  DivCount = o->DivCount;
+  MajorEvery = o->MajorEvery;
+  MediumEvery = o->MediumEvery;
+  WithVerticals = o->WithVerticals;
+}
+
+bool TPapAxono::ValuesInRange() const {
+  if (!TPap::ValuesInRange()) return false;
+  const auto angle = [](int32_t a) { return a >= kLeastAngle && a <= kMostAngle; };
+  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
+         angle(LeftAngle) && angle(RightAngle) && FormulaInRange(MediumEvery, MajorEvery);
+}
+
+TDrawResult TPapAxono::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
+  if (!(AreaWidth > 0) || !std::isfinite(AreaWidth)) return {};
+  TAxonoGrid g{c};
+  if (ScaleKind == skNDivided) {
+    g.n = DivCount;
+    g.sp = static_cast<Extended>(width) / g.n;
+  } else {
+    const Extended u = UnitLength(ScaleKind), s = DivisionSize(ScaleKind, DivIndex);
+    g.n = int64_t{TruncInt(AreaWidth / u)} * Nearest(u / s);
+    g.sp = width * s / AreaWidth;
+  }
+  if (g.n < 0 || g.n > kMaxSteps || !(g.sp > 0) || !std::isfinite(g.sp)) return {};
+  g.left = Nearest((width - g.n * g.sp) / 2) - int64_t{OriginX};
+  g.W = Nearest(g.n * g.sp);
+  g.right = g.left + g.W;
+  g.top = OriginY;
+  g.height = height;
+  g.bottom = g.top + height;
+
+  const int64_t p = std::max(MediumEvery, 1), pq = p * std::max(MajorEvery, 1);
+  const Extended kr = Cotangent(RightAngle), kl = Cotangent(LeftAngle);
+  SelectPen(c, ls.Pen(2));
+  if (WithVerticals) {
+    for (int64_t a = 1; a < g.n; ++a) {
+      const int64_t x = g.left + Nearest(a * g.sp);
+      g.Line(x, g.top, x, g.bottom);
+    }
+  }
+  g.RightFamily(kr, 0, 1, p, g.n % p);
+  g.LeftFamily(kl, 1, p);
+  SelectPen(c, ls.Pen(1));
+  g.RightFamily(kr, g.n % p, p, pq, g.n % pq);
+  g.LeftFamily(kl, p, pq);
+  SelectPen(c, ls.Pen(0));
+  g.RightFamily(kr, g.n % pq, pq, 0, 0);
+  g.LeftFamily(kl, pq, 0);
+  const int32_t l = Saturate(g.left), r = Saturate(g.right), t = Saturate(g.top), b = Saturate(g.bottom);
+  c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+  return {};
+}
+
+TESSELOR_DESIGN(TPapAxono)

@@ -1,0 +1,75 @@
+#pragma once
+// Polar papers: concentric circles on a radial scale and a fan of radii, over
+// a full, half or quarter circle. The half and quarter kinds only change the
+// defaults; all three are stored as the full circle's kind.
+#include <vector>
+
+#include "model/Pap.h"
+#include "model/ScaleKinds.h"
+
+enum : uint8_t { psFull = 0, psHalf = 1, psQuarter = 2 };
+
+// Where the circles go on the canvas for one drawing: centre in logical
+// units, radius in cm, the canvas scales.
+struct TPolarFrame {
+  int32_t cx = 0, cy = 0;
+  Extended R = 0;
+  Extended sx = 0, sy = 0;
+};
+
+// One circle of the radial scale: radius in cm and pen level (0 major, 1 medium, 2 minor).
+struct TPolarCircle {
+  Extended r;
+  int level;
+};
+
+class TPapPolar : public TPap {
+ public:
+  uint8_t ScaleKind = 0;
+  int32_t DivIndex = 1;
+  int32_t DivCount = 10;
+  int32_t SectorCount = 8;
+  static constexpr int32_t kMostSectors = 500;  // what the editor accepts
+  bool WithSubdiv = true;
+  uint8_t PolarShape = psFull;
+  Extended SubdivThreshold10 = 1.0L, SubdivThreshold5 = 0.5L, SubdivThreshold2 = 0.2L;
+  int32_t MediumEvery = 5;
+  int32_t MajorEvery = 2;
+  bool IncreasingOutwards = true;
+
+  void Create() override;
+  void CreateFromStream(TReader& r) override;
+  void Assign(const TPap& other) override;
+  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
+                   TDrawMode mode) const override;
+  void SaveToStream(TWriter& w) const override;
+  bool ValuesInRange() const override;
+
+  // Centre, radius and scales for a drawing area of width x height (height
+  // negative) at the current origin; R is 0 when nothing can be drawn.
+  TPolarFrame Frame(int32_t width, int32_t height) const;
+  // The circles of the radial scale over radius R, in drawing order.
+  std::vector<TPolarCircle> Circles(Extended R) const;
+
+ protected:
+  // The part of Create shared by the three shapes.
+  void CreateShape(const char* name, uint8_t shape, Extended ratio, uint8_t orientation);
+
+ private:
+  // 10, 5, 2 or 1 parts for an interval w cm wide.
+  int SubdivisionsOf(Extended w) const;
+  void EqualSteps(std::vector<TPolarCircle>& out, Extended R, Extended s) const;
+  void LogCircles(std::vector<TPolarCircle>& out, Extended R) const;
+  void PowerCircles(std::vector<TPolarCircle>& out, Extended R) const;
+  void Radii(TCanvas& c, const TPolarFrame& f, const TLineSet& ls) const;
+};
+
+class TPapHalfPolar : public TPapPolar {
+ public:
+  void Create() override;
+};
+
+class TPapQuartPolar : public TPapPolar {
+ public:
+  void Create() override;
+};
