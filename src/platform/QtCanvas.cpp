@@ -153,7 +153,9 @@ void TQtCanvas::ApplyPen() {
 
 void TQtCanvas::ApplyBrush() {
   const TBrush& b = Brush();
-  p_.setBrush(b.style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(b.colour)));
+  // A hatched brush is drawn by the shapes themselves (see Ellipse): Qt's
+  // patterns come out at a different density in each vector format.
+  p_.setBrush(b.style == TBrushStyle::bsSolid ? QBrush(ToQColor(b.colour)) : QBrush(Qt::NoBrush));
 }
 
 
