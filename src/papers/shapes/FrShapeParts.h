@@ -8,7 +8,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
-class QStringList;
+#include <QStringList>
 class QPushButton;
 class QSlider;
 class QSpinBox;
