@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
@@ -95,11 +96,6 @@ struct TBytes {
   }
 };
 
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
-}
 }  // namespace
 
 class ShapesTest : public CoreTest {};
@@ -168,7 +164,7 @@ TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
     EXPECT_EQ(d->Ratio, c.ratio) << c.kind;
     c.set(*d);
     EXPECT_TRUE(d->ValuesInRange()) << c.kind;
-    const std::vector<uint8_t> bytes = Stream(*d);
+    const std::vector<uint8_t> bytes = DesignBytes(*d);
     ASSERT_EQ(bytes.size(), kBaseBytes + c.own.size()) << c.kind;
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kBaseBytes, bytes.end()), c.own) << c.kind;
     // The hand-made bytes read back into the same fields.
@@ -177,7 +173,7 @@ TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
     TReader r(made);
     auto back = CreateDesignFromStream(c.kind, r);
     EXPECT_EQ(r.Left(), 0u) << c.kind;
-    EXPECT_EQ(Stream(*back), bytes) << c.kind;
+    EXPECT_EQ(DesignBytes(*back), bytes) << c.kind;
   }
 }
 
