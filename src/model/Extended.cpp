@@ -24,5 +24,10 @@ int32_t Saturate(Extended r) {
 }
 }  // namespace
 
-int32_t Nearest(Extended v) { return Saturate(std::nearbyintl(v)); }
+int32_t Nearest(Extended v) {
+  // lrintl rounds as nearbyintl does in the default rounding mode, without
+  // saving the floating-point environment on every call.
+  if (v > -2147483648.5L && v < 2147483647.5L) return static_cast<int32_t>(std::lrintl(v));
+  return Saturate(std::rintl(v));
+}
 int32_t TruncInt(Extended v) { return Saturate(std::truncl(v)); }
