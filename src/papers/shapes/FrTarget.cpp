@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -61,6 +62,9 @@ TFrTarget::TFrTarget(TPapTarget& design, QWidget* parent) : TFrOf(design, parent
   Grid->verticalHeader()->setDefaultSectionSize(18);
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // Room for the header and every row, two columns and the scroll bar.
+  Grid->setFixedSize(2 * 40 + Grid->verticalScrollBar()->sizeHint().width() + 2 * Grid->frameWidth(),
+                     Grid->horizontalHeader()->sizeHint().height() + kRows * 18 + 2 * Grid->frameWidth());
   BtApply = new QPushButton("Apply", GroupBox2);
   auto* g2 = new QGridLayout(GroupBox2);
   g2->addWidget(CBShowScore, 0, 0);
