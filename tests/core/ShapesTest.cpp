@@ -469,6 +469,11 @@ TEST_F(ShapesTest, EllipticDialTicksStandAtEqualTrueAngles) {
     const double u = (l.a.x - 15000.0) / 15000, v = (l.a.y + 5000.0) / 5000;
     EXPECT_NEAR(u * u + v * v, 1, 0.001) << n;
   }
+  // The outline's gap spans the dead angle in true angle too.
+  ASSERT_EQ(dr.curves.size(), 1u);
+  const TPoint from = dr.curves[0].points.front(), to = dr.curves[0].points.back();
+  EXPECT_NEAR(std::atan2(from.y + 5000.0, from.x - 15000.0) * 180 / kPi, -45, 0.02);
+  EXPECT_NEAR(std::atan2(to.y + 5000.0, to.x - 15000.0) * 180 / kPi, -135, 0.02);
 }
 
 TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
