@@ -13,8 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
+#include "FrameFixture.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "papers/lines/FrNotch.h"
@@ -29,49 +28,13 @@ namespace {
 const QString kNl = "\n\r";
 }
 
-class TLinesFramesTest : public QObject {
+class TLinesFramesTest : public QObject, public TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
-
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame(D& d) {
-    frame_.reset();
-    auto* f = new F(d, nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
-  bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-    Settings.UnitSystem = 0;
-    ApplyUnitFactor();
-    UnitName = "cm";
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartFixture(); }
+  void cleanup() { StopFixture(); }
 
   // ---- handwriting lines ----
 

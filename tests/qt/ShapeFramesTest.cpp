@@ -13,8 +13,7 @@
 #include <memory>
 #include <numbers>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
+#include "FrameFixture.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
@@ -38,46 +37,13 @@ const QString kNl = "\n\r";
 constexpr long double kPi = std::numbers::pi_v<long double>;
 }  // namespace
 
-class TShapeFramesTest : public QObject {
+class TShapeFramesTest : public QObject, public TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
-
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame(D& d) {
-    frame_.reset();
-    auto* f = new F(d, nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
-  TPreviewProbe& Preview() { return *preview_; }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartFixture(); }
+  void cleanup() { StopFixture(); }
 
   // ---- counts read from edits ----
 
