@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "ModalWatch.h"
 #include "PreviewProbe.h"
@@ -54,6 +56,12 @@ class TFrameFixture {
     FollowEditor(*f);
     frame_.reset(f);
     return *f;
+  }
+  // The frame of the current design.
+  template <class F>
+  F& Frame() {
+    using D = std::remove_reference_t<decltype(std::declval<F>().Design())>;
+    return Frame<F>(dynamic_cast<D&>(*design_));
   }
   TPreviewProbe& Preview() { return *preview_; }
   bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }

@@ -13,8 +13,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
+#include "FrameFixture.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
@@ -61,55 +60,19 @@ TDrawn DrawForPreview(TPap& design) {
 const QString kNl = "\n\r";
 }  // namespace
 
-class TRectFramesTest : public QObject {
+class TRectFramesTest : public QObject, public TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
-
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();  // as the main window does with a new design
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F>
-  F& Frame() {
-    frame_.reset();
-    auto* f = new F(dynamic_cast<typename std::remove_reference_t<decltype(std::declval<F>().Design())>&>(*design_), nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
-  TPreviewProbe& Preview() { return *preview_; }
 
   // Types text, applies it, and reports whether the preview repainted.
   bool Apply(QLineEdit* edit, QAbstractButton* button, const QString& text) {
     edit->setText(text);
     return Preview().Repaints([&] { button->click(); });
   }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-    Settings.UnitSystem = 0;
-    ApplyUnitFactor();
-    UnitName = "cm";
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartFixture(); }
+  void cleanup() { StopFixture(); }
 
   // ---- customized divisions ----
 
