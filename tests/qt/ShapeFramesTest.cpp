@@ -197,6 +197,7 @@ class TShapeFramesTest : public QObject, public TFrameFixture {
     QTest::newRow("101") << "101" << INT_MIN << "101 is too high" + kNl + "Maximum allowed = 100";
     QTest::newRow("-3") << "-3" << INT_MIN << "-3 is too low" + kNl + "Minimum = 0";
     QTest::newRow("text") << "x1" << INT_MIN << "'x1' is not a valid integer value";
+    QTest::newRow("beyond 32 bits") << "3000000000" << INT_MIN << "'3000000000' is not a valid integer value";
   }
   void targetScores() {
     QFETCH(QString, cell);

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <climits>
+#include <cstdint>
 
 #include "model/Entry.h"
 #include "papers/shapes/FrShapeParts.h"
@@ -164,6 +165,8 @@ void TFrTarget::BtApplyClick() {
     const TEntryResult v = CheckInteger(text, LLONG_MIN, LLONG_MAX);
     if (!v.ok)
       message = v.message;
+    else if (v.value < INT32_MIN || v.value > INT32_MAX)  // not an integer of the conversion
+      message = "'" + text + "' is not a valid integer value";
     else if (v.value < 0)
       message = text + " is too low\n\rMinimum = 0";
     else if (v.value > 100)
