@@ -24,13 +24,10 @@ int32_t Saturate(Extended r) {
 }
 }  // namespace
 
-// lrintl rounds as nearbyintl in the round-to-nearest mode the program never
-// leaves, in one store: no saving of the floating-point environment, no
-// switch of the control word for a truncating conversion.
 int32_t Nearest(Extended v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<Extended>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (v <= static_cast<Extended>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(std::lrintl(v));
+  // lrintl rounds as nearbyintl does in the default rounding mode, without
+  // saving the floating-point environment on every call.
+  if (v > -2147483648.5L && v < 2147483647.5L) return static_cast<int32_t>(std::lrintl(v));
+  return Saturate(std::rintl(v));
 }
 int32_t TruncInt(Extended v) { return Saturate(std::truncl(v)); }

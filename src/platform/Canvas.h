@@ -27,7 +27,8 @@ using TColour = uint32_t;  // 0x00BBGGRR
 enum class TMapMode : int32_t { mmPixel = 0, mmHiMetric = 1 };
 enum class TPenStyle : int32_t { psSolid = 0, psDot = 1, psClear = 2 };
 enum class TPenMode : int32_t { pmCopy = 0, pmXor = 1, pmMask = 2 };
-enum class TBrushStyle : int32_t { bsSolid = 0, bsClear = 1 };
+// bsBDiagonal: 45-degree lines rising from left to right, background left as it is.
+enum class TBrushStyle : int32_t { bsSolid = 0, bsClear = 1, bsBDiagonal = 2 };
 
 // Font style bits, as stored in label and settings records.
 enum : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

@@ -24,7 +24,7 @@ enum : uint32_t {
   TRANSPARENT = 1, WINDING = 2, GM_COMPATIBLE = 1,
   R2_MASKPEN = 9, R2_XORPEN = 7, R2_COPYPEN = 13,
   PS_SOLID = 0, PS_DOT = 2, PS_NULL = 5, PS_ENDCAP_FLAT = 0x200, PS_JOIN_MITER = 0x2000, PS_GEOMETRIC = 0x10000,
-  BS_SOLID = 0, BS_NULL = 1,
+  BS_SOLID = 0, BS_NULL = 1, BS_HATCHED = 2, HS_BDIAGONAL = 3,
   FW_NORMAL = 400, FW_BOLD = 700, DEFAULT_CHARSET = 1, OUT_TT_PRECIS = 4,
   kStockBlackPen = 0x80000007, kStockNullPen = 0x80000008, kStockWhiteBrush = 0x80000000, kStockSystemFont = 0x8000000D,
 };
@@ -263,9 +263,10 @@ class TEmfWriter {
     const uint32_t slot = NextSlot(brushHandle_, kBrushSlot);
     const size_t at = Begin(EMR_CREATEBRUSHINDIRECT);
     U32(slot);
-    U32(b.style == TBrushStyle::bsClear ? BS_NULL : BS_SOLID);
+    const bool hatched = b.style == TBrushStyle::bsBDiagonal;
+    U32(b.style == TBrushStyle::bsClear ? uint32_t{BS_NULL} : hatched ? uint32_t{BS_HATCHED} : uint32_t{BS_SOLID});
     U32(b.colour & 0x00FFFFFF);
-    U32(0);
+    U32(hatched ? uint32_t{HS_BDIAGONAL} : 0u);
     End(at);
     Replace(brushHandle_, slot);
   }

@@ -153,9 +153,10 @@ void TQtCanvas::ApplyPen() {
 
 void TQtCanvas::ApplyBrush() {
   const TBrush& b = Brush();
-  p_.setBrush(b.style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(b.colour)));
+  // A hatched brush is drawn by the shapes themselves (see Ellipse): Qt's
+  // patterns come out at a different density in each vector format.
+  p_.setBrush(b.style == TBrushStyle::bsSolid ? QBrush(ToQColor(b.colour)) : QBrush(Qt::NoBrush));
 }
-
 
 void TQtCanvas::UsePenMode(bool withRasterOp) {
   const auto mode = withRasterOp ? rop_ : QPainter::CompositionMode_SourceOver;
@@ -225,7 +226,38 @@ void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenMode(true);
-  p_.drawEllipse(MapRect(x1, y1, x2, y2));
+  const QRectF box = MapRect(x1, y1, x2, y2);
+  if (Brush().style == TBrushStyle::bsBDiagonal) HatchEllipse(box);
+  p_.drawEllipse(box);  // filled when solid; the outline over a hatch
+}
+
+// Lines rising 45 degrees from left to right, 2 mm apart along x on the page
+// (8 pixels on a pixel mapping), on one grid for the whole page so that
+// hatched shapes laid over each other look as one; one device pixel wide.
+void TQtCanvas::HatchEllipse(const QRectF& box) {
+  const double a = box.width() / 2, b = box.height() / 2;
+  if (!(a > 0) || !(b > 0)) return;
+  const double step = MapMode() == TMapMode::mmHiMetric ? std::max(1.0, 200 * (DevPerLogicalX() + DevPerLogicalY()) / 2) : 8.0;
+  const QPointF c = box.center();
+  const double reach = std::hypot(a, b), mid = c.x() + c.y();
+  const double first = std::ceil((mid - reach) / step), last = std::floor((mid + reach) / step);
+  if (!(last - first < 20000)) return;  // a hatch finer than the eye sees
+  // Each line x + y = n step (device y down) cut by the ellipse:
+  // t^2 (1/a^2 + 1/b^2) - 2 e t / b^2 + e^2 / b^2 - 1 = 0, x = cx + t.
+  const double A = 1 / (a * a) + 1 / (b * b);
+  QVector<QLineF> lines;
+  for (double n = first; n <= last; ++n) {
+    const double e = n * step - mid;
+    const double B = -2 * e / (b * b), C = e * e / (b * b) - 1;
+    const double disc = B * B - 4 * A * C;
+    if (!(disc > 0)) continue;
+    const double t1 = (-B - std::sqrt(disc)) / (2 * A), t2 = (-B + std::sqrt(disc)) / (2 * A);
+    lines.append(QLineF(c.x() + t1, c.y() + e - t1, c.x() + t2, c.y() + e - t2));
+  }
+  const QPen saved = p_.pen();
+  p_.setPen(QPen(QBrush(ToQColor(Brush().colour)), 0));
+  p_.drawLines(lines);
+  p_.setPen(saved);
 }
 
 void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {

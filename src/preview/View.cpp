@@ -48,6 +48,14 @@ void LeaveZoom() {
 void FollowEditor(TFrEditor& frame) {
   QObject::connect(&frame, &TFrEditor::Changed, &frame, [] { RefreshPreview(); });
   QObject::connect(&frame, &TFrEditor::ColoursChanged, &frame, [] { LeaveZoom(); });
+  QObject::connect(&frame, &TFrEditor::AreaChanged, &frame, [] {
+    if (!WinView || !CurrentDesign) return;
+    WinView->LeaveZoom();
+    WinView->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
+    WinView->Relayout();
+    WinView->UpdateAreaRect();
+    WinView->RefreshMargins();
+  });
 }
 
 namespace {

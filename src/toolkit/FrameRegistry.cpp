@@ -58,6 +58,10 @@ void DesignChanged(QWidget* from) {
   if (TFrEditor* f = TFrEditor::Of(from)) emit f->Changed();
 }
 
+void DesignAreaChanged(QWidget* from) {
+  if (TFrEditor* f = TFrEditor::Of(from)) emit f->AreaChanged();
+}
+
 void DesignColoursChanged(QWidget* from) {
   if (TFrEditor* f = TFrEditor::Of(from)) emit f->ColoursChanged();
 }

@@ -31,6 +31,8 @@ class TFrEditor : public QWidget {
   void Changed();
   // Only colours or widths changed: the small preview draws without them.
   void ColoursChanged();
+  // The drawing area was placed again (and its Ratio may have changed).
+  void AreaChanged();
 
  protected:
   // The frame is one column: what is added comes below what was added before, above a stretch.
@@ -60,6 +62,7 @@ class TFrOf : public TFrEditor {
 // What an editor calls after writing into the design: the signal of the frame it lies in.
 void DesignChanged(QWidget* from);
 void DesignColoursChanged(QWidget* from);
+void DesignAreaChanged(QWidget* from);
 
 using TFrameFactory = TFrEditor* (*)(TPap& design, QWidget* parent);
 

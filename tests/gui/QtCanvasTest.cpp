@@ -230,6 +230,36 @@ TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
   EXPECT_EQ(Rgb(outlineOnly, 30, 30), kWhite);
 }
 
+TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
+  const auto disc = [](TCanvas& c, int32_t r) {
+    c.SetPen({0, 0, TPenStyle::psClear});
+    c.SetBrush({0x000000FF, TBrushStyle::bsBDiagonal});
+    c.Ellipse(50 - r, 50 - r, 50 + r, 50 + r);
+  };
+  const QImage one = Render(100, 100, 1.0, [&](TCanvas& c) { disc(c, 40); });
+  // Rows through the middle: lines every 8 pixels, the background between them untouched.
+  for (int y : {40, 50, 60}) {
+    const std::vector<int> xs = InkInRow(one, y);
+    ASSERT_GE(xs.size(), 8u) << y;
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 8) << y;
+    for (int x : xs) EXPECT_EQ(Rgb(one, x, y), kRed);
+  }
+  // Rising from left to right: one row lower, the line stands one pixel to the left.
+  const std::vector<int> row = InkInRow(one, 50);
+  const int x0 = *std::find_if(row.begin(), row.end(), [](int x) { return x >= 45; });
+  EXPECT_EQ(Rgb(one, x0 - 1, 51), kRed);
+  EXPECT_EQ(Rgb(one, x0 + 1, 51), kWhite);
+  // Nothing outside the ellipse: the corner of its box stays white.
+  for (int y = 10; y < 20; ++y)
+    for (int x = 10; x < 20 - (y - 10); ++x) EXPECT_EQ(Rgb(one, x, y), kWhite) << x << "," << y;
+  // A smaller disc laid over it falls on the same lines.
+  const QImage two = Render(100, 100, 1.0, [&](TCanvas& c) {
+    disc(c, 40);
+    disc(c, 17);
+  });
+  EXPECT_EQ(one, two);
+}
+
 TEST_F(QtCanvasTest, RasterPenModesCombineWithTheImage) {
   const struct {
     TPenMode mode;

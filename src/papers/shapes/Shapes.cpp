@@ -1,0 +1,13 @@
+#include "papers/shapes/Shapes.h"
+
+#include <cmath>
+
+#include "output/PageFrame.h"
+
+TPoint AreaCentre(int32_t width, int32_t height) {
+  return {width / 2 - OriginX, height / 2 + OriginY};
+}
+
+TPoint OnEllipse(TPoint c, Extended rx, Extended ry, Extended a) {
+  return {c.x + Nearest(rx * std::cos(a)), c.y + Nearest(ry * std::sin(a))};
+}
