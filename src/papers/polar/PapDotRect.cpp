@@ -1,0 +1,113 @@
+#include "papers/polar/PapDotRect.h"
+
+#include <cmath>
+
+#include "model/Entry.h"
+#include "output/PageFrame.h"
+#include "papers/polar/PapDot.h"
+
+namespace {
+struct TDotAxis {
+  Extended s = 0, used = 0;  // step and used length, cm
+  int64_t n = -1;            // steps; -1 when the axis cannot be laid out
+};
+
+constexpr Extended kMaxAxisSteps = 100000;
+
+TDotAxis LinearAxis(uint8_t kind, int32_t divIndex, int32_t divCount, Extended length) {
+  TDotAxis a;
+  Extended n = -1;
+  switch (kind) {
+    case skMetric:
+    case skImperial:
+      a.s = DivisionSize(kind, divIndex);
+      a.used = FitToStep(length, a.s);
+      n = std::nearbyintl(a.used / a.s);
+      break;
+    case skNDivided:
+      if (divCount < 1) return {};
+      a.used = length;
+      n = divCount;
+      a.s = length / divCount;
+      break;
+    default: return {};
+  }
+  if (!(n >= 0) || n > kMaxAxisSteps) return {};
+  a.n = static_cast<int64_t>(n);
+  return a;
+}
+}  // namespace
+
+bool DotAxisInRange(uint8_t kind, int32_t divIndex, int32_t divCount) {
+  switch (kind) {
+    case skMetric: return divIndex == 2 || divIndex == 3;
+    case skImperial: return divIndex >= 3 && divIndex <= 5;
+    case skNDivided: return divCount >= 2 && divCount <= 100;
+    default: return false;
+  }
+}
+
+void TPapDotRect::Create() {
+  TPapCart::Create();
+  TakeRow(2);
+  DesignName = "Rectangle of dots";
+  XScaleKind = YScaleKind = skMetric;
+  XDivIndex = YDivIndex = 2;
+  XDivCount = YDivCount = 10;
+  WithSubdiv = true;
+  Ratio = 0;
+  LineSet = Settings.DotLineSet;
+  PlaceAreaInset(SheetWidth, SheetHeight);
+}
+
+bool TPapDotRect::ValuesInRange() const {
+  return TPapCart::ValuesInRange() && DotAxisInRange(XScaleKind, XDivIndex, XDivCount) &&
+         DotAxisInRange(YScaleKind, YDivIndex, YDivCount);
+}
+
+TDrawResult TPapDotRect::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {
+  if (!(AreaWidth > 0) || !(AreaHeight > 0) || !std::isfinite(AreaWidth) || !std::isfinite(AreaHeight)) return {};
+  const Extended sx = width / AreaWidth, sy = height / AreaHeight;
+  const TDotAxis h = LinearAxis(XScaleKind, XDivIndex, XDivCount, AreaWidth);
+  TDotAxis v;
+  if (YScaleKind == kQuarterRows) {
+    v.s = h.s / 4;
+    const Extended n = v.s > 0 ? std::truncl(AreaHeight / v.s) : -1;
+    if (n >= 0 && n <= kMaxAxisSteps) {
+      v.n = static_cast<int64_t>(n);
+      v.used = v.n * v.s;
+    }
+  } else {
+    v = LinearAxis(YScaleKind, YDivIndex, YDivCount, AreaHeight);
+  }
+  if (h.n < 0 || v.n < 0 || (h.n + 1) * (v.n + 1) > kMaxDots) return {};
+  const Extended px = h.s * sx, py = v.s * sy;
+  const int32_t x0 = -OriginX, y0 = OriginY;
+  const int32_t xo = x0 + Nearest((AreaWidth - h.used) * sx / 2);
+  const int32_t yo = y0 + Nearest((AreaHeight - v.used) * sy / 2);
+  TDotStamp dots(c, ls, mode, sx, sy, x0, y0);
+  for (int64_t r = 0; r <= v.n; ++r) {
+    const int32_t y = yo + Nearest(r * py);
+    if (r % 2 == 1 && WithSubdiv) {
+      for (int64_t k = 0; k < h.n; ++k) dots.Dot(xo + Nearest((k + 0.5L) * px), y);
+    } else {
+      for (int64_t k = 0; k <= h.n; ++k) dots.Dot(xo + Nearest(k * px), y);
+    }
+  }
+  return {};
+}
+
+void TPapDotIso::Create() {
+  TPapDotRect::Create();
+  TakeRow(38);
+  DesignName = "Isometric dots paper";
+  XDivIndex = 3;
+  YScaleKind = kQuarterRows;
+}
+
+bool TPapDotIso::ValuesInRange() const {
+  return TPapCart::ValuesInRange() && DotAxisInRange(XScaleKind, XDivIndex, XDivCount) && YScaleKind == kQuarterRows;
+}
+
+TESSELOR_DESIGN(TPapDotRect)
+TESSELOR_DESIGN(TPapDotIso)
