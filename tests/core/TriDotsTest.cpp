@@ -11,8 +11,11 @@
 #include "model/Pap.h"
 #include "model/Stream.h"
 #include "papers/polar/PapDotCircle.h"
+#include "papers/polar/PapDotIso.h"
 #include "papers/polar/PapDotRect.h"
+#include "papers/polar/PapDotHex.h"
 #include "papers/polar/PapDotTri.h"
+#include "papers/polar/PapHexAxes.h"
 #include "papers/polar/PapTriAxes.h"
 
 namespace {

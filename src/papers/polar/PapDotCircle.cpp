@@ -5,9 +5,9 @@
 
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "papers/polar/PapDot.h"
+#include "papers/polar/DotStamp.h"
 #include "papers/polar/PapDotRect.h"
-#include "papers/polar/PapTriAxes.h"
+#include "papers/polar/Lattice.h"
 
 void TPapDotCircle::Create() {
   TPap::Create();
@@ -91,7 +91,7 @@ bool TPapDotCircle::ValuesInRange() const {
 }
 
 TDrawResult TPapDotCircle::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {
-  if (!(AreaWidth > 0) || !(AreaHeight > 0) || !std::isfinite(AreaWidth) || !std::isfinite(AreaHeight)) return {};
+  if (!AreaDrawable(*this)) return {};
   const TSideSteps st = SideSteps(ScaleKind, DivIndex, DivCount, AreaWidth, 2, false);
   const int64_t rays = SectorCount > 0 ? SectorCount : 0;
   if (st.n < 0 || (rays + 1) * (st.n + 1) > kMaxDots) return {};

@@ -4,7 +4,8 @@
 
 #include "model/Entry.h"
 #include "output/PageFrame.h"
-#include "papers/polar/PapDot.h"
+#include "papers/polar/DotStamp.h"
+#include "papers/polar/Lattice.h"
 
 namespace {
 struct TDotAxis {
@@ -66,7 +67,7 @@ bool TPapDotRect::ValuesInRange() const {
 }
 
 TDrawResult TPapDotRect::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {
-  if (!(AreaWidth > 0) || !(AreaHeight > 0) || !std::isfinite(AreaWidth) || !std::isfinite(AreaHeight)) return {};
+  if (!AreaDrawable(*this)) return {};
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
   const TDotAxis h = LinearAxis(XScaleKind, XDivIndex, XDivCount, AreaWidth);
   TDotAxis v;
@@ -97,17 +98,4 @@ TDrawResult TPapDotRect::Draw(TCanvas& c, int32_t width, int32_t height, const T
   return {};
 }
 
-void TPapDotIso::Create() {
-  TPapDotRect::Create();
-  TakeRow(38);
-  DesignName = "Isometric dots paper";
-  XDivIndex = 3;
-  YScaleKind = kQuarterRows;
-}
-
-bool TPapDotIso::ValuesInRange() const {
-  return TPapCart::ValuesInRange() && DotAxisInRange(XScaleKind, XDivIndex, XDivCount) && YScaleKind == kQuarterRows;
-}
-
 TESSELOR_DESIGN(TPapDotRect)
-TESSELOR_DESIGN(TPapDotIso)

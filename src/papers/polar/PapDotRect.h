@@ -1,6 +1,6 @@
 #pragma once
 // Rectangular lattices of dots, rows optionally staggered (WithSubdiv is the
-// staggered flag), and the isometric lattice with rows a quarter step apart.
+// staggered flag).
 #include "papers/rectangular/PapCart.h"
 
 // Only in isometric designs: rows a quarter of the horizontal step apart.
@@ -15,11 +15,5 @@ class TPapDotRect : public TPapCart {
   void Create() override;
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
-  bool ValuesInRange() const override;
-};
-
-class TPapDotIso : public TPapDotRect {
- public:
-  void Create() override;
   bool ValuesInRange() const override;
 };

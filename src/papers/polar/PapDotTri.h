@@ -1,6 +1,6 @@
 #pragma once
-// Triangular lattices of dots filling an equilateral triangle or a regular
-// hexagon; the fields and stream are the triangular axes' ones.
+// A triangular lattice of dots filling an equilateral triangle; the fields
+// and stream are the triangular axes' ones.
 #include "papers/polar/PapTriAxes.h"
 
 class TPapDotTri : public TPapTriAxes {
@@ -9,11 +9,4 @@ class TPapDotTri : public TPapTriAxes {
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
   bool ValuesInRange() const override;
-};
-
-class TPapDotHex : public TPapDotTri {
- public:
-  void Create() override;
-  TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
-                   TDrawMode mode) const override;
 };

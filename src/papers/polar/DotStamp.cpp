@@ -1,4 +1,4 @@
-#include "papers/polar/PapDot.h"
+#include "papers/polar/DotStamp.h"
 
 #include <cmath>
 
