@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "model/Pap.h"
+#include "model/ListPap.h"
 #include "model/Stream.h"
 #include "papers/polar/PapDotCircle.h"
 #include "papers/polar/PapDotIso.h"
@@ -581,4 +582,34 @@ TEST_F(TriDotsTest, CircleOfDotsPolarLayoutBytes) {
   EXPECT_EQ(c->MajorEvery, 7);
   EXPECT_FALSE(c->IncreasingOutwards);
   EXPECT_EQ(Stream(*CopyDesign(*c)), bytes);
+}
+
+// A saved-designs file holding every lattice kind loads whole: each design
+// comes back as its own class, drawing as before, byte for byte.
+TEST_F(TriDotsTest, SavedDesignsFileHoldsEveryLatticeKind) {
+  const int kinds[] = {2, 3, 8, 9, 10, 11, 38};
+  TListPap list;
+  for (int k : kinds) {
+    auto d = CreateDesign(k);
+    ASSERT_TRUE(d) << k;
+    SetArea(*d, 12.3, 15.6);
+    if (auto* c = dynamic_cast<TPapCart*>(d.get())) c->XScaleKind = skNDivided, c->XDivCount = 7;
+    if (auto* c = dynamic_cast<TPapDotCircle*>(d.get())) c->SectorCount = 5;
+    list.AddCopy(*d, "lattice " + std::to_string(k));
+  }
+  TListPap back;
+  ASSERT_TRUE(back.Parse(list.FileBytes()));
+  ASSERT_EQ(back.Count(), std::size(kinds));
+  EXPECT_EQ(back.FileBytes(), list.FileBytes());
+  for (size_t i = 0; i < back.Count(); ++i) {
+    TPap& a = *list.SavedDesign(i);
+    TPap& b = *back.SavedDesign(i);
+    EXPECT_EQ(typeid(a), typeid(b)) << kinds[i];
+    const TMetafile ma = Render(a), mb = Render(b);
+    ASSERT_EQ(ma.Records.size(), mb.Records.size()) << kinds[i];
+    for (size_t r = 0; r < ma.Records.size(); ++r) {
+      const TRecord &x = ma.Records[r], &y = mb.Records[r];
+      EXPECT_TRUE(x.op == y.op && x.args == y.args && x.points == y.points) << kinds[i] << " record " << r;
+    }
+  }
 }
