@@ -5,11 +5,6 @@
 #include "model/Pap.h"
 #include "papers/rectangular/PapCart.h"
 
-namespace {
-// More steps than this per side cannot be told apart on any device.
-constexpr Extended kMaxSideSteps = 100000;
-}  // namespace
-
 Extended HalfRootThree() { return std::sqrt(3.0L) / 2; }
 
 bool AreaDrawable(const TPap& d) {

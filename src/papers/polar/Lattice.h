@@ -9,13 +9,15 @@ class TPap;
 
 // The step of a lattice side and how many steps it takes.
 struct TSideSteps {
-  int64_t n = 0;    // steps along one side; 0 when nothing can be drawn
+  int64_t n = -1;   // steps along one side; -1 when nothing can be drawn
   Extended s = 0;   // cm per step
 };
+// More steps than this along one side cannot be told apart on any device.
+constexpr Extended kMaxSideSteps = 100000;
 // Steps for a length holding `parts` sides (1 triangle, 2 hexagon or circle
 // diameter). wholeUnits: a metric or imperial side is a whole number of the
 // scale's units, else a whole number of steps. Scale kinds other than the
-// three linear ones, and non-positive or non-finite lengths, give n = 0.
+// three linear ones, and non-positive or non-finite lengths, give n = -1.
 TSideSteps SideSteps(uint8_t scaleKind, int32_t divIndex, int32_t divCount, Extended length, int parts,
                      bool wholeUnits);
 // Whether i is a multiple of m (only 0 is a multiple of 0).

@@ -2,39 +2,21 @@
 
 #include <cmath>
 
-#include "model/Entry.h"
 #include "output/PageFrame.h"
 #include "papers/polar/DotStamp.h"
 #include "papers/polar/Lattice.h"
 
 namespace {
-struct TDotAxis {
-  Extended s = 0, used = 0;  // step and used length, cm
-  int64_t n = -1;            // steps; -1 when the axis cannot be laid out
+// One axis: step, steps and the length they take, cm.
+struct TDotAxis : TSideSteps {
+  Extended used = 0;
 };
-
-constexpr Extended kMaxAxisSteps = 100000;
 
 TDotAxis LinearAxis(uint8_t kind, int32_t divIndex, int32_t divCount, Extended length) {
   TDotAxis a;
-  Extended n = -1;
-  switch (kind) {
-    case skMetric:
-    case skImperial:
-      a.s = DivisionSize(kind, divIndex);
-      a.used = FitToStep(length, a.s);
-      n = std::nearbyintl(a.used / a.s);
-      break;
-    case skNDivided:
-      if (divCount < 1) return {};
-      a.used = length;
-      n = divCount;
-      a.s = length / divCount;
-      break;
-    default: return {};
-  }
-  if (!(n >= 0) || n > kMaxAxisSteps) return {};
-  a.n = static_cast<int64_t>(n);
+  static_cast<TSideSteps&>(a) = SideSteps(kind, divIndex, divCount, length, 1, false);
+  // "N divided" spans the whole length; the others whole steps of it.
+  a.used = kind == skNDivided ? length : a.n * a.s;
   return a;
 }
 }  // namespace
@@ -74,7 +56,7 @@ TDrawResult TPapDotRect::Draw(TCanvas& c, int32_t width, int32_t height, const T
   if (YScaleKind == kQuarterRows) {
     v.s = h.s / 4;
     const Extended n = v.s > 0 ? std::truncl(AreaHeight / v.s) : -1;
-    if (n >= 0 && n <= kMaxAxisSteps) {
+    if (n >= 0 && n <= kMaxSideSteps) {
       v.n = static_cast<int64_t>(n);
       v.used = v.n * v.s;
     }
