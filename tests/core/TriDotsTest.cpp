@@ -146,6 +146,9 @@ TEST_F(TriDotsTest, CreateDefaults) {
   EXPECT_EQ(tri->XMediumEvery, 5);
   EXPECT_EQ(tri->XMajorEvery, 2);
   auto rect = Make<TPapDotRect>(2);
+  EXPECT_EQ(rect->XScaleKind, skMetric);
+  EXPECT_EQ(rect->YScaleKind, skMetric);
+  EXPECT_EQ(rect->XDivCount, 10);
   EXPECT_EQ(rect->XDivIndex, 2);
   EXPECT_EQ(rect->YDivIndex, 2);
   EXPECT_EQ(rect->YDivCount, 10);

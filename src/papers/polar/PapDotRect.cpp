@@ -34,9 +34,8 @@ void TPapDotRect::Create() {
   TPapCart::Create();
   TakeRow(2);
   DesignName = "Rectangle of dots";
-  XScaleKind = YScaleKind = skMetric;
+  // Both axes metric with 10 divisions, as on the grid.
   XDivIndex = YDivIndex = 2;
-  XDivCount = YDivCount = 10;
   WithSubdiv = true;
   Ratio = 0;
   LineSet = Settings.DotLineSet;
