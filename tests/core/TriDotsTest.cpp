@@ -265,6 +265,7 @@ TEST_F(TriDotsTest, GridsStayBoundedWhateverTheFields) {
       c.spoil(*d);
       const TMetafile mf = Render(*d);
       EXPECT_LT(mf.Records.size(), 200000u) << kind << " " << c.what;
+      EXPECT_GE(mf.FrameWidth, 100) << kind << " " << c.what;  // saturated, not wrapped round
     }
   }
   auto circle = Make<TPapDotCircle>(3);
