@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Pap.h"
 #include "model/ListPap.h"
@@ -78,12 +79,6 @@ std::vector<TPoint> DotsOf(const TMetafile& mf, int32_t D = 40) {
       out.push_back({r.args[0] + D / 2, r.args[1] - D / 2});
     }
   return out;
-}
-
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
 }
 
 // Little-endian pieces of a hand-written stream.
@@ -514,7 +509,7 @@ TEST_F(TriDotsTest, DotRenderingByMode) {
 // Every Cartesian-layout kind keeps the grid's 89 bytes; the isometric one
 // pinned byte by byte, its quarter rows included.
 TEST_F(TriDotsTest, CartesianLayoutBytes) {
-  for (int kind : {8, 10, 2, 38, 9, 11}) EXPECT_EQ(Stream(*CreateDesign(kind)).size(), kBaseSize + 89u) << kind;
+  for (int kind : {8, 10, 2, 38, 9, 11}) EXPECT_EQ(DesignBytes(*CreateDesign(kind)).size(), kBaseSize + 89u) << kind;
   auto d = Make<TPapDotIso>(38);
   d->XScaleKind = skImperial;
   d->XDivIndex = 4;
@@ -533,7 +528,7 @@ TEST_F(TriDotsTest, CartesianLayoutBytes) {
   Power2(own, 0), Zeros(own, 10);
   own.insert(own.end(), {1, 0, 1, 0});
   ASSERT_EQ(own.size(), 89u);
-  std::vector<uint8_t> bytes = Stream(*d);
+  std::vector<uint8_t> bytes = DesignBytes(*d);
   EXPECT_EQ(bytes[0], 38);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kBaseSize, bytes.end()), own);
   // Read back from the hand-written part.
@@ -570,7 +565,7 @@ TEST_F(TriDotsTest, CircleOfDotsPolarLayoutBytes) {
   Int(own, 6), Int(own, 7);
   own.push_back(0);
   ASSERT_EQ(own.size(), 54u);
-  std::vector<uint8_t> bytes = Stream(*d);
+  std::vector<uint8_t> bytes = DesignBytes(*d);
   EXPECT_EQ(bytes[0], 3);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kBaseSize, bytes.end()), own);
   own[13] = 0, own[14] = 1;  // full circle, with subdivisions
@@ -585,7 +580,7 @@ TEST_F(TriDotsTest, CircleOfDotsPolarLayoutBytes) {
   EXPECT_EQ(c->SectorCount, 500);
   EXPECT_EQ(c->MajorEvery, 7);
   EXPECT_FALSE(c->IncreasingOutwards);
-  EXPECT_EQ(Stream(*CopyDesign(*c)), bytes);
+  EXPECT_EQ(DesignBytes(*CopyDesign(*c)), bytes);
 }
 
 // A saved-designs file holding every lattice kind loads whole: each design
