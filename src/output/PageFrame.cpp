@@ -1,5 +1,8 @@
 #include "output/PageFrame.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "platform/Recording.h"
@@ -30,6 +33,9 @@ void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_
   d.Labels.DrawLabels(c, p.sx, -p.sy, mode);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
 }
+
+// The metafile frame's 1 mm margin, saturating with a size that already does.
+int32_t WithFrameMargin(int32_t size) { return static_cast<int32_t>(std::min<int64_t>(int64_t{size} + 100, INT32_MAX)); }
 }  // namespace
 
 void PrintPage(TCanvas& printer, const TPap& d) {
@@ -70,13 +76,13 @@ void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& d, bool 
   const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);
   mf.Records.clear();
   if (wholePage) {
-    mf.FrameWidth = Nearest(p.sx * PrintableWidth) + 100;
-    mf.FrameHeight = Nearest(p.sy * PrintableHeight) + 100;
+    mf.FrameWidth = WithFrameMargin(Nearest(p.sx * PrintableWidth));
+    mf.FrameHeight = WithFrameMargin(Nearest(p.sy * PrintableHeight));
     OriginX = kPageInset - p.L;
     OriginY = kPageInset - p.T;
   } else {
-    mf.FrameWidth = W + 100;
-    mf.FrameHeight = H + 100;
+    mf.FrameWidth = WithFrameMargin(W);
+    mf.FrameHeight = WithFrameMargin(H);
     OriginX = kPageInset;
     OriginY = kPageInset;
   }

@@ -70,6 +70,7 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
   if (const QPaintEngine* engine = p_.paintEngine()) {
     raster_ = engine->type() == QPaintEngine::Raster;
     rasterOps_ = engine->hasFeature(QPaintEngine::RasterOpModes);
+    pdf_ = engine->type() == QPaintEngine::Pdf;
   }
   // Whole-pixel snapping only means something when painter units are pixels.
   snap_ = raster_ && p_.worldTransform().type() <= QTransform::TxTranslate;
@@ -227,8 +228,24 @@ void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenMode(true);
   const QRectF box = MapRect(x1, y1, x2, y2);
-  if (Brush().style == TBrushStyle::bsBDiagonal) HatchEllipse(box);
-  p_.drawEllipse(box);  // filled when solid; the outline over a hatch
+  if (Brush().style == TBrushStyle::bsBDiagonal) {
+    HatchEllipse(box);
+    p_.drawEllipse(box);  // the outline over the hatch
+    return;
+  }
+  const double d = std::max(box.width(), box.height());
+  if (pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100 && Pen().style == TPenStyle::psSolid &&
+      qpen_.widthF() == 0.0 && Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
+      p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    // A disc in one colour, as the dot papers print thousands of: a round-capped
+    // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
+    QPen dot(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap);
+    p_.setPen(dot);
+    p_.drawLine(box.center(), box.center());
+    p_.setPen(qpen_);
+    return;
+  }
+  p_.drawEllipse(box);
 }
 
 // Lines rising 45 degrees from left to right, 2 mm apart along x on the page

@@ -72,6 +72,7 @@ class TQtCanvas : public TCanvas {
   double kx_, ky_;
   bool raster_ = false;  // pixel device: snap to whole pixels, no antialiasing
   bool rasterOps_ = false;
+  bool pdf_ = false;  // PDF and the printers that take PDF
   bool snap_ = false;
   QPen qpen_;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;

@@ -105,7 +105,10 @@ TEST_F(PapTest, CartCreateDefaults) {
   EXPECT_EQ(c->SubdivThreshold2, 0.3L);
   EXPECT_EQ(c->XDivIndex, 1);
   ExpectArea(*c, 1, 0, 19.93, 27.7);  // fallback sheet, inset left and bottom
-  EXPECT_FALSE(CreateDesign(2)) << "kinds not built are refused";
+  for (int k = 0; k < kKindCount; ++k)
+    if (!KindBuilt(k)) {
+      EXPECT_FALSE(CreateDesign(k)) << "kinds not built are refused: " << k;
+    }
   EXPECT_FALSE(CreateDesign(44));
   EXPECT_FALSE(CreateDesign(-1));
 }
@@ -202,10 +205,10 @@ TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
 TEST_F(PapTest, UnknownKindsAreRefused) {
   auto d = CreateDesign(0);
   const std::vector<uint8_t> a = DesignBytes(*d);
-  int unbuilt = 0;
-  while (unbuilt < kKindCount && KindBuilt(unbuilt)) ++unbuilt;
-  for (int k : {unbuilt, 44, 255}) {
-    if (k == kKindCount) continue;  // every kind built: 44 is the first unknown number
+  std::vector<int> kinds{44, 255};
+  for (int k = 0; k < kKindCount; ++k)
+    if (!KindBuilt(k)) kinds.push_back(k);
+  for (int k : kinds) {
     TReader r(a);
     EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;
   }

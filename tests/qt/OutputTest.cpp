@@ -23,6 +23,7 @@
 #include <functional>
 #include <array>
 
+#include "RunTool.h"
 #include "app/WinNbrepages.h"
 #include "app/WinPrnResolution.h"
 #include "model/Current.h"
@@ -105,23 +106,6 @@ QRect DarkBox(const QImage& img) {
   return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
 }
 
-// Lines of a recording, with the pen in force.
-bool Run(const QString& program, const QStringList& args, int timeoutMs = 120000) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(program, args);
-  if (!p.waitForFinished(timeoutMs)) {
-    p.kill();
-    p.waitForFinished();
-    qWarning() << program << "did not finish";
-    return false;
-  }
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    qWarning() << program << args << p.readAll();
-    return false;
-  }
-  return true;
-}
 }  // namespace
 
 class OutputTest : public QObject {

@@ -1,0 +1,31 @@
+#pragma once
+// How the dot papers put one dot: the line set's major pen is the dot, its
+// width the diameter in 0.01 mm. The draw mode picks the rendering.
+#include <cstdint>
+
+#include "model/Extended.h"
+#include "model/Pap.h"
+#include "platform/Canvas.h"
+
+// More dots than this in one drawing are not drawn at all.
+constexpr int64_t kMaxDots = 4000000;
+
+class TDotStamp {
+ public:
+  // sx, sy: canvas units per cm of the area; (x0, y0) the area's top-left corner.
+  TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx, Extended sy, int32_t x0, int32_t y0);
+  ~TDotStamp();
+  TDotStamp(const TDotStamp&) = delete;
+  TDotStamp& operator=(const TDotStamp&) = delete;
+
+  void Dot(int32_t x, int32_t y);
+
+ private:
+  TCanvas& c_;
+  TDrawMode mode_;
+  TBrush savedBrush_;
+  TColour colour_ = 0;
+  int32_t x0_ = 0, y0_ = 0;
+  int32_t dW_ = 0, dH_ = 0;  // printed dot, canvas units (dH negative)
+  int32_t pixels_ = 0;       // zoomed dot, screen pixels a side
+};
