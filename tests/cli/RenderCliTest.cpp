@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/DataDir.h"
 #include "model/ListPap.h"
@@ -217,22 +218,18 @@ TEST_F(RenderCli, EveryBuiltKindRendersItsDefaultPage) {
 
 TEST_F(RenderCli, BadInput) {
   const std::string out = dir_ + "/x.pdf";
-  const int unbuilt = FirstUnbuiltKind();
-  const std::string unbuiltArgs = unbuilt < 0 ? "--kind 0 --out " + out : "--kind " + std::to_string(unbuilt) + " --out " + out;
-  const std::string unbuiltSays =
-      unbuilt < 0 ? "" : std::string(KindClasses[unbuilt].ClassName) + ") is not built yet";
-  const struct {
+  struct TCase {
     std::string args;
     int status;
-    const char* says;
-  } cases[] = {
+    std::string says;
+  };
+  std::vector<TCase> cases = {
       {"--bogus --out " + out, 2, "unknown option '--bogus'"},
       {"--kind 44 --out " + out, 2, "--kind: 44 is out of range"},
       {"--kind two --out " + out, 2, "not a whole number"},
       {"--kind 0", 2, "--out FILE is required"},
       {"--kind 0 --out " + dir_ + "/x.doc", 2, "must end in"},
       {"--printable 20 --out " + out, 2, "--printable"},
-      {unbuiltArgs, unbuilt < 0 ? 0 : 1, unbuiltSays.c_str()},
       {"--saved nothing --out " + out, 1, "no saved design is named 'nothing'"},
       {"--kind 0 --out " + dir_ + "/no/such/dir/x.pdf", 1, "cannot write"},
       {"--kind 0 --paper B4 --out " + out, 2, "--paper: 'B4' is not A4"},
@@ -240,6 +237,9 @@ TEST_F(RenderCli, BadInput) {
       {"--kind 0 --paper A4 --diagram --out " + out, 2, "drop --diagram"},
       {"--kind 0 --paper A5 --printable 199.3x287 --out " + out, 1, "does not fit on A5 paper"},
   };
+  if (const int unbuilt = FirstUnbuiltKind(); unbuilt >= 0)
+    cases.push_back({"--kind " + std::to_string(unbuilt) + " --out " + out, 1,
+                      std::string(KindClasses[unbuilt].ClassName) + ") is not built yet"});
   for (const auto& c : cases) {
     const TRun r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args;
