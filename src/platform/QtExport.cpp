@@ -5,10 +5,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "model/DataDir.h"
 #include "platform/QtCanvas.h"
 #include "platform/Recording.h"
 
@@ -16,8 +16,6 @@ namespace {
 // 2540 dpi: one device pixel is exactly 0.01 mm.
 constexpr int kVectorDpi = 2540;
 constexpr double kPointsPerUnit = 72.0 / 2540.0;
-
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool HasFrame(const TMetafile& mf) { return mf.FrameWidth > 0 && mf.FrameHeight > 0; }
 
@@ -44,16 +42,24 @@ bool SetExactMediaBox(QByteArray& pdf, double widthPt, double heightPt) {
   return true;
 }
 
-// Writes through a temporary file in the target's directory, renamed on success.
+// Made in memory, then written byte for byte to the path as given (no
+// conversion of the name) through the one atomic writer, which names the reason of a failure.
 template <class WriteFn>
-bool WriteAtomically(const std::string& path, WriteFn write) {
-  QSaveFile file(ToQString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!write(file)) {
-    file.cancelWriting();
-    return false;
+bool WriteAtomically(const std::string& path, std::string* err, WriteFn write) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) {
+      if (err) *err = "cannot write " + path + ": the drawing could not be encoded";
+      return false;
+    }
   }
-  return file.commit();
+  return AtomicWriteFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), err);
+}
+
+bool Refuse(std::string* err, const std::string& path, const std::string& why) {
+  if (err) *err = "cannot write " + path + ": " + why;
+  return false;
 }
 }  // namespace
 
@@ -85,15 +91,15 @@ QByteArray PdfBytes(const TMetafile& mf) {
   return bytes;
 }
 
-bool WritePdf(const TMetafile& mf, const std::string& path) {
+bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err) {
   const QByteArray bytes = PdfBytes(mf);
-  if (bytes.isEmpty()) return false;
-  return WriteAtomically(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+  if (bytes.isEmpty()) return Refuse(err, path, "the page could not be made");
+  return WriteAtomically(path, err, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
-bool WriteSvg(const TMetafile& mf, const std::string& path) {
-  if (!HasFrame(mf)) return false;
-  return WriteAtomically(path, [&](QIODevice& out) {
+bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err) {
+  if (!HasFrame(mf)) return Refuse(err, path, "the page is empty");
+  return WriteAtomically(path, err, [&](QIODevice& out) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setResolution(kVectorDpi);  // with the size in 0.01 mm this makes width and height in mm
@@ -108,12 +114,23 @@ bool WriteSvg(const TMetafile& mf, const std::string& path) {
   });
 }
 
-QImage MetafileImage(const TMetafile& mf, double dpi) {
-  if (!HasFrame(mf) || !(dpi > 0)) return {};
+std::string ImageTooLarge(const TMetafile& mf, double dpi) {
+  if (!HasFrame(mf) || !(dpi > 0)) return "the page is empty";
   const double k = dpi / 2540.0;
   const double w = std::round(mf.FrameWidth * k), h = std::round(mf.FrameHeight * k);
-  if (w < 1 || h < 1 || w > 1e6 || h > 1e6) return {};
-  QImage image(int(w), int(h), QImage::Format_RGB32);
+  if (w < 1 || h < 1) return "the image would have no pixels";
+  // Four bytes a pixel; checked before any memory is taken.
+  if (w * h * 4 > double(kMaxImageBytes) || w > 1e6 || h > 1e6)
+    return "the image would take " + std::to_string(static_cast<long long>(w * h * 4 / (1 << 20))) +
+           " MB, more than the " + std::to_string(kMaxImageBytes >> 20) + " MB allowed";
+  return "";
+}
+
+QImage MetafileImage(const TMetafile& mf, double dpi) {
+  if (!ImageTooLarge(mf, dpi).empty()) return {};
+  const double k = dpi / 2540.0;
+  const int w = int(std::round(mf.FrameWidth * k)), h = int(std::round(mf.FrameHeight * k));
+  QImage image(w, h, QImage::Format_RGB32);
   if (image.isNull()) return {};
   image.fill(Qt::white);
   const int dotsPerMetre = int(std::lround(dpi / 0.0254));
@@ -124,8 +141,10 @@ QImage MetafileImage(const TMetafile& mf, double dpi) {
   return image;
 }
 
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi) {
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err) {
+  const std::string large = ImageTooLarge(mf, dpi);
+  if (!large.empty()) return Refuse(err, path, large);
   const QImage image = MetafileImage(mf, dpi);
-  if (image.isNull()) return false;
-  return WriteAtomically(path, [&](QIODevice& out) { return image.save(&out, "PNG"); });
+  if (image.isNull()) return Refuse(err, path, "the image could not be made");
+  return WriteAtomically(path, err, [&](QIODevice& out) { return image.save(&out, "PNG"); });
 }

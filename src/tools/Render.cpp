@@ -2,12 +2,15 @@
 // clipboard copy.
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Codepage.h"
 #include "model/DataDir.h"
@@ -47,6 +50,12 @@ long ParseNumber(const std::string& opt, const std::string& v, long lo, long hi)
   return n;
 }
 
+std::string FormatMm(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
 std::string Extension(const std::string& path) {
   const size_t dot = path.rfind('.');
   const size_t slash = path.rfind('/');
@@ -54,9 +63,16 @@ std::string Extension(const std::string& path) {
   return AsciiLower(path.substr(dot + 1));
 }
 
+// Designs with values out of range are left out, said once; the file itself is not touched here.
 void LoadSaved() {
-  if (!LoadSavedDesigns())
+  const bool ok = LoadSavedDesigns();
+  const std::vector<std::string>& out = SavedDesigns.LeftOut();
+  if (!ok && out.empty())
     Fail(1, "cannot read the saved designs in " + DataDir() + SavedDesignsFileName + ": the file is damaged");
+  if (out.empty()) return;
+  std::string names;
+  for (const std::string& n : out) names += (names.empty() ? "'" : ", '") + n + "'";
+  std::fprintf(stderr, "tesselor-render: saved designs left out for values out of range: %s\n", names.c_str());
 }
 
 int Run(int argc, char** argv) {
@@ -137,6 +153,8 @@ int Run(int argc, char** argv) {
   }
 
   if (home) SetDataDir(*home);
+  // Read only: nothing is created, and a data directory that is not one is an error.
+  if (const std::string problem = DataDirProblem(); !problem.empty()) Fail(1, "cannot use the data directory " + problem);
   if (!ReadSettings())
     Fail(1, "cannot read the settings in " + DataDir() + ConfigFileName + ": the file is damaged");
 
@@ -164,6 +182,13 @@ int Run(int argc, char** argv) {
     SetPrinterService(&*system);
   }
   TakePrintableSize(0);
+  // Below this the default placement of a design would turn its area inside out.
+  const Extended margins = 2 * UnitMargin.Value();
+  if (printable && (PrintableWidth <= margins || PrintableHeight <= margins)) {
+    const long least = static_cast<long>(std::ceil(10 * (margins * std::max(Settings.AccuracyX, Settings.AccuracyY) + 0.1L)));
+    Usage("--printable: " + FormatMm(printable->first) + "x" + FormatMm(printable->second) +
+          " mm cannot hold the margins of a drawing; each side must be more than " + std::to_string(least) + " mm");
+  }
 
   std::unique_ptr<TPap> owned;
   TPap* design = nullptr;
@@ -186,7 +211,17 @@ int Run(int argc, char** argv) {
 
   TQtTextMeasurer measurer;
   TMetafile mf;
-  RenderMetafile(mf, measurer, *design, wholePage, mode);
+  if (ext == "png") {
+    // Refused before any drawing: the image alone would exhaust memory.
+    const TSize frame = MetafileFrame(*design, wholePage);
+    mf.FrameWidth = frame.cx;
+    mf.FrameHeight = frame.cy;
+    if (const std::string large = ImageTooLarge(mf, dpi); !large.empty()) Fail(1, "cannot write " + *out + ": " + large);
+  }
+  if (!RenderMetafile(mf, measurer, *design, wholePage, mode))
+    Fail(1, "the design's drawing area lies outside any sheet: nothing was drawn");
+  // A page cut short is no success: nothing is written.
+  if (mf.Stopped) Fail(1, std::string(PageTooLargeMessage) + " Nothing was written to " + *out);
 
   bool ok = false;
   std::string err;
@@ -196,13 +231,14 @@ int Run(int argc, char** argv) {
   } else if (ext == "emf") {
     ok = WriteEmf(mf, *out, &measurer, &err);
   } else if (ext == "pdf") {
-    ok = WritePdf(mf, *out);
+    ok = WritePdf(mf, *out, &err);
   } else if (ext == "svg") {
-    ok = WriteSvg(mf, *out);
+    ok = WriteSvg(mf, *out, &err);
   } else {
-    ok = WritePng(mf, *out, dpi);
+    ok = WritePng(mf, *out, dpi, &err);
   }
-  if (!ok) Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
+  // The writers name the file and the reason.
+  if (!ok) Fail(1, err.empty() ? "cannot write " + *out : err);
   return 0;
 }
 }  // namespace
