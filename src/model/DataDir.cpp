@@ -111,31 +111,30 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
-  // The reason is the system's; the temporary's name means nothing to the user.
-  const auto fail = [&](const std::string& tmp) {
-    if (err) *err = "cannot write " + path + ": " + std::strerror(errno);
+  const auto fail = [&](const std::string& what, const std::string& tmp) {
+    if (err) *err = what + ": " + std::strerror(errno);
     if (!tmp.empty()) ::unlink(tmp.c_str());
     return false;
   };
   std::string tmp = path + kTempSuffix;
   const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return fail("");
+  if (fd < 0) return fail("cannot create a file in " + DirOf(path), "");
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       CloseKeepingErrno(fd);
-      return fail(tmp);
+      return fail("cannot write " + tmp, tmp);
     }
     done += static_cast<size_t>(n);
   }
   if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
     CloseKeepingErrno(fd);
-    return fail(tmp);
+    return fail("cannot sync " + tmp, tmp);
   }
-  if (::close(fd) != 0) return fail(tmp);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(tmp);
+  if (::close(fd) != 0) return fail("cannot close " + tmp, tmp);
+  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path, tmp);
   // Make the rename itself durable.
   const int dfd = ::open(DirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {

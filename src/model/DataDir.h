@@ -19,8 +19,8 @@ void SetDataDir(const std::string& dir);
 bool FileExists(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // Writes a temporary file beside path, syncs it and renames it over path.
-// On failure path is untouched, no temporary is left and err says why
-// ("cannot write FILE: reason").
+// On failure path is untouched, no temporary is left and err says which step
+// failed and the system's reason.
 bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err = nullptr);
 // Whether name is one of the temporaries AtomicWriteFile makes for a file named base.
 bool IsAtomicTemporaryOf(const std::string& name, const std::string& base);

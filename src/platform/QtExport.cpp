@@ -50,15 +50,15 @@ bool WriteAtomically(const std::string& path, std::string* err, WriteFn write) {
   {
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) {
-      if (err) *err = "cannot write " + path + ": the drawing could not be encoded";
+      if (err) *err = "the drawing could not be encoded";
       return false;
     }
   }
   return AtomicWriteFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), err);
 }
 
-bool Refuse(std::string* err, const std::string& path, const std::string& why) {
-  if (err) *err = "cannot write " + path + ": " + why;
+bool Refuse(std::string* err, const std::string& why) {
+  if (err) *err = why;
   return false;
 }
 }  // namespace
@@ -93,12 +93,12 @@ QByteArray PdfBytes(const TMetafile& mf) {
 
 bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err) {
   const QByteArray bytes = PdfBytes(mf);
-  if (bytes.isEmpty()) return Refuse(err, path, "the page could not be made");
+  if (bytes.isEmpty()) return Refuse(err, "the page could not be made");
   return WriteAtomically(path, err, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err) {
-  if (!HasFrame(mf)) return Refuse(err, path, "the page is empty");
+  if (!HasFrame(mf)) return Refuse(err, "the page is empty");
   return WriteAtomically(path, err, [&](QIODevice& out) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
@@ -143,8 +143,8 @@ QImage MetafileImage(const TMetafile& mf, double dpi) {
 
 bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err) {
   const std::string large = ImageTooLarge(mf, dpi);
-  if (!large.empty()) return Refuse(err, path, large);
+  if (!large.empty()) return Refuse(err, large);
   const QImage image = MetafileImage(mf, dpi);
-  if (image.isNull()) return Refuse(err, path, "the image could not be made");
+  if (image.isNull()) return Refuse(err, "the image could not be made");
   return WriteAtomically(path, err, [&](QIODevice& out) { return image.save(&out, "PNG"); });
 }

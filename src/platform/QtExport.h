@@ -13,7 +13,7 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
 
 // One page of exactly the frame, no margins. Empty on failure.
 QByteArray PdfBytes(const TMetafile& mf);
-// The path is used byte for byte; on failure err says "cannot write FILE: reason".
+// The path is used byte for byte; on failure err says why, as AtomicWriteFile does.
 bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // Size in mm, viewBox in 0.01 mm.
 bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err = nullptr);

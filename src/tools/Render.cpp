@@ -237,8 +237,8 @@ int Run(int argc, char** argv) {
   } else {
     ok = WritePng(mf, *out, dpi, &err);
   }
-  // The writers name the file and the reason.
-  if (!ok) Fail(1, err.empty() ? "cannot write " + *out : err);
+  // Every writer says why, whatever the format.
+  if (!ok) Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
   return 0;
 }
 }  // namespace

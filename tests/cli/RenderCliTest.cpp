@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -209,7 +210,9 @@ TEST_F(RenderCli, EveryFailedWriteNamesItsReason) {
     const std::string out = dir_ + "/plain/page." + ext;
     const TRun r = Run("--kind 0 --printable 200x287 --dpi 30 --out " + out);
     EXPECT_EQ(r.status, 1) << ext;
-    EXPECT_EQ(r.err, "tesselor-render: cannot write " + out + ": Not a directory\n") << ext;
+    EXPECT_EQ(r.err.rfind("tesselor-render: cannot write " + out + ": ", 0), 0u) << ext << ": " << r.err;
+    const std::string reason = ": Not a directory\n";
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), reason.size())), reason) << ext << ": " << r.err;
   }
   EXPECT_EQ(Slurp(dir_ + "/plain"), "x");
 }

@@ -379,5 +379,5 @@ TEST_F(DamagedValuesTest, DataDirectoryIsMadeOnlyToWrite) {
 
   SetDataDir(dir_);
   EXPECT_FALSE(AtomicWriteFile(dir_ + "/none/x.qvx", {1, 2}, &err));
-  EXPECT_EQ(err, "cannot write " + dir_ + "/none/x.qvx: No such file or directory");
+  EXPECT_NE(err.find(": No such file or directory"), std::string::npos) << err;
 }
