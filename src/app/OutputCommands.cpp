@@ -8,6 +8,7 @@
 #include "model/Current.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
+#include "platform/Recording.h"
 #include "toolkit/EntryEdit.h"
 
 const char* const CopiedMessage =
@@ -37,7 +38,10 @@ void PrintCurrentDesign(QWidget* parent) {
 
 void CopyCurrentDesign(QWidget* parent, bool wholePage) {
   if (!CurrentDesign) return;
-  CopyDesignToClipboard(*CurrentDesign, wholePage);
+  if (!CopyDesignToClipboard(*CurrentDesign, wholePage)) {
+    QMessageBox::warning(parent, kTitle, PageTooLargeMessage);
+    return;
+  }
   QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
 }
 

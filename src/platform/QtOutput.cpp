@@ -105,10 +105,11 @@ bool PrintDesign(TPap& design, int copies, std::string* err) {
 }
 
 
-QMimeData* DesignMimeData(TPap& design, bool wholePage) {
+QMimeData* DesignMimeData(TPap& design, bool wholePage, bool* stopped) {
   TQtTextMeasurer measurer;
   TMetafile mf;
   RenderMetafile(mf, measurer, design, wholePage, dmOutput);
+  if (stopped) *stopped = mf.Stopped;
   const std::vector<uint8_t> emf = EmfBytes(mf, &measurer);
   const QByteArray emfBytes(reinterpret_cast<const char*>(emf.data()), qsizetype(emf.size()));
   auto* data = new QMimeData;
@@ -123,8 +124,10 @@ QMimeData* DesignMimeData(TPap& design, bool wholePage) {
   return data;
 }
 
-void CopyDesignToClipboard(TPap& design, bool wholePage) {
-  QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage));
+bool CopyDesignToClipboard(TPap& design, bool wholePage) {
+  bool stopped = false;
+  QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage, &stopped));
+  return !stopped;
 }
 
 
