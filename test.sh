@@ -19,7 +19,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# Fuzzing of the two file readers (clang, libFuzzer, ASan, UBSan), starting from
+# Fuzzing of the two file readers and of the drawing of what they read (clang, libFuzzer, ASan, UBSan), starting from
 # seed files written by our own writers. Any crash or sanitizer report fails.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTESSELOR_FUZZ=ON -DTESSELOR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_targets
@@ -28,10 +28,13 @@ build-fuzz/fuzz_seeds build-fuzz/seeds
 mkdir -p build-fuzz/artifacts
 # A smaller quarantine keeps ASan's own memory well under the RSS limit.
 export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=64"
-for t in Config PersoPap; do
+# Draw reads saved designs files, as PersoPap does, and draws what it kept.
+for t in Config PersoPap Draw; do
+  seeds=$t
+  if [ "$t" = Draw ]; then seeds=PersoPap; fi
   mkdir -p "build-fuzz/corpus/$t"
   if ! build-fuzz/fuzz_$t -max_total_time=30 -rss_limit_mb=512 -malloc_limit_mb=256 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/artifacts/$t-" "build-fuzz/corpus/$t" "build-fuzz/seeds/$t" \
+      -artifact_prefix="build-fuzz/artifacts/$t-" "build-fuzz/corpus/$t" "build-fuzz/seeds/$seeds" \
       >"build-fuzz/fuzz_$t.log" 2>&1; then
     tail -n 80 "build-fuzz/fuzz_$t.log"
     echo "fuzz_$t failed: input kept in build-fuzz/artifacts/" >&2

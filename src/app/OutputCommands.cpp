@@ -15,6 +15,7 @@
 #include "platform/QtExport.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
+#include "platform/Recording.h"
 #include "toolkit/EntryEdit.h"
 
 const char* const NoPrinterMessage =
@@ -46,7 +47,10 @@ void PrintCurrentDesign(QWidget* parent) {
 
 void CopyCurrentDesign(QWidget* parent, bool wholePage) {
   if (!CurrentDesign) return;
-  CopyDesignToClipboard(*CurrentDesign, wholePage);
+  if (!CopyDesignToClipboard(*CurrentDesign, wholePage)) {
+    QMessageBox::warning(parent, kTitle, PageTooLargeMessage);
+    return;
+  }
   QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
 }
 

@@ -102,6 +102,8 @@ int RunTesselor(QApplication& app) {
     return 0;
   }
 
+  // Only the single instance owns the data files: a killed run's temporaries are its to remove.
+  RemoveLeftoverTemporaries();
   // A file that could not be read is kept aside before anything overwrites it.
   const TDamaged damaged = KeepDamagedDataFiles(settingsOk, designsOk);
   // One that could not be moved aside is never written over.
@@ -141,19 +143,10 @@ int RunTesselor(QApplication& app) {
     });
     TLastDesign last = ReadLastDesign();
     if (last.design) main.ReplaceCatalogDesign(std::move(last.design));
-    if (damaged.Any() || !last.keptAs.empty()) {
-      QString text = "A data file could not be read.";
-      if (!damaged.settingsKept.empty() || !damaged.designsKept.empty() || !last.keptAs.empty()) text += " It was kept as:";
-      if (!damaged.settingsKept.empty()) text += "\n" + QString::fromStdString(damaged.settingsKept);
-      if (!damaged.designsKept.empty()) text += "\n" + QString::fromStdString(damaged.designsKept);
-      if (!last.keptAs.empty()) text += "\n" + QString::fromStdString(last.keptAs);
-      const std::string dir = DataDir();
-      if (damaged.settingsKeepFailed)
-        text += QString("\n%1%2 could not be moved aside: it is left as it is and not written this time.")
-                    .arg(QString::fromStdString(dir), ConfigFileName);
-      if (damaged.designsKeepFailed)
-        text += QString("\n%1%2 could not be moved aside: it is left as it is and not written this time.")
-                    .arg(QString::fromStdString(dir), SavedDesignsFileName);
+    TDamaged told = damaged;
+    told.lastKept = last.keptAs;
+    if (const std::string message = DamagedDataMessage(told); !message.empty()) {
+      const QString text = QString::fromStdString(message);
       main.OnFirstShow = [text] { QMessageBox::warning(nullptr, kTitle, text); };
     }
     // Start-up timing for the benchmark: quit once the main window has painted.

@@ -21,6 +21,15 @@ void MakeDirs(const std::string& dir) {
     if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
 }
 
+void CloseKeepingErrno(int fd) {
+  const int e = errno;
+  ::close(fd);
+  errno = e;
+}
+
+// mkstemp's six letters.
+constexpr char kTempSuffix[] = ".XXXXXX";
+
 std::string DirOf(const std::string& path) {
   const size_t s = path.rfind('/');
   return s == std::string::npos ? "." : path.substr(0, s + 1);
@@ -41,8 +50,35 @@ std::string DataDir() {
     const char* home = std::getenv("HOME");
     dir = WithSlash(home && *home ? home : ".") + ".config/tesselor/";
   }
-  MakeDirs(dir);
   return dir;
+}
+
+std::string DataDirProblem() {
+  std::string dir = DataDir();
+  if (dir.size() > 1) dir.pop_back();  // the trailing '/' would hide what is there
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return errno == ENOENT ? "" : dir + ": " + std::strerror(errno);
+  return S_ISDIR(st.st_mode) ? "" : dir + " is not a directory";
+}
+
+bool EnsureDataDir(std::string* err) {
+  const std::string dir = DataDir();
+  MakeDirs(dir);
+  struct stat st {};
+  const bool there = ::stat(dir.c_str(), &st) == 0;
+  if (there && S_ISDIR(st.st_mode)) return true;
+  if (err) *err = "cannot create " + dir + ": " + std::strerror(there ? ENOTDIR : errno);
+  return false;
+}
+
+bool IsAtomicTemporaryOf(const std::string& name, const std::string& base) {
+  const size_t n = base.size(), k = sizeof kTempSuffix - 1;
+  if (name.size() != n + k || name.compare(0, n, base) != 0 || name[n] != '.') return false;
+  for (size_t i = n + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
 }
 
 bool FileExists(const std::string& path) {
@@ -80,7 +116,7 @@ bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes,
     if (!tmp.empty()) ::unlink(tmp.c_str());
     return false;
   };
-  std::string tmp = path + ".XXXXXX";
+  std::string tmp = path + kTempSuffix;
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) return fail("cannot create a file in " + DirOf(path), "");
   size_t done = 0;
@@ -88,13 +124,13 @@ bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes,
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
+      CloseKeepingErrno(fd);
       return fail("cannot write " + tmp, tmp);
     }
     done += static_cast<size_t>(n);
   }
   if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
-    ::close(fd);
+    CloseKeepingErrno(fd);
     return fail("cannot sync " + tmp, tmp);
   }
   if (::close(fd) != 0) return fail("cannot close " + tmp, tmp);

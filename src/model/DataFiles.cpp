@@ -1,5 +1,6 @@
 #include "model/DataFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <ctime>
 
 #include "model/DataDir.h"
+#include "model/LastDesign.h"
 #include "model/ListPap.h"
 #include "model/Settings.h"
 
@@ -70,5 +72,48 @@ TDamaged KeepDamagedDataFiles(bool settingsReadOk, bool designsReadOk) {
   const std::string dir = DataDir();
   KeepIfDamaged(settingsReadOk, dir + ConfigFileName, d.settingsKept, d.settingsKeepFailed);
   KeepIfDamaged(designsReadOk, dir + SavedDesignsFileName, d.designsKept, d.designsKeepFailed);
+  if (!designsReadOk) d.designsLeftOut = SavedDesigns.LeftOut();
   return d;
+}
+
+std::string DamagedDataMessage(const TDamaged& d) {
+  if (!d.Any() && d.designsLeftOut.empty() && d.lastKept.empty()) return "";
+  // Left-out designs only: the file itself was read.
+  const bool unreadable = !d.settingsKept.empty() || d.settingsKeepFailed || !d.lastKept.empty() ||
+                          ((!d.designsKept.empty() || d.designsKeepFailed) && d.designsLeftOut.empty());
+  std::string text;
+  if (!d.designsLeftOut.empty()) {
+    text = "These saved designs hold values out of range and were left out:";
+    for (const std::string& n : d.designsLeftOut) text += "\n\"" + n + "\"";
+    if (unreadable) text += "\n";
+  }
+  if (unreadable) text += "A data file could not be read.";
+  if (!d.settingsKept.empty() || !d.designsKept.empty() || !d.lastKept.empty())
+    text += unreadable ? " It was kept as:" : "\nThe file was kept as:";
+  if (!d.settingsKept.empty()) text += "\n" + d.settingsKept;
+  if (!d.designsKept.empty()) text += "\n" + d.designsKept;
+  if (!d.lastKept.empty()) text += "\n" + d.lastKept;
+  const std::string dir = DataDir();
+  const std::string notMoved = " could not be moved aside: it is left as it is and not written this time.";
+  if (d.settingsKeepFailed) text += "\n" + dir + ConfigFileName + notMoved;
+  if (d.designsKeepFailed) text += "\n" + dir + SavedDesignsFileName + notMoved;
+  return text;
+}
+
+int RemoveLeftoverTemporaries() {
+  const std::string dir = DataDir();
+  DIR* dp = ::opendir(dir.c_str());
+  if (!dp) return 0;
+  int removed = 0;
+  while (const dirent* e = ::readdir(dp)) {
+    const std::string name = e->d_name;
+    if (!IsAtomicTemporaryOf(name, ConfigFileName) && !IsAtomicTemporaryOf(name, SavedDesignsFileName) &&
+        !IsAtomicTemporaryOf(name, LastDesignFileName))
+      continue;
+    struct stat st {};
+    const std::string path = dir + name;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(dp);
+  return removed;
 }

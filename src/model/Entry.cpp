@@ -148,4 +148,8 @@ TEntryResult CheckDecimal(const std::string& editText, int decimals, long double
   return r;
 }
 
-Extended FitToStep(Extended a, Extended s) { return s > 0 ? s * std::truncl(a / s) : a; }
+Extended FitToStep(Extended a, Extended s) {
+  // A step so small that the count is no number leaves the length as it is: the result never exceeds a.
+  const Extended n = s > 0 ? std::truncl(a / s) : 0;
+  return s > 0 && std::isfinite(n) ? s * n : a;
+}

@@ -100,6 +100,16 @@ void TEtiquette::CentreV(int H) {
   UpdatePosition();
 }
 
+bool TEtiquette::ValuesInRange() const {
+  // Positions are on the sheet, bounded like any length of a design.
+  const Extended L = kMaxDesignLength;
+  constexpr int32_t kMaxCell = 100;  // tables have at most 100 columns and rows
+  return LabelFontSize > 0 && LabelFontSize <= kMaxLabelFontSize && LabelStyle <= 0x0F &&
+         LabelAngle >= -kMaxLabelAngle && LabelAngle <= kMaxLabelAngle && LabelX >= -L && LabelX <= L &&
+         LabelY >= -L && LabelY <= L && CellColumn >= -1 && CellColumn <= kMaxCell && CellRow >= -1 &&
+         CellRow <= kMaxCell;
+}
+
 void TEtiquette::DrawOutline(TCanvas& c) const {
   TPen p = c.Pen();
   p.style = TPenStyle::psDot;
@@ -116,10 +126,12 @@ void TEtiquette::DrawSelected(TCanvas& c) const {
 std::array<TPoint, 5> TEtiquette::DrawLabel(TCanvas& c, Extended sx, Extended sy, TDrawMode) const {
   // Every canvas turns text counter-clockwise on the page for a positive
   // escapement, so the angle goes through unchanged on every target.
-  c.SetFont({LabelFontName, -Nearest(LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * LabelAngle});
+  // Clamped, so that a damaged angle cannot overflow the escapement.
+  const int32_t angle = std::clamp(LabelAngle, -kMaxLabelAngle, kMaxLabelAngle);
+  c.SetFont({LabelFontName, -Nearest(LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * angle});
   const TSize ext = c.TextExtent(LabelText);
   const Extended cx = ext.cx, cy = ext.cy;
-  const Extended th = LabelAngle * std::numbers::pi_v<Extended> / 180;
+  const Extended th = angle * std::numbers::pi_v<Extended> / 180;
   const Extended ct = std::cos(th), st = std::sin(th);
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
@@ -149,6 +161,12 @@ void TListEtiquettes::ReadLabels(TReader& r) {
 void TListEtiquettes::WriteLabels(TWriter& w) const {
   w.Int32(static_cast<int32_t>(items_.size()));
   for (const auto& e : items_) e->WriteLabel(w);
+}
+
+bool TListEtiquettes::ValuesInRange() const {
+  for (const auto& e : items_)
+    if (!e->ValuesInRange()) return false;
+  return true;
 }
 
 void TListEtiquettes::AppendCopies(const TListEtiquettes& other) {

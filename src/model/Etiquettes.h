@@ -34,6 +34,8 @@ class TEtiquette {
   void AssignLabel(const TEtiquette& other);
   void ReadLabel(TReader& r);
   void WriteLabel(TWriter& w) const;
+  // Values the label dialog and the preview can produce.
+  bool ValuesInRange() const;
 
   void MoveBy(int dx, int dy);
   void UpdatePosition();
@@ -58,6 +60,7 @@ class TListEtiquettes {
 
   void ReadLabels(TReader& r);
   void WriteLabels(TWriter& w) const;
+  bool ValuesInRange() const;
   void AppendCopies(const TListEtiquettes& other);
   void DrawLabels(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) const;
   // The same on the preview, which keeps each label's outline for its hit tests.

@@ -11,6 +11,7 @@ const char* const LastDesignFileName = "Current.qvx";
 bool WriteLastDesign(const TPap& design, std::string* err) {
   TListPap one;
   one.Append(CopyDesign(design));
+  if (!EnsureDataDir(err)) return false;
   return AtomicWriteFile(DataDir() + LastDesignFileName, one.FileBytes(), err);
 }
 

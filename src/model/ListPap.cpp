@@ -51,12 +51,19 @@ bool TListPap::Parse(const std::vector<uint8_t>& bytes) {
     if (r.RawString() != ConfigMagic()) return false;
     const int32_t n = r.Int32();
     std::vector<std::unique_ptr<TPap>> read;
+    std::vector<std::string> leftOut;
     for (int32_t i = 0; i < n; ++i) {
       const uint8_t kind = r.Byte();
-      read.push_back(CreateDesignFromStream(kind, r));
-      if (read.back()->Kind != kind) return false;  // the two kind bytes disagree
+      std::unique_ptr<TPap> d = CreateDesignFromStream(kind, r);
+      if (d->Kind != kind) return false;  // the two kind bytes disagree
+      // Read to its end first: the next design starts there.
+      if (d->ValuesInRange())
+        read.push_back(std::move(d));
+      else
+        leftOut.push_back(d->DesignName);
     }
     items_ = std::move(read);
+    leftOut_ = std::move(leftOut);
     return true;
   } catch (const EStreamError&) {
     return false;
@@ -81,7 +88,7 @@ bool LoadSavedDesigns() {
   SavedDesigns.Clear();
   const std::string path = DataDir() + SavedDesignsFileName;
   if (!ReadWholeFile(path, bytes)) return !FileExists(path);  // there but unreadable: damaged
-  return SavedDesigns.Parse(bytes);
+  return SavedDesigns.Parse(bytes) && SavedDesigns.LeftOut().empty();
 }
 
 bool WriteSavedDesigns(std::string* err) {
@@ -89,5 +96,6 @@ bool WriteSavedDesigns(std::string* err) {
     if (err) *err = std::string(SavedDesignsFileName) + " could not be read and is kept as it is";
     return false;
   }
+  if (!EnsureDataDir(err)) return false;
   return AtomicWriteFile(DataDir() + SavedDesignsFileName, SavedDesigns.FileBytes(), err);
 }

@@ -11,7 +11,10 @@ class TListPap {
   size_t Count() const { return items_.size(); }
   TPap* SavedDesign(size_t i) const { return items_[i].get(); }
   void Append(std::unique_ptr<TPap> d) { items_.push_back(std::move(d)); }
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    leftOut_.clear();
+  }
   // Copy of current named name, appended.
   TPap* AddCopy(const TPap& current, const std::string& name);
   void DeleteDesign(size_t i);
@@ -21,18 +24,24 @@ class TListPap {
   std::string NextDefaultName() const;
 
   // The whole file; false (list untouched) when the bytes are not a valid file.
+  // A design whose stream reads but whose values no editor can produce is left
+  // out, the others kept; LeftOut() names those of the last Parse.
   bool Parse(const std::vector<uint8_t>& bytes);
+  const std::vector<std::string>& LeftOut() const { return leftOut_; }
   std::vector<uint8_t> FileBytes() const;
 
  private:
   std::vector<std::unique_ptr<TPap>> items_;
+  std::vector<std::string> leftOut_;
 };
 
 extern TListPap SavedDesigns;
 extern const char* const SavedDesignsFileName;  // "PersoPap.qvx"
 
 // From the data directory; a missing file gives an empty list. Returns false
-// when a file existed but could not be read (the list is then empty).
+// when a file existed but could not be read (the list is then empty) or when
+// designs were left out of it (SavedDesigns.LeftOut(), the others are kept):
+// either way the file is to be kept aside.
 bool LoadSavedDesigns();
 // Set when an unreadable saved designs file could not be moved aside: it is then never written over.
 extern bool SavedDesignsFileLocked;

@@ -79,6 +79,23 @@ void TPap::Assign(const TPap& o) {
   Labels.AppendCopies(o.Labels);
 }
 
+bool TPap::AreaInRange() const {
+  const Extended L = kMaxDesignLength;
+  const bool edges = InRange(AreaLeft, -L, L) && InRange(AreaTop, -L, L) && InRange(AreaRight, -L, L) &&
+                     InRange(AreaBottom, -L, L) && AreaRight - AreaLeft >= kMinAreaLength &&
+                     AreaBottom - AreaTop >= kMinAreaLength;
+  // The sizes the drawing divides by: recomputed from the edges when shown, but read as stored.
+  return edges && InRange(AreaWidth, -2 * L, 2 * L) && InRange(AreaHeight, -2 * L, 2 * L);
+}
+
+bool TPap::ValuesInRange() const {
+  const Extended L = kMaxDesignLength;
+  const bool sheet = InRange(SheetWidth, 0, L) && InRange(SheetHeight, 0, L) && SheetWidth > 0 && SheetHeight > 0;
+  // A fixed ratio comes from a kind's defaults: a plain number, never extreme.
+  const bool ratio = Ratio == 0 || InRange(Ratio, 0.001L, 1000);
+  return sheet && AreaInRange() && ratio && Orientation <= 1 && LineSet.ValuesInRange() && Labels.ValuesInRange();
+}
+
 void TPap::PlaceAreaFull(Extended w, Extended h) {
   AreaLeft = 0, AreaTop = 0, AreaRight = w, AreaBottom = h;
   ApplyRatio(w, h);

@@ -1,5 +1,6 @@
 #pragma once
 // The paper design base class, its stream and the placement of its drawing area.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +58,10 @@ class TPap {
   // Whether every field lies within what the editors can produce (finite reals,
   // counts, indexes, lengths and angles in their ranges). A design read from a
   // file that fails is left out. Kinds check their own fields after the base's.
-  virtual bool ValuesInRange() const { return true; }
+  virtual bool ValuesInRange() const;
+  // The part of it the page frame needs: the area's edges and sizes finite and
+  // within kMaxDesignLength, edges kMinAreaLength apart at least. Designs are drawn only then.
+  bool AreaInRange() const;
 
   void PlaceAreaFull(Extended w, Extended h);
   void PlaceAreaInset(Extended w, Extended h);
@@ -82,6 +86,20 @@ void TakePrintableSize(int orientation);
 // A new sheet: the printable size for orientation becomes PrintableWidth and
 // PrintableHeight, the area is fitted to it as asked, then its size updated.
 void TakeNewSheet(TPap& design, int orientation, TSheetFit fit);
+// Longest length a design may hold, cm: no sheet is larger than a few metres.
+constexpr Extended kMaxDesignLength = 500;
+// Shortest side of a drawing area, cm: the preview keeps the edges a pixel apart,
+// and the drawing scales fonts by the area, which must not blow them up.
+constexpr Extended kMinAreaLength = 0.001L;
+// Most lines one loop of a drawing may draw: closer lines cannot be told apart
+// on any sheet, and a loop over a count read from a design stays bounded.
+constexpr int32_t kMaxDrawLines = 100000;
+// Finite and within [lo, hi]; what ValuesInRange checks field by field.
+inline bool InRange(Extended v, Extended lo, Extended hi) { return v >= lo && v <= hi; }  // false for NaN
+template <std::integral T>
+bool InRange(T v, int64_t lo, int64_t hi) {
+  return static_cast<int64_t>(v) >= lo && static_cast<int64_t>(v) <= hi;
+}
 
 // The kind table: one row per kind number (papers/Kinds.inc).
 constexpr int kKindCount = 44;

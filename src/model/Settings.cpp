@@ -74,6 +74,25 @@ TLineSet TLineSet::Load(const uint8_t* at) {
   return s;
 }
 
+bool TLineSet::ValuesInRange() const {
+  return MajorWidth >= 0 && MajorWidth <= kMaxPenWidth && MediumWidth >= 0 && MediumWidth <= kMaxPenWidth &&
+         MinorWidth >= 0 && MinorWidth <= kMaxPenWidth;
+}
+
+bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2) {
+  // Entered in the display unit with two decimals: allow for the conversion back to cm.
+  const auto ok = [](Extended t, Extended floor) { return t >= floor * (1 - 1e-6L) && t <= 1.0e6L * 2.54L; };
+  return ok(t10, kLeastThreshold10) && ok(t5, kLeastThreshold5) && ok(t2, kLeastThreshold2) && t10 >= t5 && t5 >= t2;
+}
+
+bool TSettings::ValuesInRange() const {
+  return UnitSystem <= 1 && AccuracyX >= 0.98L && AccuracyX <= 1.02L && AccuracyY >= 0.98L && AccuracyY <= 1.02L &&
+         SingleLineSet.ValuesInRange() && MultiLineSet.ValuesInRange() && DotLineSet.ValuesInRange() &&
+         SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
+         LabelFontSize > 0 && LabelFontSize <= kMaxLabelFontSize && LabelStyle <= 0x0F &&
+         LabelAngle >= -kMaxLabelAngle && LabelAngle <= kMaxLabelAngle;
+}
+
 TSettings TSettings::Defaults() {
   TSettings s;
   s.SingleLineSet = BuiltInLineSets[0];
@@ -125,11 +144,6 @@ TSettings TSettings::Load(const uint8_t* at) {
   return s;
 }
 
-bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2) {
-  return std::isfinite(t10) && t10 >= kLeastThreshold10 && t5 >= kLeastThreshold5 && t2 >= kLeastThreshold2 &&
-         t10 >= t5 && t5 >= t2;
-}
-
 void ApplyUnitFactor() { UnitFactor = Settings.UnitSystem == 1 ? 1.0L / 2.54L : 1.0L; }
 
 void ResetLineSets() {
@@ -152,12 +166,13 @@ bool ParseSettingsFile(const std::vector<uint8_t>& bytes) {
     const uint8_t* rec = r.Raw(TSettings::kSize);
     const TSettings s = TSettings::Load(rec);
     // Values no dialog could have produced mark a damaged file.
-    if (s.UnitSystem > 1 || !(s.AccuracyX >= 0.98L && s.AccuracyX <= 1.02L) ||
-        !(s.AccuracyY >= 0.98L && s.AccuracyY <= 1.02L) || rec[232] > 50)
-      return false;
+    if (!s.ValuesInRange() || rec[232] > 50) return false;
     TListLineSet sets;
     const int32_t n = r.Int32();
-    for (int32_t i = 0; i < n; ++i) sets.Append(TLineSet::Load(r.Raw(TLineSet::kSize)));
+    for (int32_t i = 0; i < n; ++i) {
+      sets.Append(TLineSet::Load(r.Raw(TLineSet::kSize)));
+      if (!sets[sets.Count() - 1].ValuesInRange()) return false;
+    }
     if (r.RawString() != ConfigMagic()) return false;
     uint16_t rules = 0;
     TListDayYear days;
@@ -204,6 +219,7 @@ bool WriteSettings(std::string* err) {
     if (err) *err = std::string(ConfigFileName) + " could not be read and is kept as it is";
     return false;
   }
+  if (!EnsureDataDir(err)) return false;
   return AtomicWriteFile(DataDir() + ConfigFileName, SettingsFileBytes(), err);
 }
 

@@ -27,7 +27,10 @@ struct TLineSet {
   void Store(uint8_t* at) const;           // 48 bytes
   static TLineSet Load(const uint8_t* at);  // 48 bytes
   bool operator==(const TLineSet&) const = default;
+  // Widths the line editors can produce: 0 (dotted) to kMaxPenWidth.
+  bool ValuesInRange() const;
 };
+constexpr int32_t kMaxPenWidth = 100;  // 0.01 mm
 
 enum { kBuiltInLineSetCount = 5 };
 extern const TLineSet BuiltInLineSets[kBuiltInLineSetCount];
@@ -69,9 +72,15 @@ struct TSettings {
   bool HideSplash = false;
 
   static TSettings Defaults();
+  // Values the dialogs can produce (accuracy, unit, thresholds, label defaults, line sets).
+  bool ValuesInRange() const;
   void Store(uint8_t* at) const;            // 288 bytes
   static TSettings Load(const uint8_t* at);  // 288 bytes
 };
+
+// The label dialog: rotation in degrees, font cell height in 0.01 mm.
+constexpr int32_t kMaxLabelAngle = 360;
+constexpr Extended kMaxLabelFontSize = 100000;
 
 // Program-wide state.
 extern TSettings Settings;
@@ -94,7 +103,7 @@ struct TUnitTable {
 extern const TUnitTable UnitMargin, QuarterStep, HalfStep, UnitStep, DoubleStep, TripleStep;
 
 // The least subdivision thresholds (cm) the thresholds dialog accepts; it
-// also keeps them in falling order.
+// also keeps them in falling order; its ceiling is far above any sheet.
 constexpr Extended kLeastThreshold10 = 0.5L, kLeastThreshold5 = 0.25L, kLeastThreshold2 = 0.1L;
 bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2);
 

@@ -25,6 +25,9 @@ void PutShortString(uint8_t* at, const std::string& utf8, size_t room) {
 std::string GetShortString(const uint8_t* at, size_t room) {
   size_t n = at[0];
   if (n > room) n = room;
+  // A length byte that covers NUL bytes: the name ends at the first, as every list shows it.
+  const auto* p = static_cast<const uint8_t*>(std::memchr(at + 1, 0, n));
+  if (p) n = static_cast<size_t>(p - (at + 1));
   return DecodeFileString(std::string(reinterpret_cast<const char*>(at + 1), n));
 }
 

@@ -47,7 +47,7 @@ class TReader {
   const uint8_t* Raw(size_t n);
   std::string String();
   std::string RawString();
-  // string[room]: the length byte is clamped to the room.
+  // string[room]: the length byte is clamped to the room; the string ends at a NUL byte.
   std::string ShortString(size_t room);
 
  private:

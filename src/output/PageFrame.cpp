@@ -22,6 +22,9 @@ TPaperScale PaperScale(const TPap& d) {
   return {sx, sy, Nearest(sx * d.AreaLeft), Nearest(sy * d.AreaTop)};
 }
 
+// The drawing divides by the area's sizes: they must be there too (the files may hold them as 0).
+bool Drawable(const TPap& d) { return d.AreaInRange() && d.AreaWidth > 0 && d.AreaHeight > 0; }
+
 // Steps shared by the printer and the metafile once the offsets are set.
 void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_t h, TDrawMode mode) {
   c.SetBkTransparent(true);
@@ -33,12 +36,10 @@ void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_
   d.Labels.DrawLabels(c, p.sx, -p.sy, mode);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
 }
-
-// The metafile frame's 1 mm margin, saturating with a size that already does.
-int32_t WithFrameMargin(int32_t size) { return static_cast<int32_t>(std::min<int64_t>(int64_t{size} + 100, INT32_MAX)); }
 }  // namespace
 
 void PrintPage(TCanvas& printer, const TPap& d) {
+  if (!Drawable(d)) return;
   const TPaperScale p = PaperScale(d);
   OriginX = kPageInset - p.L;
   OriginY = kPageInset - p.T;
@@ -53,6 +54,7 @@ TRect PreviewAreaRect(const TPap& d) {
 }
 
 TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
+  if (!Drawable(d)) return {};
   c.SetBkTransparent(true);
   OriginX = OriginY = 0;
   const TPoint vp = c.ViewportOrg();
@@ -71,21 +73,25 @@ TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
   return r;
 }
 
-void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& d, bool wholePage, TDrawMode mode) {
+TSize MetafileFrame(const TPap& d, bool wholePage) {
+  const TPaperScale p = PaperScale(d);
+  // The even 100 inside the rounding changes nothing but cannot overflow.
+  if (wholePage) return {Nearest(p.sx * PrintableWidth + 100), Nearest(p.sy * PrintableHeight + 100)};
+  return {Nearest(p.sx * d.AreaWidth + 100), Nearest(p.sy * d.AreaHeight + 100)};
+}
+
+bool RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& d, bool wholePage, TDrawMode mode) {
+  mf.Records.clear();
+  mf.Stopped = false;
+  const TSize frame = MetafileFrame(d, wholePage);
+  mf.FrameWidth = frame.cx;
+  mf.FrameHeight = frame.cy;
+  if (!Drawable(d)) return false;
   const TPaperScale p = PaperScale(d);
   const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);
-  mf.Records.clear();
-  if (wholePage) {
-    mf.FrameWidth = WithFrameMargin(Nearest(p.sx * PrintableWidth));
-    mf.FrameHeight = WithFrameMargin(Nearest(p.sy * PrintableHeight));
-    OriginX = kPageInset - p.L;
-    OriginY = kPageInset - p.T;
-  } else {
-    mf.FrameWidth = WithFrameMargin(W);
-    mf.FrameHeight = WithFrameMargin(H);
-    OriginX = kPageInset;
-    OriginY = kPageInset;
-  }
+  OriginX = kPageInset - (wholePage ? p.L : 0);
+  OriginY = kPageInset - (wholePage ? p.T : 0);
   TRecordingCanvas c(mf, measurer);
   DrawPage(c, d, p, W, -H, mode);
+  return true;
 }

@@ -19,6 +19,8 @@ extern Extended ScreenScaleX, ScreenScaleY, PreviewCmPerPixel;
 constexpr int32_t kPageCorner = 31050;
 constexpr int32_t kPageInset = 31000;
 
+// None of these draws a design whose area is out of range (TPap::AreaInRange)
+// or whose sizes are not set (UpdateAreaSize); the kinds' drawings cap their own counts.
 // One page of the design on a printer canvas whose device origin is the
 // printable area's top-left corner. Leaves the window origin as found.
 void PrintPage(TCanvas& printer, const TPap& design);
@@ -36,4 +38,8 @@ TDrawResult PreviewPage(TCanvas& c, TPap& design, const TRect& areaRect);
 // Renders the design into an empty metafile and sets its frame. wholePage:
 // the usable sheet with the design at its place; else only the drawing area.
 // measurer: the font metrics of whatever will show the metafile.
-void RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& design, bool wholePage, TDrawMode mode);
+// The frame RenderMetafile gives the metafile, 0.01 mm; known before any drawing.
+struct TSize;
+TSize MetafileFrame(const TPap& design, bool wholePage);
+// Returns false, with nothing drawn, for a design whose area is out of range.
+bool RenderMetafile(TMetafile& mf, TTextMeasurer& measurer, const TPap& design, bool wholePage, TDrawMode mode);

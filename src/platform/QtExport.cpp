@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
@@ -19,8 +18,6 @@ namespace {
 // 2540 dpi: one device pixel is exactly 0.01 mm.
 constexpr int kVectorDpi = 2540;
 constexpr double kPointsPerUnit = 72.0 / 2540.0;
-
-QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool HasFrame(const TMetafile& mf) { return mf.FrameWidth > 0 && mf.FrameHeight > 0; }
 
@@ -47,16 +44,24 @@ bool SetExactMediaBox(QByteArray& pdf, double widthPt, double heightPt) {
   return true;
 }
 
-// Writes through a temporary file in the target's directory, renamed on success.
+// Made in memory, then written byte for byte to the path as given (no
+// conversion of the name) through the one atomic writer, which names the reason of a failure.
 template <class WriteFn>
-bool WriteAtomically(const std::string& path, WriteFn write) {
-  QSaveFile file(ToQString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!write(file)) {
-    file.cancelWriting();
-    return false;
+bool WriteAtomically(const std::string& path, std::string* err, WriteFn write) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !write(buffer)) {
+      if (err) *err = "the drawing could not be encoded";
+      return false;
+    }
   }
-  return file.commit();
+  return AtomicWriteFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), err);
+}
+
+bool Refuse(std::string* err, const std::string& why) {
+  if (err) *err = why;
+  return false;
 }
 }  // namespace
 
@@ -91,15 +96,13 @@ QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {
   return bytes;
 }
 
-bool WritePdf(const TMetafile& mf, const std::string& path) {
-  const QByteArray bytes = PdfBytes(mf);
-  if (bytes.isEmpty()) return false;
-  return WriteAtomically(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err) {
+  return WritePdf(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}, path, err);
 }
 
-bool WriteSvg(const TMetafile& mf, const std::string& path) {
-  if (!HasFrame(mf)) return false;
-  return WriteAtomically(path, [&](QIODevice& out) {
+bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err) {
+  if (!HasFrame(mf)) return Refuse(err, "the page is empty");
+  return WriteAtomically(path, err, [&](QIODevice& out) {
     QSvgGenerator svg;
     svg.setOutputDevice(&out);
     svg.setResolution(kVectorDpi);  // with the size in 0.01 mm this makes width and height in mm
@@ -114,12 +117,23 @@ bool WriteSvg(const TMetafile& mf, const std::string& path) {
   });
 }
 
-QImage MetafileImage(const TMetafile& mf, double dpi) {
-  if (!HasFrame(mf) || !(dpi > 0)) return {};
+std::string ImageTooLarge(const TMetafile& mf, double dpi) {
+  if (!HasFrame(mf) || !(dpi > 0)) return "the page is empty";
   const double k = dpi / 2540.0;
   const double w = std::round(mf.FrameWidth * k), h = std::round(mf.FrameHeight * k);
-  if (w < 1 || h < 1 || w > 1e6 || h > 1e6) return {};
-  QImage image(int(w), int(h), QImage::Format_RGB32);
+  if (w < 1 || h < 1) return "the image would have no pixels";
+  // Four bytes a pixel; checked before any memory is taken.
+  if (w * h * 4 > double(kMaxImageBytes) || w > 1e6 || h > 1e6)
+    return "the image would take " + std::to_string(static_cast<long long>(w * h * 4 / (1 << 20))) +
+           " MB, more than the " + std::to_string(kMaxImageBytes >> 20) + " MB allowed";
+  return "";
+}
+
+QImage MetafileImage(const TMetafile& mf, double dpi) {
+  if (!ImageTooLarge(mf, dpi).empty()) return {};
+  const double k = dpi / 2540.0;
+  const int w = int(std::round(mf.FrameWidth * k)), h = int(std::round(mf.FrameHeight * k));
+  QImage image(w, h, QImage::Format_RGB32);
   if (image.isNull()) return {};
   image.fill(Qt::white);
   const int dotsPerMetre = int(std::lround(dpi / 0.0254));
@@ -130,16 +144,18 @@ QImage MetafileImage(const TMetafile& mf, double dpi) {
   return image;
 }
 
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi) {
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err) {
+  const std::string large = ImageTooLarge(mf, dpi);
+  if (!large.empty()) return Refuse(err, large);
   const QImage image = MetafileImage(mf, dpi);
-  if (image.isNull()) return false;
-  return WriteAtomically(path, [&](QIODevice& out) { return image.save(&out, "PNG"); });
+  if (image.isNull()) return Refuse(err, "the image could not be made");
+  return WriteAtomically(path, err, [&](QIODevice& out) { return image.save(&out, "PNG"); });
 }
 
-bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path) {
+bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path, std::string* err) {
   const QByteArray bytes = PdfBytes(mf, page);
-  if (bytes.isEmpty()) return false;
-  return WriteAtomically(path, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+  if (bytes.isEmpty()) return Refuse(err, "the page could not be made");
+  return WriteAtomically(path, err, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
 std::string OutputFormat(const std::string& path) {
@@ -154,22 +170,13 @@ std::string OutputFormat(const std::string& path) {
 bool WriteOutputFile(const TMetafile& mf, const std::string& path, const TPaperPage* page, int dpi,
                      TTextMeasurer& measurer, std::string* err) {
   const std::string format = OutputFormat(path);
-  bool ok = false;
   if (format == "json") {
     const std::string j = mf.ToJson();
     return AtomicWriteFile(path, std::vector<uint8_t>(j.begin(), j.end()), err);
-  } else if (format == "emf") {
-    return WriteEmf(mf, path, &measurer, err);
-  } else if (format == "pdf") {
-    ok = page ? WritePdf(mf, *page, path) : WritePdf(mf, path);
-  } else if (format == "svg") {
-    ok = WriteSvg(mf, path);
-  } else if (format == "png") {
-    ok = WritePng(mf, path, dpi);
-  } else {
-    if (err) *err = "the name must end in .pdf, .svg, .png, .emf or .json";
-    return false;
   }
-  if (!ok && err && err->empty()) *err = "the file could not be written";
-  return ok;
+  if (format == "emf") return WriteEmf(mf, path, &measurer, err);
+  if (format == "pdf") return page ? WritePdf(mf, *page, path, err) : WritePdf(mf, path, err);
+  if (format == "svg") return WriteSvg(mf, path, err);
+  if (format == "png") return WritePng(mf, path, dpi, err);
+  return Refuse(err, "the name must end in .pdf, .svg, .png, .emf or .json");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Replays a metafile onto Qt paint devices and into PDF, SVG and PNG files.
 // File writers return false on any failure and then leave no file behind.
+#include <string>
 #include <QByteArray>
 #include <string>
 
@@ -15,14 +16,19 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
 
 // One page of exactly the frame, no margins. Empty on failure.
 QByteArray PdfBytes(const TMetafile& mf);
-bool WritePdf(const TMetafile& mf, const std::string& path);
+// The path is used byte for byte; on failure err says why, as AtomicWriteFile does.
+bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // A whole-page metafile on its paper: the page is the paper, the frame at its place.
 QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page);
-bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path);
+bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path, std::string* err = nullptr);
 // Size in mm, viewBox in 0.01 mm.
-bool WriteSvg(const TMetafile& mf, const std::string& path);
+bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // White background; the frame at dpi.
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi);
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err = nullptr);
+// The most memory an image of a page may take.
+constexpr long long kMaxImageBytes = 1LL << 30;
+// Why the frame at dpi cannot be made into an image (empty, or over kMaxImageBytes); "" when it can.
+std::string ImageTooLarge(const TMetafile& mf, double dpi);
 // The frame at dpi on white; a null image when it cannot be made.
 class QImage;
 QImage MetafileImage(const TMetafile& mf, double dpi);

@@ -106,10 +106,11 @@ bool PrintDesign(TPap& design, int copies, std::string* err) {
 }
 
 
-QMimeData* DesignMimeData(TPap& design, bool wholePage) {
+QMimeData* DesignMimeData(TPap& design, bool wholePage, bool* stopped) {
   TQtTextMeasurer measurer;
   TMetafile mf;
   RenderMetafile(mf, measurer, design, wholePage, dmOutput);
+  if (stopped) *stopped = mf.Stopped;
   const std::vector<uint8_t> emf = EmfBytes(mf, &measurer);
   const QByteArray emfBytes(reinterpret_cast<const char*>(emf.data()), qsizetype(emf.size()));
   auto* data = new QMimeData;
@@ -124,16 +125,29 @@ QMimeData* DesignMimeData(TPap& design, bool wholePage) {
   return data;
 }
 
-void CopyDesignToClipboard(TPap& design, bool wholePage) {
-  QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage));
+bool CopyDesignToClipboard(TPap& design, bool wholePage) {
+  bool stopped = false;
+  QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage, &stopped));
+  return !stopped;
 }
 
 bool SaveDesignFile(const TPap& design, const std::string& path, const TFileRequest& request, std::string* err) {
   const bool onPaper = request.paper && !IsPrintableAreaOnly(*request.paper);
   if (onPaper && OutputFormat(path) != "pdf") return Fail(err, "a paper size is for PDF files");
+  const bool wholePage = request.wholePage || onPaper;
   TQtTextMeasurer measurer;
   TMetafile mf;
-  RenderMetafile(mf, measurer, design, request.wholePage || onPaper, static_cast<TDrawMode>(request.mode));
+  if (OutputFormat(path) == "png") {
+    // Refused before any drawing: the image alone would exhaust memory.
+    const TSize frame = MetafileFrame(design, wholePage);
+    mf.FrameWidth = frame.cx;
+    mf.FrameHeight = frame.cy;
+    if (const std::string large = ImageTooLarge(mf, request.dpi); !large.empty()) return Fail(err, large);
+  }
+  if (!RenderMetafile(mf, measurer, design, wholePage, static_cast<TDrawMode>(request.mode)))
+    return Fail(err, "the design's drawing area lies outside any sheet: nothing was drawn");
+  // A page cut short is no success: nothing is written.
+  if (mf.Stopped) return Fail(err, PageTooLargeMessage);
   TPaperPage page;
   if (onPaper && !PageOnPaper(*request.paper, design.Orientation, mf.FrameWidth, mf.FrameHeight, page))
     return Fail(err, "the printable area does not fit on " + std::string(request.paper->name) + " paper");

@@ -23,8 +23,10 @@ bool PrintDesignOn(QPrinter& printer, TPap& design, int copies, std::string* err
 
 // The design rendered for output as EMF, SVG, PDF and an image, in one
 // mime data object owned by the caller.
-QMimeData* DesignMimeData(TPap& design, bool wholePage);
-void CopyDesignToClipboard(TPap& design, bool wholePage);
+// stopped: set when the page needed more than the primitive limit and was cut there.
+QMimeData* DesignMimeData(TPap& design, bool wholePage, bool* stopped = nullptr);
+// False when what went to the clipboard was cut at the primitive limit.
+bool CopyDesignToClipboard(TPap& design, bool wholePage);
 
 // A page file of the design, rendered as for the clipboard and written by the
 // name's extension (.pdf, .svg, .png, .emf, .json). A paper other than the

@@ -150,7 +150,17 @@ std::string TMetafile::ToJson() const {
 
 TRecordingCanvas::TRecordingCanvas(TMetafile& mf, TTextMeasurer& measurer) : mf_(mf), measurer_(measurer) {}
 
-TRecord& TRecordingCanvas::Add(TOp op, std::vector<int32_t> args) {
+const char* const PageTooLargeMessage =
+    "The page needs more than 500000 drawing primitives: the drawing was stopped there.";
+static_assert(kMaxPagePrimitives == 500000, "the message states the bound");
+
+TRecord& TRecordingCanvas::Add(TOp op, std::vector<int32_t> args, size_t points) {
+  if (mf_.Stopped || points >= kMaxPagePrimitives - used_) {
+    mf_.Stopped = true;
+    discard_ = {};
+    return discard_;
+  }
+  used_ += 1 + points;
   mf_.Records.push_back(TRecord{op, std::move(args), {}, {}, {}});
   return mf_.Records.back();
 }
@@ -180,14 +190,14 @@ void TRecordingCanvas::StateChanged(TCanvasState what) {
 }
 void TRecordingCanvas::MovedTo(TPoint p) { Add(TOp::MoveTo, {p.x, p.y}); }
 void TRecordingCanvas::Line(TPoint, TPoint to) { Add(TOp::LineTo, {to.x, to.y}); }
-void TRecordingCanvas::Polyline(const std::vector<TPoint>& pts) { Add(TOp::Polyline).points = pts; }
-void TRecordingCanvas::Polygon(const std::vector<TPoint>& pts) { Add(TOp::Polygon).points = pts; }
+void TRecordingCanvas::Polyline(const std::vector<TPoint>& pts) { Add(TOp::Polyline, {}, pts.size()).points = pts; }
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& pts) { Add(TOp::Polygon, {}, pts.size()).points = pts; }
 void TRecordingCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
-  TRecord& r = Add(TOp::PolyPolygon);
+  TRecord& r = Add(TOp::PolyPolygon, {}, pts.size() + counts.size());
   r.points = pts;
   r.counts = counts;
 }
-void TRecordingCanvas::PolyBezier(const std::vector<TPoint>& pts) { Add(TOp::PolyBezier).points = pts; }
+void TRecordingCanvas::PolyBezier(const std::vector<TPoint>& pts) { Add(TOp::PolyBezier, {}, pts.size()).points = pts; }
 void TRecordingCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   Add(TOp::Ellipse, {x1, y1, x2, y2});
 }

@@ -22,11 +22,19 @@ struct TRecord {
   std::string text;            // text, font name
 };
 
+// The most a page may hold, counting each record and each point of its lists:
+// a drawing that needs more is stopped there rather than exhausting memory.
+constexpr size_t kMaxPagePrimitives = 500000;
+// What the user is told when a page was stopped.
+extern const char* const PageTooLargeMessage;
+
 class TMetafile {
  public:
   // Frame size in 0.01 mm; the page the metafile stands for.
   int32_t FrameWidth = 0, FrameHeight = 0;
   std::vector<TRecord> Records;
+  // Set when the drawing needed more than kMaxPagePrimitives: what follows was not recorded.
+  bool Stopped = false;
 
   void Replay(TCanvas& target) const;
   std::string ToJson() const;
@@ -56,7 +64,9 @@ class TRecordingCanvas : public TCanvas {
   TTextMeasurer& Measurer() override { return measurer_; }
 
  private:
-  TRecord& Add(TOp op, std::vector<int32_t> args = {});
+  TRecord& Add(TOp op, std::vector<int32_t> args = {}, size_t points = 0);
   TMetafile& mf_;
   TTextMeasurer& measurer_;
+  size_t used_ = 0;     // primitives recorded, points included
+  TRecord discard_{};   // takes what comes after the page was stopped
 };

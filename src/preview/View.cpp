@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -677,6 +678,7 @@ void TWinView::Zoom() {
   ResetPointer();
   TQtTextMeasurer measurer;
   RenderMetafile(*ZoomMetafile, measurer, *CurrentDesign, true, dmZoom);
+  if (ZoomMetafile->Stopped) QMessageBox::warning(this, "Tesselor", PageTooLargeMessage);
   const int w = std::max(1, Nearest(ZoomMetafile->FrameWidth / ScreenScaleX));
   const int h = std::max(1, Nearest(ZoomMetafile->FrameHeight / ScreenScaleY));
   zoomImage_ = QImage(w, h, QImage::Format_RGB32);

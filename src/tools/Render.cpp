@@ -2,12 +2,15 @@
 // clipboard copy.
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/Codepage.h"
 #include "model/DataDir.h"
@@ -48,9 +51,22 @@ long ParseNumber(const std::string& opt, const std::string& v, long lo, long hi)
   return n;
 }
 
+std::string FormatMm(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// Designs with values out of range are left out, said once; the file itself is not touched here.
 void LoadSaved() {
-  if (!LoadSavedDesigns())
+  const bool ok = LoadSavedDesigns();
+  const std::vector<std::string>& out = SavedDesigns.LeftOut();
+  if (!ok && out.empty())
     Fail(1, "cannot read the saved designs in " + DataDir() + SavedDesignsFileName + ": the file is damaged");
+  if (out.empty()) return;
+  std::string names;
+  for (const std::string& n : out) names += (names.empty() ? "'" : ", '") + n + "'";
+  std::fprintf(stderr, "tesselor-render: saved designs left out for values out of range: %s\n", names.c_str());
 }
 
 int Run(int argc, char** argv) {
@@ -138,6 +154,8 @@ int Run(int argc, char** argv) {
   }
 
   if (home) SetDataDir(*home);
+  // Read only: nothing is created, and a data directory that is not one is an error.
+  if (const std::string problem = DataDirProblem(); !problem.empty()) Fail(1, "cannot use the data directory " + problem);
   if (!ReadSettings())
     Fail(1, "cannot read the settings in " + DataDir() + ConfigFileName + ": the file is damaged");
 
@@ -167,6 +185,13 @@ int Run(int argc, char** argv) {
     SetPrinterService(&*system);
   }
   TakePrintableSize(0);
+  // Below this the default placement of a design would turn its area inside out.
+  const Extended margins = 2 * UnitMargin.Value();
+  if (printable && (PrintableWidth <= margins || PrintableHeight <= margins)) {
+    const long least = static_cast<long>(std::ceil(10 * (margins * std::max(Settings.AccuracyX, Settings.AccuracyY) + 0.1L)));
+    Usage("--printable: " + FormatMm(printable->first) + "x" + FormatMm(printable->second) +
+          " mm cannot hold the margins of a drawing; each side must be more than " + std::to_string(least) + " mm");
+  }
 
   std::unique_ptr<TPap> owned;
   TPap* design = nullptr;

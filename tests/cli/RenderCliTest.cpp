@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/Files.h"
 #include "model/DataDir.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
@@ -23,17 +26,6 @@ struct TRun {
   std::string out, err;
 };
 
-std::string Slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Exists(const std::string& p) {
-  struct stat st {};
-  return ::stat(p.c_str(), &st) == 0;
-}
 
 class RenderCli : public ::testing::Test {
  protected:
@@ -260,4 +252,88 @@ TEST_F(RenderCli, DamagedFilesAreNamed) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Config.qvx"), std::string::npos) << r.err;
   EXPECT_FALSE(Exists(dir_ + "/x.json"));
+}
+
+TEST_F(RenderCli, OutputNamesAreUsedByteForByte) {
+  for (const char* ext : {"pdf", "svg", "png", "emf", "json"}) {
+    const std::string out = dir_ + "/\xe9t\xe9." + ext;  // Latin-1 bytes, not UTF-8
+    const TRun r = Run("--kind 0 --printable 200x287 --dpi 30 --out '" + out + "'");
+    EXPECT_EQ(r.status, 0) << ext << ": " << r.err;
+    EXPECT_TRUE(Exists(out)) << ext;
+    EXPECT_FALSE(Exists(dir_ + "/\xef\xbf\xbdt\xef\xbf\xbd." + ext)) << ext << ": written under replacement characters";
+  }
+}
+
+TEST_F(RenderCli, EveryFailedWriteNamesItsReason) {
+  std::ofstream(dir_ + "/plain") << "x";
+  for (const char* ext : {"pdf", "svg", "png", "emf", "json"}) {
+    const std::string out = dir_ + "/plain/page." + ext;
+    const TRun r = Run("--kind 0 --printable 200x287 --dpi 30 --out " + out);
+    EXPECT_EQ(r.status, 1) << ext;
+    EXPECT_EQ(r.err.rfind("tesselor-render: cannot write " + out + ": ", 0), 0u) << ext << ": " << r.err;
+    const std::string reason = ": Not a directory\n";
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), reason.size())), reason) << ext << ": " << r.err;
+  }
+  EXPECT_EQ(Slurp(dir_ + "/plain"), "x");
+}
+
+TEST_F(RenderCli, DataDirectoryIsOnlyRead) {
+  // Nothing is created by reading commands.
+  for (const std::string& args : {std::string("--list-saved"), "--kind 0 --printable 200x287 --out " + dir_ + "/p.json"}) {
+    const TRun r = Run(args);
+    EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+    EXPECT_FALSE(Exists(home_)) << args;
+  }
+  // A regular file where the directory should be is an error, not an empty home.
+  std::ofstream(home_) << "x";
+  for (const std::string& args : {"--list-saved --home " + home_, "--kind 0 --printable 200x287 --out " + dir_ + "/q.json"}) {
+    const TRun r = Run(args);
+    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_NE(r.err.find(home_ + " is not a directory"), std::string::npos) << args << ": " << r.err;
+  }
+  EXPECT_FALSE(Exists(dir_ + "/q.json"));
+}
+
+TEST_F(RenderCli, SheetsAndImagesTooSmallOrLargeAreRefusedFirst) {
+  const std::string out = dir_ + "/x.png";
+  const TRun tiny = Run("--kind 0 --printable 0.5x0.5 --out " + out);
+  EXPECT_EQ(tiny.status, 2);
+  EXPECT_NE(tiny.err.find("0.5x0.5 mm cannot hold the margins"), std::string::npos) << tiny.err;
+  // 20 mm of margins, 1 mm kept from the edges: 21 mm is not enough, 22 mm is.
+  EXPECT_EQ(Run("--kind 0 --printable 21x300 --out " + out).status, 2);
+  EXPECT_EQ(Run("--kind 0 --printable 22x300 --dpi 30 --out " + dir_ + "/narrow.png").status, 0);
+
+  const auto start = std::chrono::steady_clock::now();
+  const TRun big = Run("--kind 0 --printable 599x599 --dpi 2400 --out " + out);
+  EXPECT_EQ(big.status, 1);
+  EXPECT_NE(big.err.find("more than the 1024 MB allowed"), std::string::npos) << big.err;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "refused before drawing";
+  EXPECT_FALSE(Exists(out));
+}
+
+TEST_F(RenderCli, SavedDesignWithAnAbsurdValueIsLeftOut) {
+  SaveDesigns();
+  SetDataDir(home_);
+  ASSERT_TRUE(LoadSavedDesigns());
+  static_cast<TPapCart*>(SavedDesigns.SavedDesign(1))->XDivCount = 1946157106;
+  SavedDesigns.SavedDesign(0)->DesignName = "Grid A";
+  ASSERT_TRUE(WriteSavedDesigns());
+  SavedDesigns.Clear();
+  SetDataDir("");
+  std::string bytes = Slurp(home_ + "/PersoPap.qvx");
+  // The first name's length byte covers the NUL bytes after it.
+  ASSERT_EQ(bytes[24 + 169], 6);
+  bytes[24 + 169] = 30;
+  std::ofstream(home_ + "/PersoPap.qvx", std::ios::binary) << bytes;
+
+  const TRun l = Run("--list-saved");
+  ASSERT_EQ(l.status, 0) << l.err;
+  EXPECT_EQ(l.out, "0\t0\tGrid A\n");
+  EXPECT_EQ(l.err, "tesselor-render: saved designs left out for values out of range: 'Second'\n");
+  const TRun r = Run("--saved 'Grid A' --printable 200x287 --out " + dir_ + "/a.json");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Exists(dir_ + "/a.json"));
+  EXPECT_EQ(Run("--saved Second --printable 200x287 --out " + dir_ + "/b.json").status, 1);
+  // A reading command leaves the file as it was.
+  EXPECT_EQ(Slurp(home_ + "/PersoPap.qvx"), bytes);
 }

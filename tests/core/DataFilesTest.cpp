@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../common/Files.h"
 #include "Fixtures.h"
 #include "model/DataFiles.h"
 #include "model/ListPap.h"
@@ -14,17 +15,7 @@
 namespace {
 void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-std::string Get(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-bool Exists(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0;
-}
+std::string Get(const std::string& path) { return Slurp(path); }
 }  // namespace
 
 class DataFilesTest : public CoreTest {

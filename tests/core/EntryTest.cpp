@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/Entry.h"
 
 TEST(CheckInteger, MessagesAndNormalisedText) {
@@ -70,4 +72,6 @@ TEST(FitToStep, WholeSteps) {
   EXPECT_EQ(FitToStep(10.7L, 0), 10.7L);
   EXPECT_EQ(FitToStep(10.7L, -1), 10.7L);
   EXPECT_EQ(FitToStep(0.9L, 1), 0);
+  // A step so small that the count overflows: the length stays, never infinite.
+  EXPECT_EQ(FitToStep(10.7L, std::numeric_limits<Extended>::denorm_min()), 10.7L);
 }

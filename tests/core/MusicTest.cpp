@@ -279,8 +279,8 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
       {"negative counts", [](TPapMusicManu& m) { m.LinesPerStaff = -3, m.StavesPerScore = -1, m.BarsPerStaff = -5; }},
       {"huge key space", [](TPapMusicManu& m) { m.KeySpace = INT_MAX; }},
       // The line set is the base part's to check; its pens still must not break the drawing.
-      {"huge major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = INT_MAX; }, true},
-      {"negative major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = -INT_MAX; }, true},
+      {"huge major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = INT_MAX; }},
+      {"negative major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = -INT_MAX; }},
   };
   // A page origin off the drawing's corner, as the printed page has it.
   OriginX = -700, OriginY = 900;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "../common/Designs.h"
@@ -197,6 +199,7 @@ TEST_F(PapTest, ShortStringLengthBeyondItsRoomIsCut) {
   auto d = CreateDesign(0);
   std::vector<uint8_t> a = DesignBytes(*d);
   a[100] = 200;  // FrameClassName length byte
+  std::fill(a.begin() + 101, a.begin() + 121, uint8_t{'F'});  // a room full of characters, no NUL
   TReader r(a);
   auto back = CreateDesignFromStream(0, r);
   EXPECT_EQ(back->FrameClassName.size(), 20u);

@@ -10,6 +10,7 @@
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
+#include "papers/rectangular/PapCart.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +112,29 @@ int main(int argc, char** argv) {
       ds.push_back(std::move(d));
     }
   ok &= Write(root / "PersoPap" / "every-kind.qvx", Designs(ds));
+
+  // The rectangular grid on every scale kind, with the extras its variants draw,
+  // so that the drawing fuzzer starts from every line routine.
+  ds.clear();
+  for (uint8_t k = 0; k < kScaleKindCount; ++k)
+    for (int32_t index : {0, 1}) {
+      auto d = CreateDesign(0);
+      auto& c = static_cast<TPapCart&>(*d);
+      c.XScaleKind = c.YScaleKind = k;
+      c.XDivIndex = c.YDivIndex = index;
+      c.XStep = c.YStep = 0.5L + index;
+      c.ExtraAxes = c.MedianRanks = index == 1;
+      d->DesignName = "Scale " + std::to_string(k) + "/" + std::to_string(index);
+      ds.push_back(std::move(d));
+    }
+  for (int k : {26, 33})
+    if (auto d = CreateDesign(k)) {
+      auto& c = static_cast<TPapCart&>(*d);
+      c.ExtraAxes = c.MedianRanks = true;
+      d->DesignName = "Extras " + std::to_string(k);
+      ds.push_back(std::move(d));
+    }
+  ok &= Write(root / "PersoPap" / "every-scale.qvx", Designs(ds));
 
   // A seed the reader refuses would start the fuzzer from nowhere.
   for (const char* what : {"Config", "PersoPap"})

@@ -45,6 +45,8 @@ class TKindsTest : public QObject {
     QCOMPARE(QString::fromStdString(d->FrameClassName), QString(row.FrameClassName));
     QVERIFY(d->AreaRight > d->AreaLeft && d->AreaBottom > d->AreaTop);
     d->UpdateAreaSize();
+    // What a new design holds, a saved-designs file may hold.
+    QVERIFY(d->ValuesInRange());
 
     // Stream round trip, bit for bit, and a copy that streams the same.
     const std::vector<uint8_t> bytes = DesignBytes(*d);

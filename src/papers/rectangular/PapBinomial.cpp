@@ -25,6 +25,12 @@ void TPapBinomial::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
+bool TPapBinomial::ValuesInRange() const {
+  // XDivIndex picks the abscissa range, YDivIndex the ordinate's rounding, XDivCount the quarter circle's range.
+  return TPapCart::ValuesInRange() && XScaleKind == skMetric && YScaleKind == skMetric && InRange(XDivIndex, 0, 6) &&
+         (YDivIndex == 1 || YDivIndex == 5 || YDivIndex == 10) && (XDivCount == 90 || XDivCount == 100);
+}
+
 int32_t TPapBinomial::AbscissaRange() const { return 10 * PowerRange(XDivIndex); }
 
 bool TPapBinomial::Lay(TLayout& g, TCanvas& c, int32_t width, int32_t height, const TLineSet& ls) const {
@@ -48,7 +54,8 @@ bool TPapBinomial::Lay(TLayout& g, TCanvas& c, int32_t width, int32_t height, co
   const Extended ratio = (-l / g.YScale) / g.GridWidth;
   int32_t M = TruncInt(ratio * ratio * N / 10);
   if (YDivIndex > 0 && M - M % YDivIndex > 0) M -= M % YDivIndex;
-  if (M <= 0) return false;
+  // A narrow grid under a tall area asks for more lines than any sheet can show.
+  if (M <= 0 || M > kMaxDrawLines) return false;
   g.M = M;
   g.GridHeight = std::sqrt(static_cast<Extended>(M) / (N / 10)) * g.GridWidth;
   const int32_t A = Nearest(g.GridHeight * g.YScale);
@@ -103,7 +110,7 @@ void TPapBinomial::QuarterCircle(const TLayout& g) const {
   const Extended ry = std::sqrt(10.0L / g.M) * g.GridHeight * g.YScale;
   SelectPen(*g.canvas, g.lineSet->Pen(0));
   BezierEllipse(*g.canvas, 2, g.GridLeft, g.GridBottom, rx, ry);
-  const int32_t n = XDivCount > 0 ? XDivCount : 100;
+  const int32_t n = XDivCount > 0 ? std::min(XDivCount, kMaxDrawLines) : 100;
   const Extended full = std::abs(static_cast<Extended>(g.FontHeight));
   for (int32_t k = 1; k < n; ++k) {
     const Extended th = k * kPi / 2 / n;

@@ -5,6 +5,7 @@
 class TPapBinomial : public TPapCart {
  public:
   void Create() override;
+  bool ValuesInRange() const override;
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
 

@@ -12,11 +12,6 @@
 #include "papers/rectangular/Scales.h"
 #include "platform/Canvas.h"
 
-namespace {
-// Lines closer than this many per axis cannot be told apart on any device.
-constexpr Extended kMaxLines = 100000;
-}  // namespace
-
 Extended UnitLength(uint8_t k) { return ScaleKind(k == skImperial ? skImperial : skMetric).UnitLength; }
 
 Extended DivisionSize(uint8_t k, int32_t i) { return DivisionChoice(k == skImperial ? skImperial : skMetric, i).Size; }
@@ -87,6 +82,18 @@ void TPapCart::SaveToStream(TWriter& w) const {
   w.Bool(YGraduations);
   w.Bool(ExtraAxes);
   w.Bool(MedianRanks);
+}
+
+bool TPapCart::ValuesInRange() const {
+  if (!TPap::ValuesInRange()) return false;
+  // Division indexes reach 10 where a kind gives them a meaning of its own (binomial rounding).
+  const auto axis = [](uint8_t kind, int32_t index, int32_t count, int32_t medium, int32_t major, Extended step) {
+    return kind <= skMercator && InRange(index, 0, 10) && InRange(count, kLeastDivCount, kMostDivCount) &&
+           FormulaInRange(medium, major) && InRange(step, 0, kMaxDesignLength);
+  };
+  return axis(XScaleKind, XDivIndex, XDivCount, XMediumEvery, XMajorEvery, XStep) &&
+         axis(YScaleKind, YDivIndex, YDivCount, YMediumEvery, YMajorEvery, YStep) &&
+         SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2);
 }
 
 void TPapCart::Assign(const TPap& other) {
@@ -415,7 +422,7 @@ void TPapCart::RayleighExtras(const TLayout& g) const {
     g.canvas->LineTo(X, g.GridBottom);
   }
   if (MedianRanks) {
-    const int32_t n = YDivCount;
+    const int32_t n = std::min(YDivCount, kMaxDrawLines);
     SelectPen(*g.canvas, g.lineSet->Pen(0));
     for (int32_t i = 1; i <= n; ++i) {
       const Extended p = (i - 0.3L) / (n + 0.4L);
@@ -458,7 +465,7 @@ void TPapCart::LinearLines(const TLayout& g, bool abscissa, int level, Extended 
   const Extended length = abscissa ? g.GridWidth : g.GridHeight;
   if (!(step > 0) || !std::isfinite(step)) return;
   const Extended lines = std::nearbyintl(length / step);
-  if (lines < 0 || lines > kMaxLines) return;
+  if (!(lines >= 0 && lines <= kMaxDrawLines)) return;  // NaN too
   const int32_t n = static_cast<int32_t>(lines);
   const long long majorPeriod = static_cast<long long>(mediumEvery) * majorEvery;
   for (int32_t i = 0; i <= n; ++i) {

@@ -23,6 +23,8 @@ class TPapCart : public TPap {
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
   void SaveToStream(TWriter& w) const override;
+  // The ranges every kind of this family shares; kinds narrow their own fields.
+  bool ValuesInRange() const override;
 
  protected:
   struct TMargins {

@@ -11,4 +11,11 @@ void TPapCustDiv::Create() {
   XMajorEvery = YMajorEvery = 2;
 }
 
+bool TPapCustDiv::ValuesInRange() const {
+  // The step entry: 0.1 cm to 5 cm, typed in the display unit.
+  const auto step = [](Extended s) { return InRange(s, 0.1L - 1e-6L, 5 + 1e-6L); };
+  return TPapCart::ValuesInRange() && XScaleKind == skCustomStep && YScaleKind == skCustomStep && step(XStep) &&
+         step(YStep);
+}
+
 TESSELOR_DESIGN(TPapCustDiv)

@@ -4,4 +4,5 @@
 class TPapCustDiv : public TPapCart {
  public:
   void Create() override;
+  bool ValuesInRange() const override;
 };

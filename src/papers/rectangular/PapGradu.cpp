@@ -79,6 +79,17 @@ void TPapGradu::CreateFromStream(TReader& r) {
   SetRange(YAxis, ymax, ymin);
 }
 
+bool TPapGradu::ValuesInRange() const {
+  // The frame's entries: -10000 to 100000, min below max, sizes 2 to 10 mm, and its radio buttons.
+  const auto axis = [](const TGraduAxis& a, int32_t every) {
+    return InRange(a.Min, -10000, 100000) && InRange(a.Max, -10000, 100000) && a.Max - a.Min >= 0.0000000001L &&
+           InRange(a.Density, 0, 5) && (a.SubDivs == 0 || a.SubDivs == 2 || a.SubDivs == 5 || a.SubDivs == 10) &&
+           (every == 1 || every == 2 || every == 5);
+  };
+  return TPap::ValuesInRange() && InRange(FontSize, 200, 1000) && axis(XAxis, XLabelEvery) &&
+         axis(YAxis, YLabelEvery);
+}
+
 void TPapGradu::SaveToStream(TWriter& w) const {
   TPap::SaveToStream(w);
   w.Int32(XAxis.Density);
@@ -124,22 +135,27 @@ TDrawResult TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLi
   const int32_t right = width - xHalfLast - OriginX;
   const int32_t left = std::max(xHalfFirst, yWidth) - gap - OriginX;
   const int32_t bottom = height + xHeight + OriginY - gap;
-  if (XAxis.Count <= 0 || YAxis.Count <= 0) return {};
+  if (XAxis.Count <= 0 || YAxis.Count <= 0 || XAxis.Count > kMaxDrawLines || YAxis.Count > kMaxDrawLines) return {};
+  // Secondary lines are as many as the divisions times their parts.
+  const auto parts = [](const TGraduAxis& a) {
+    return a.SubDivs > 0 && int64_t{a.Count} * a.SubDivs <= kMaxDrawLines ? a.SubDivs : 0;
+  };
+  const int32_t xParts = parts(XAxis), yParts = parts(YAxis);
   const Extended sx = static_cast<Extended>(right - left) / XAxis.Count;
   const Extended sy = static_cast<Extended>(bottom - top) / YAxis.Count;
 
   SelectPen(c, ls.Pen(1));
-  if (XAxis.SubDivs > 0)
+  if (xParts > 0)
     for (int32_t k = 0; k < XAxis.Count; ++k)
-      for (int32_t f = 1; f < XAxis.SubDivs; ++f) {
-        const int32_t X = Nearest(k * sx) + left + Nearest(sx / XAxis.SubDivs * f);
+      for (int32_t f = 1; f < xParts; ++f) {
+        const int32_t X = Nearest(k * sx) + left + Nearest(sx / xParts * f);
         c.MoveTo(X, top);
         c.LineTo(X, bottom);
       }
-  if (YAxis.SubDivs > 0)
+  if (yParts > 0)
     for (int32_t k = 0; k < YAxis.Count; ++k)
-      for (int32_t f = 1; f < YAxis.SubDivs; ++f) {
-        const int32_t Y = Nearest(k * sy) + top + Nearest(sy / YAxis.SubDivs * f);
+      for (int32_t f = 1; f < yParts; ++f) {
+        const int32_t Y = Nearest(k * sy) + top + Nearest(sy / yParts * f);
         c.MoveTo(left, Y);
         c.LineTo(right, Y);
       }

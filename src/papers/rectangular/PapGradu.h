@@ -23,6 +23,7 @@ class TPapGradu : public TPap {
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
   void SaveToStream(TWriter& w) const override;
+  bool ValuesInRange() const override;
 
   static void SetRange(TGraduAxis& axis, Extended max, Extended min);
   static void ChooseStep(TGraduAxis& axis, int32_t density);

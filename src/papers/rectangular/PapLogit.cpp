@@ -10,4 +10,8 @@ void TPapLogit::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
+bool TPapLogit::ValuesInRange() const {
+  return TPapCart::ValuesInRange() && XScaleKind == skLog && YScaleKind == skLogit && InRange(XDivIndex, 0, 5);
+}
+
 TESSELOR_DESIGN(TPapLogit)

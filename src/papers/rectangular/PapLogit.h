@@ -4,4 +4,5 @@
 class TPapLogit : public TPapCart {
  public:
   void Create() override;
+  bool ValuesInRange() const override;
 };

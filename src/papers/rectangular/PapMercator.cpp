@@ -13,4 +13,10 @@ void TPapMercator::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
+bool TPapMercator::ValuesInRange() const {
+  // XStep is the latitude in degrees; the longitudes follow the ordinate's list.
+  return TPapCart::ValuesInRange() && XScaleKind == skMercator && (YScaleKind == skMetric || YScaleKind == skImperial) &&
+         InRange(XStep, 0, 80) && YDivIndex < ScaleKind(YScaleKind).DivisionCount;
+}
+
 TESSELOR_DESIGN(TPapMercator)

@@ -15,4 +15,10 @@ void TPapWeibull::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
+bool TPapWeibull::ValuesInRange() const {
+  // 2 to 6 decades, two ordinate ranges, 2 to 65 median-rank points.
+  return TPapCart::ValuesInRange() && XScaleKind == skLog && YScaleKind == skRayleigh && InRange(XDivIndex, 1, 5) &&
+         InRange(YDivIndex, 0, 1) && InRange(YDivCount, 2, 65);
+}
+
 TESSELOR_DESIGN(TPapWeibull)

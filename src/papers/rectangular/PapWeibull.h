@@ -4,4 +4,5 @@
 class TPapWeibull : public TPapCart {
  public:
   void Create() override;
+  bool ValuesInRange() const override;
 };

@@ -1,0 +1,379 @@
+// Files that read cleanly but hold one value no editor produces, and what the
+// drawing does when a design asks for more than any page can hold.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "../common/Files.h"
+#include "Fixtures.h"
+#include "model/DataFiles.h"
+#include "model/ListPap.h"
+#include "model/Pap.h"
+#include "model/Stream.h"
+#include "papers/rectangular/PapCart.h"
+#include "papers/rectangular/PapGradu.h"
+
+namespace {
+constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
+
+template <class T>
+T& As(TPap& d) {
+  return dynamic_cast<T&>(d);
+}
+
+void AddLabel(TPap& d, const std::function<void(TEtiquette&)>& set) {
+  auto e = std::make_unique<TEtiquette>();
+  e->LabelText = "x";
+  set(*e);
+  d.Labels.Append(std::move(e));
+}
+
+struct TValueCase {
+  const char* what;
+  int kind;
+  std::function<void(TPap&)> set;
+};
+
+// One design of the kind with its defaults and one change.
+std::unique_ptr<TPap> Changed(const TValueCase& c) {
+  auto d = CreateDesign(c.kind);
+  c.set(*d);
+  return d;
+}
+
+// "Before", the changed design as "Middle", "After": the saved designs file.
+std::vector<uint8_t> FileAround(const TPap& middle) {
+  TListPap l;
+  l.AddCopy(*CreateDesign(0), "Before");
+  l.AddCopy(middle, "Middle");
+  l.AddCopy(*CreateDesign(12), "After");
+  return l.FileBytes();
+}
+
+}  // namespace
+
+class DamagedValuesTest : public CoreTest {
+ protected:
+  void TearDown() override {
+    SavedDesigns.Clear();
+    CoreTest::TearDown();
+  }
+};
+
+// Each value that once froze, exhausted memory or overflowed the drawing.
+TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
+  const TValueCase cases[] = {
+      {"division count 1946157106", 0, [](TPap& d) {
+         As<TPapCart>(d).XScaleKind = skNDivided;
+         As<TPapCart>(d).XDivCount = 1946157106;
+       }},
+      {"area edge 2.07e35 cm", 33, [](TPap& d) { d.AreaRight = 2.07e35L; }},
+      {"label angle 1828716544", 0, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelAngle = 1828716544; }); }},
+      {"label far off the sheet", 1, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelX = 1e9L; }); }},
+      {"label of no size", 12, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelFontSize = 0; }); }},
+      {"sheet width NaN", 1, [](TPap& d) { d.SheetWidth = kNaN; }},
+      {"area top -infinity", 0, [](TPap& d) { d.AreaTop = -kInf; }},
+      {"edges crossed", 0, [](TPap& d) { std::swap(d.AreaLeft, d.AreaRight); }},
+      {"area 1e-300 cm high", 12, [](TPap& d) { d.AreaBottom = d.AreaTop + 1e-300L; }},
+      {"pen width 2000000000", 26, [](TPap& d) { d.LineSet.MajorWidth = 2000000000; }},
+      {"custom step infinite", 1, [](TPap& d) { As<TPapCart>(d).XStep = kInf; }},
+      {"custom step 0", 1, [](TPap& d) { As<TPapCart>(d).YStep = 0; }},
+      {"graduated maximum 1e30", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).XAxis, 1e30L, 0); }},
+      {"graduated font size -5", 12, [](TPap& d) { As<TPapGradu>(d).FontSize = -5; }},
+      {"graduated secondary lines 7", 12, [](TPap& d) { As<TPapGradu>(d).YAxis.SubDivs = 7; }},
+      {"Weibull points 100000", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 100000; }},
+      {"Mercator latitude 89.5", 22, [](TPap& d) { As<TPapCart>(d).XStep = 89.5L; }},
+      {"logit decades 40", 27, [](TPap& d) { As<TPapCart>(d).XDivIndex = 40; }},
+      {"binomial circle range 7", 33, [](TPap& d) { As<TPapCart>(d).XDivCount = 7; }},
+      {"threshold NaN", 26, [](TPap& d) { As<TPapCart>(d).SubdivThreshold5 = kNaN; }},
+  };
+  for (const TValueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = Changed(c);
+    EXPECT_FALSE(d->ValuesInRange());
+    TListPap l;
+    ASSERT_TRUE(l.Parse(FileAround(*d))) << "the stream itself reads";
+    ASSERT_EQ(l.Count(), 2u);
+    EXPECT_EQ(l.SavedDesign(0)->DesignName, "Before");
+    EXPECT_EQ(l.SavedDesign(1)->DesignName, "After");
+    EXPECT_EQ(l.LeftOut(), std::vector<std::string>{"Middle"});
+  }
+}
+
+// What the editors can produce at their limits is kept: leaving it out would lose the user's design.
+TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
+  const TValueCase cases[] = {
+      {"500 divisions", 0, [](TPap& d) {
+         As<TPapCart>(d).YScaleKind = skNDivided;
+         As<TPapCart>(d).YDivCount = 500;
+       }},
+      {"label turned -360", 0, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelAngle = -360; }); }},
+      {"label turned 360 in a table cell", 1, [](TPap& d) {
+         AddLabel(d, [](TEtiquette& e) {
+           e.LabelAngle = 360;
+           e.CellColumn = e.CellRow = 3;
+         });
+       }},
+      {"step 0.1 cm", 1, [](TPap& d) { As<TPapCart>(d).XStep = 0.1L; }},
+      {"step 5 cm", 1, [](TPap& d) { As<TPapCart>(d).YStep = 5; }},
+      {"step 1.9685039 in", 1, [](TPap& d) { As<TPapCart>(d).YStep = 1.9685039L * 2.54L; }},
+      {"graduated -10000 to 100000", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).XAxis, 100000, -10000); }},
+      {"graduated 0 to 1e-9", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).YAxis, 1e-9L, 0); }},
+      {"graduated font 10 mm, sparsest", 12, [](TPap& d) {
+         As<TPapGradu>(d).FontSize = 1000;
+         TPapGradu::ChooseStep(As<TPapGradu>(d).XAxis, 0);
+       }},
+      {"Weibull 65 points", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 65; }},
+      {"Weibull 2 points", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 2; }},
+      {"Mercator latitude 80", 22, [](TPap& d) { As<TPapCart>(d).XStep = 80; }},
+      {"Mercator latitude 0", 22, [](TPap& d) { As<TPapCart>(d).XStep = 0; }},
+      {"binomial 0 to 800, circle 0 to 90", 33, [](TPap& d) {
+         As<TPapCart>(d).XDivIndex = 6;
+         As<TPapCart>(d).XDivCount = 90;
+         As<TPapCart>(d).YDivIndex = 10;
+       }},
+      {"thresholds at their floors", 27, [](TPap& d) {
+         As<TPapCart>(d).SubdivThreshold10 = 0.5L;
+         As<TPapCart>(d).SubdivThreshold5 = 0.25L;
+         As<TPapCart>(d).SubdivThreshold2 = 0.1L;
+       }},
+      {"dotted minor pen, widest major", 0, [](TPap& d) {
+         d.LineSet.MinorWidth = 0;
+         d.LineSet.MajorWidth = 100;
+       }},
+  };
+  for (const TValueCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TListPap l;
+    ASSERT_TRUE(l.Parse(FileAround(*Changed(c))));
+    EXPECT_EQ(l.Count(), 3u);
+    EXPECT_TRUE(l.LeftOut().empty());
+  }
+  // Every built kind's defaults, in both orientations and both unit systems.
+  for (uint8_t unit : {uint8_t{0}, uint8_t{1}})
+    for (int k = 0; k < kKindCount; ++k)
+      for (uint8_t o : {uint8_t{0}, uint8_t{1}}) {
+        Settings.UnitSystem = unit;
+        ApplyUnitFactor();
+        auto d = CreateDesign(k);
+        if (!d) continue;
+        d->Orientation = o;
+        d->TakeSheet();
+        d->FitAreaToSheet(d->SheetWidth, d->SheetHeight);
+        EXPECT_TRUE(d->ValuesInRange()) << "kind " << k << " orientation " << int(o) << " unit " << int(unit);
+      }
+}
+
+// At start: the others are kept, the file goes aside untouched, the user is told the names once.
+TEST_F(DamagedValuesTest, StartUpKeepsTheOthersAndTheDamagedCopy) {
+  auto bad = CreateDesign(26);
+  As<TPapCart>(*bad).YDivCount = 1946157106;
+  const std::vector<uint8_t> bytes = FileAround(*bad);
+  const std::string path = dir_ + "/" + SavedDesignsFileName;
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+  const bool designsOk = LoadSavedDesigns();
+  EXPECT_FALSE(designsOk) << "the file is to be kept aside";
+  ASSERT_EQ(SavedDesigns.Count(), 2u);
+  const TDamaged damaged = KeepDamagedDataFiles(true, designsOk);
+  EXPECT_EQ(damaged.designsLeftOut, std::vector<std::string>{"Middle"});
+  ASSERT_FALSE(damaged.designsKept.empty());
+  EXPECT_EQ(Slurp(damaged.designsKept), std::string(bytes.begin(), bytes.end()));
+  EXPECT_FALSE(damaged.settingsKeepFailed || damaged.designsKeepFailed || !damaged.settingsKept.empty());
+
+  const std::string told = DamagedDataMessage(damaged);
+  EXPECT_NE(told.find("\"Middle\""), std::string::npos) << told;
+  EXPECT_EQ(told.find("\"Before\""), std::string::npos) << told;
+  EXPECT_NE(told.find(damaged.designsKept), std::string::npos) << told;
+  EXPECT_EQ(told.find("could not be read"), std::string::npos) << "the file was read: " << told;
+
+  // The list written back holds the two others; the next start tells nothing.
+  ASSERT_TRUE(WriteSavedDesigns());
+  SavedDesigns.Clear();
+  EXPECT_TRUE(LoadSavedDesigns());
+  EXPECT_EQ(SavedDesigns.Count(), 2u);
+  EXPECT_EQ(DamagedDataMessage(KeepDamagedDataFiles(true, true)), "");
+}
+
+// One changed byte of a settings file with one absurd value: the file counts as damaged.
+TEST_F(DamagedValuesTest, SettingsWithOneAbsurdValueAreDamaged) {
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    bool damaged;
+  } cases[] = {
+      {"label angle 1828716544", [] { Settings.LabelAngle = 1828716544; }, true},
+      {"label angle -360", [] { Settings.LabelAngle = -360; }, false},
+      {"label font size NaN", [] { Settings.LabelFontSize = kNaN; }, true},
+      {"threshold 10 infinite", [] { Settings.SubdivThreshold10 = kInf; }, true},
+      {"threshold 2 at its floor in inches", [] { Settings.SubdivThreshold2 = 0.04L * 2.54L; }, false},
+      {"accuracy NaN", [] { Settings.AccuracyY = kNaN; }, true},
+      {"pen width -1 in a line set of the list", [] { LineSets.Append({"Odd", 0, -1, 0, 5, 0, 5}); }, true},
+      {"pen width 100 in the multi-line set", [] { Settings.MultiLineSet.MediumWidth = 100; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSettings();
+    c.set();
+    const std::vector<uint8_t> bytes = SettingsFileBytes();
+    ResetSettings();
+    EXPECT_EQ(ParseSettingsFile(bytes), !c.damaged);
+  }
+}
+
+// A length byte covering the NUL bytes after the name: one name everywhere.
+TEST_F(DamagedValuesTest, NameLengthOverTrailingNulsGivesTheShownName) {
+  TListPap l;
+  l.AddCopy(*CreateDesign(0), "Grid A");
+  std::vector<uint8_t> b = l.FileBytes();
+  // Magic, count, kind byte, then the design: its name's length byte at 169.
+  const size_t at = 24 + 169;
+  ASSERT_EQ(b[at], 6);
+  b[at] = 30;
+  TListPap back;
+  ASSERT_TRUE(back.Parse(b));
+  EXPECT_EQ(back.SavedDesign(0)->DesignName, "Grid A");
+}
+
+// A design whose drawing would need more than a page can hold.
+class TManyLines : public TPapCart {
+ public:
+  int32_t lines = 0, points = 0;
+  TDrawResult Draw(TCanvas& c, int32_t, int32_t, const TLineSet&, TDrawMode) const override {
+    for (int32_t i = 0; i < lines; ++i) {
+      c.MoveTo(i, 0);
+      c.LineTo(i, 100);
+    }
+    if (points > 0) c.Polyline(std::vector<TPoint>(static_cast<size_t>(points)));
+    return {};
+  }
+};
+
+TEST_F(DamagedValuesTest, APageStopsAtThePrimitiveLimit) {
+  const struct {
+    int32_t lines, points;
+    bool stopped;
+  } cases[] = {
+      {1000, 0, false},
+      {static_cast<int32_t>(kMaxPagePrimitives / 2), 0, true},  // two primitives a line
+      {0, static_cast<int32_t>(kMaxPagePrimitives), true},      // one list too long, refused whole
+      {0, 1000, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " lines, " + std::to_string(c.points) + " points");
+    TManyLines d;
+    d.PlaceAreaFull(19.93L, 28.7L);
+    d.UpdateAreaSize();
+    d.lines = c.lines;
+    d.points = c.points;
+    TMetafile mf;
+    TFixedTextMeasurer m;
+    RenderMetafile(mf, m, d, true, dmOutput);
+    EXPECT_EQ(mf.Stopped, c.stopped);
+    size_t used = 0;
+    for (const TRecord& r : mf.Records) used += 1 + r.points.size() + r.counts.size();
+    EXPECT_LE(used, kMaxPagePrimitives);
+    // What was recorded still replays; nothing half-made is left in the list.
+    for (const TRecord& r : mf.Records)
+      if (r.op == TOp::Polyline) EXPECT_EQ(r.points.size(), static_cast<size_t>(c.points));
+  }
+  // A new page starts afresh.
+  TMetafile mf;
+  TFixedTextMeasurer m;
+  mf.Stopped = true;
+  RenderMetafile(mf, m, *CreateDesign(0), true, dmOutput);
+  EXPECT_FALSE(mf.Stopped);
+}
+
+// In-range designs whose layout asks for absurd counts draw nothing of them, quickly.
+TEST_F(DamagedValuesTest, LayoutsAskingForCountlessLinesStayBounded) {
+  TFixedTextMeasurer m;
+  // The binomial ordinate grows with the square of height over grid width: a narrow area asks for billions.
+  for (Extended w = 0.5L; w < 3; w += 0.125L) {
+    auto d = CreateDesign(33);
+    d->AreaRight = d->AreaLeft + w;
+    d->UpdateAreaSize();
+    ASSERT_TRUE(d->ValuesInRange()) << w;
+    TMetafile mf;
+    RenderMetafile(mf, m, *d, false, dmOutput);
+    EXPECT_FALSE(mf.Stopped) << w;
+  }
+  // A design that never went through a file: the drawing itself caps its loops.
+  auto g = CreateDesign(12);
+  auto& a = As<TPapGradu>(*g).XAxis;
+  a.Count = std::numeric_limits<int32_t>::max();
+  a.SubDivs = 10;
+  auto w = CreateDesign(26);
+  As<TPapCart>(*w).MedianRanks = true;
+  As<TPapCart>(*w).YDivCount = std::numeric_limits<int32_t>::max();
+  auto n = CreateDesign(0);
+  As<TPapCart>(*n).XScaleKind = skNDivided;
+  As<TPapCart>(*n).XDivCount = std::numeric_limits<int32_t>::max();
+  for (TPap* d : {g.get(), w.get(), n.get()}) {
+    TMetafile mf;
+    RenderMetafile(mf, m, *d, true, dmOutput);
+    EXPECT_FALSE(mf.Stopped) << int(d->Kind);
+    EXPECT_LT(mf.Records.size(), 4u * kMaxDrawLines) << int(d->Kind);
+  }
+  // An area no sheet holds is not drawn at all.
+  auto far = CreateDesign(0);
+  far->AreaRight = 2.07e35L;
+  far->UpdateAreaSize();
+  TMetafile mf;
+  EXPECT_FALSE(RenderMetafile(mf, m, *far, true, dmOutput));
+  EXPECT_TRUE(mf.Records.empty());
+}
+
+// Temporaries of a killed atomic write go at the next start; nothing else does.
+TEST_F(DamagedValuesTest, LeftoverTemporariesAreRemoved) {
+  const struct {
+    std::string name;
+    bool removed;
+  } cases[] = {
+      {"Config.qvx.AbC123", true},
+      {"PersoPap.qvx.x1Y2z3", true},
+      {"Config.qvx", false},
+      {"PersoPap.qvx", false},
+      {"Config.qvx.damaged-20261222-101010", false},
+      {"Config.qvx.AbC12", false},
+      {"Config.qvx.AbC1234", false},
+      {"Config.qvx.AbC-12", false},
+      {"Other.qvx.AbC123", false},
+      {"xConfig.qvx.AbC123", false},
+  };
+  for (const auto& c : cases) std::ofstream(dir_ + "/" + c.name) << "x";
+  ::mkdir((dir_ + "/PersoPap.qvx.Dir123").c_str(), 0700);  // not a file of ours
+  EXPECT_EQ(RemoveLeftoverTemporaries(), 2);
+  for (const auto& c : cases) EXPECT_EQ(Exists(dir_ + "/" + c.name), !c.removed) << c.name;
+  EXPECT_TRUE(Exists(dir_ + "/PersoPap.qvx.Dir123"));
+}
+
+// Reading creates no directory; writing does, and names why it cannot.
+TEST_F(DamagedValuesTest, DataDirectoryIsMadeOnlyToWrite) {
+  const std::string home = dir_ + "/a/b";
+  SetDataDir(home);
+  EXPECT_TRUE(ReadSettings());
+  EXPECT_TRUE(LoadSavedDesigns());
+  EXPECT_FALSE(Exists(home));
+  EXPECT_EQ(DataDirProblem(), "");
+  std::string err;
+  ASSERT_TRUE(WriteSettings(&err)) << err;
+  EXPECT_TRUE(Exists(home + "/" + ConfigFileName));
+
+  const std::string file = dir_ + "/plain";
+  std::ofstream(file) << "x";
+  SetDataDir(file);
+  EXPECT_NE(DataDirProblem().find("is not a directory"), std::string::npos) << DataDirProblem();
+  EXPECT_FALSE(WriteSettings(&err));
+  EXPECT_NE(err.find("Not a directory"), std::string::npos) << err;
+  EXPECT_EQ(Slurp(file), "x");
+
+  SetDataDir(dir_);
+  EXPECT_FALSE(AtomicWriteFile(dir_ + "/none/x.qvx", {1, 2}, &err));
+  EXPECT_NE(err.find(": No such file or directory"), std::string::npos) << err;
+}
