@@ -90,3 +90,18 @@ TEST_F(ListPapTest, AddDeleteReplace) {
   EXPECT_EQ(l.SavedDesign(0)->DesignName, "three");
   EXPECT_EQ(l.Count(), 2u);
 }
+
+// One design of every kind in one file: read back whole, none left out, the same bytes.
+TEST_F(ListPapTest, EveryKindInOneFile) {
+  TListPap l;
+  for (int k = 0; k < kKindCount; ++k)
+    if (KindBuilt(k)) l.AddCopy(*CreateDesign(k), "Kind " + std::to_string(k));
+  ASSERT_EQ(l.Count(), size_t(kKindCount));
+  const std::vector<uint8_t> b = l.FileBytes();
+  TListPap back;
+  ASSERT_TRUE(back.Parse(b));
+  EXPECT_TRUE(back.LeftOut().empty());
+  ASSERT_EQ(back.Count(), l.Count());
+  for (size_t i = 0; i < back.Count(); ++i) EXPECT_EQ(back.SavedDesign(i)->Kind, l.SavedDesign(i)->Kind) << i;
+  EXPECT_EQ(back.FileBytes(), b);
+}
