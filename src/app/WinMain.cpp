@@ -109,8 +109,16 @@ void TWinMain::FixSize() {
   std::unique_ptr<TFrEditor> frame(reference ? CreateFrame(reference->FrameClassName, *reference, nullptr) : nullptr);
   if (!frame) return;
   const QSize editor = frame->sizeHint();
+  // As wide as the widest editor, so that none scrolls sideways.
+  int width = editor.width();
+  for (int k = 0; k < kKindCount; ++k) {
+    if (!KindBuilt(k)) continue;
+    std::unique_ptr<TPap> d = CreateDesign(k);
+    std::unique_ptr<TFrEditor> f(CreateFrame(d->FrameClassName, *d, nullptr));
+    if (f) width = std::max(width, f->sizeHint().width());
+  }
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  editorScroll_->setMinimumWidth(editor.width() + bar);
+  editorScroll_->setMinimumWidth(width + bar);
   const int spacing = std::max(0, TabSheetDesignPap->layout()->spacing());
   const int design = editor.height() + BtKeep->sizeHint().height() + spacing;
   int pages = design;

@@ -56,6 +56,7 @@ class TWinMain : public QWidget, public IMainWindow {
   TFrChoixPapier* Catalog() const { return catalog_; }
   TFrChoixPerso* SavedFrame() const { return saved_; }
   TFrEditor* EditorFrame() const;
+  QScrollArea* EditorScroll() const { return editorScroll_; }
   int Orientation() const;
   QString NameText() const;
   // Runs once after the first show (resolution warning, placement, preview).

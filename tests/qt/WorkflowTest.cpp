@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <csignal>
 #include <fstream>
@@ -88,6 +90,7 @@ class WorkflowTest : public QObject {
       main_->ShowEditing();
       QApplication::processEvents();
       QCOMPARE(main_->size(), size);
+      QVERIFY2(!main_->EditorScroll()->horizontalScrollBar()->isVisible(), KindClasses[k].ClassName);
     }
     main_->ShowSavedDesigns(-1);
     QApplication::processEvents();
