@@ -1,5 +1,6 @@
 #include "app/OutputCommands.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -78,7 +79,11 @@ bool SaveCurrentDesign(const std::string& path, bool wholePage, const TPaperSize
 
 void SaveCurrentDesignAs(QWidget* parent, bool wholePage) {
   if (!CurrentDesign) return;
-  static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder, or home where there is none (else the dialog opens where the program was started).
+  static QString folder = [] {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+  }();
   const QStringList filters{"PDF (*.pdf)", "SVG (*.svg)", "PNG, 300 dpi (*.png)", "EMF (*.emf)"};
   static QString filter = filters.front();
   QString name = QFileDialog::getSaveFileName(parent, "Save as", folder + "/" + Q(CurrentDesign->DesignName),
