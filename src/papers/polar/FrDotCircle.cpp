@@ -47,7 +47,7 @@ void TFrDotCircle::RDivChange() {
 
 void TFrDotCircle::BtApplyRadiiClick() {
   long long n = 0;
-  if (!CheckIntegerEdit(EditNbRadii, 0, 500, n)) return;
+  if (!CheckIntegerEdit(EditNbRadii, 0, TPapPolar::kMostSectors, n)) return;
   design_.SectorCount = static_cast<int32_t>(n);
   DesignChanged(this);
 }

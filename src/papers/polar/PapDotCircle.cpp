@@ -3,91 +3,21 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/polar/DotStamp.h"
 #include "papers/polar/PapDotRect.h"
 #include "papers/polar/Lattice.h"
 
 void TPapDotCircle::Create() {
-  TPap::Create();
+  CreateShape("Circle of dots", psFull, 1.0L, 0);
   TakeRow(3);
-  DesignName = "Circle of dots";
-  ScaleKind = 0;
   DivIndex = 2;
-  DivCount = 10;
   SectorCount = 36;
-  WithSubdiv = Settings.WithSubdiv;
-  PolarShape = 0;
-  SubdivThreshold10 = Settings.SubdivThreshold10;
-  SubdivThreshold5 = Settings.SubdivThreshold5;
-  SubdivThreshold2 = Settings.SubdivThreshold2;
-  MediumEvery = 5;
-  MajorEvery = 2;
-  IncreasingOutwards = true;
-  Ratio = 1.0L;
   LineSet = Settings.DotLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-// The polar paper's layout: the shape is written before the subdivision flag.
-void TPapDotCircle::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  ScaleKind = r.Byte();
-  DivIndex = r.Int32();
-  DivCount = r.Int32();
-  SectorCount = r.Int32();
-  PolarShape = r.Byte();
-  WithSubdiv = r.Bool();
-  SubdivThreshold10 = r.Ext();
-  SubdivThreshold5 = r.Ext();
-  SubdivThreshold2 = r.Ext();
-  MediumEvery = r.Int32();
-  MajorEvery = r.Int32();
-  IncreasingOutwards = r.Bool();
-}
-
-void TPapDotCircle::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Byte(ScaleKind);
-  w.Int32(DivIndex);
-  w.Int32(DivCount);
-  w.Int32(SectorCount);
-  w.Byte(PolarShape);
-  w.Bool(WithSubdiv);
-  w.Ext(SubdivThreshold10);
-  w.Ext(SubdivThreshold5);
-  w.Ext(SubdivThreshold2);
-  w.Int32(MediumEvery);
-  w.Int32(MajorEvery);
-  w.Bool(IncreasingOutwards);
-}
-
-void TPapDotCircle::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto* o = dynamic_cast<const TPapDotCircle*>(&other);
-  if (!o) return;
-  ScaleKind = o->ScaleKind;
-  DivIndex = o->DivIndex;
-  DivCount = o->DivCount;
-  SectorCount = o->SectorCount;
-  WithSubdiv = o->WithSubdiv;
-  PolarShape = o->PolarShape;
-  SubdivThreshold10 = o->SubdivThreshold10;
-  SubdivThreshold5 = o->SubdivThreshold5;
-  SubdivThreshold2 = o->SubdivThreshold2;
-  MediumEvery = o->MediumEvery;
-  MajorEvery = o->MajorEvery;
-  IncreasingOutwards = o->IncreasingOutwards;
 }
 
 bool TPapDotCircle::ValuesInRange() const {
-  if (!TPap::ValuesInRange()) return false;
-  for (Extended t : {SubdivThreshold10, SubdivThreshold5, SubdivThreshold2})
-    if (!std::isfinite(t)) return false;
-  return DotAxisInRange(ScaleKind, DivIndex, DivCount) && SectorCount >= 0 && SectorCount <= 500 &&
-         PolarShape <= 2 && MediumEvery >= 1 && MediumEvery <= 1000 && MajorEvery >= 1 && MajorEvery <= 1000;
+  return DotAxisInRange(ScaleKind, DivIndex, DivCount) && OtherFieldsInRange();
 }
 
 TDrawResult TPapDotCircle::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {

@@ -110,9 +110,12 @@ void TPapPolar::Assign(const TPap& other) {
 }
 
 bool TPapPolar::ValuesInRange() const {
-  if (!TPap::ValuesInRange()) return false;
-  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
-         SectorCount >= 0 && SectorCount <= kMostSectors && PolarShape <= psQuarter &&
+  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && OtherFieldsInRange();
+}
+
+bool TPapPolar::OtherFieldsInRange() const {
+  return TPap::ValuesInRange() && DivCount >= kLeastDivCount && DivCount <= kMostDivCount && SectorCount >= 0 &&
+         SectorCount <= kMostSectors && PolarShape <= psQuarter &&
          SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
          FormulaInRange(MediumEvery, MajorEvery);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Polar papers: concentric circles on a radial scale and a fan of radii, over
 // a full, half or quarter circle. The half and quarter kinds only change the
-// defaults; all three are stored as the full circle's kind.
+// defaults; all three are stored as the full circle's kind. The circle of
+// dots keeps these fields and their stream too.
 #include <vector>
 
 #include "model/Pap.h"
@@ -52,8 +53,11 @@ class TPapPolar : public TPap {
   std::vector<TPolarCircle> Circles(Extended R) const;
 
  protected:
-  // The part of Create shared by the three shapes.
+  // The part of Create shared by the three shapes and the circle of dots.
   void CreateShape(const char* name, uint8_t shape, Extended ratio, uint8_t orientation);
+  // Every field but the scale kind and division index, which the circle of
+  // dots holds to its shorter list.
+  bool OtherFieldsInRange() const;
 
  private:
   // 10, 5, 2 or 1 parts for an interval w cm wide.
