@@ -1,5 +1,6 @@
 #include "model/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace {
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
+constexpr int32_t kMostArcSegments = 100000;
 }
 
 void SelectPen(TCanvas& c, const TPenSpec& pen) {
@@ -42,8 +44,9 @@ void BezierEllipse(TCanvas& c, int shape, Extended cx, Extended cy, Extended rx,
 
 void BezierArc(TCanvas& c, Extended cx, Extended cy, Extended rx, Extended ry, Extended a, Extended b) {
   const Extended span = b - a;
-  if (span < 0.0001L) return;
-  const int n = Nearest(span * 16 / kPi) + 1;
+  if (!(span >= 0.0001L) || !std::isfinite(span)) return;
+  // A turn takes 33 segments; the cap only keeps a wild span from exhausting memory.
+  const int n = std::min(Nearest(span * 16 / kPi), kMostArcSegments) + 1;
   const Extended step = span / n;
   const Extended k = 4 * (1 - std::cos(step / 2)) / (3 * std::sin(step / 2));
   std::vector<TPoint> pts(static_cast<size_t>(3 * n + 1));

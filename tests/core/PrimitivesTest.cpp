@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "model/Primitives.h"
@@ -56,10 +58,18 @@ TEST(Primitives, BezierArc) {
   ASSERT_EQ(p.size(), 28u);  // 9 segments
   EXPECT_EQ(p.front(), (TPoint{1000, 0}));
   EXPECT_EQ(p.back(), (TPoint{0, 1000}));
-  TMetafile none;
-  TRecordingCanvas c2(none, m);
-  BezierArc(c2, 0, 0, 1000, -1000, 1, 1);
-  EXPECT_TRUE(none.Records.empty());
+  // Nothing for an empty, reversed or undefined span; a wild one stays bounded.
+  const long double inf = std::numeric_limits<long double>::infinity(), nan = std::nanl("");
+  const struct {
+    long double a, b;
+    size_t most;
+  } spans[] = {{1, 1}, {1, 0.5L}, {0, nan}, {nan, 1}, {0, inf}, {-inf, inf}, {0, 1e30L}};
+  for (const auto& s : spans) {
+    TMetafile other;
+    TRecordingCanvas c2(other, m);
+    BezierArc(c2, 0, 0, 1000, -1000, s.a, s.b);
+    EXPECT_LE(Bezier(other).size(), s.b == 1e30L ? 3u * 100001 + 1 : 0u) << static_cast<double>(s.b);
+  }
 }
 
 TEST(Primitives, NotRoomNotice) {
