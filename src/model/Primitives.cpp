@@ -16,6 +16,27 @@ void SelectPen(TCanvas& c, const TPenSpec& pen) {
   c.SetPen({pen.colour, pen.width, pen.width == 0 ? TPenStyle::psDot : TPenStyle::psSolid, TPenMode::pmCopy});
 }
 
+namespace {
+// The 32 on-curve directions of a whole ellipse and the control-point factor,
+// the same for every ellipse: worked out once.
+struct TEllipseTurn {
+  Extended cos[32], sin[32], k;
+};
+const TEllipseTurn& EllipseTurn() {
+  static const TEllipseTurn turn = [] {
+    TEllipseTurn t{};
+    const Extended h = kPi / 32;
+    t.k = 4 * (1 - std::cos(h)) / (3 * std::sin(h));
+    for (int i = 0; i < 32; ++i) {
+      const Extended th = -i * kPi / 16;
+      t.cos[i] = std::cos(th), t.sin[i] = std::sin(th);
+    }
+    return t;
+  }();
+  return turn;
+}
+}  // namespace
+
 void BezierEllipse(TCanvas& c, int shape, Extended cx, Extended cy, Extended rx, Extended ry) {
   size_t count;
   switch (shape) {
@@ -24,13 +45,11 @@ void BezierEllipse(TCanvas& c, int shape, Extended cx, Extended cy, Extended rx,
     case 2: count = 25; break;
     default: return;
   }
-  const Extended h = kPi / 32;
-  const Extended k = 4 * (1 - std::cos(h)) / (3 * std::sin(h));
+  const TEllipseTurn& t = EllipseTurn();
   Extended px[97], py[97];
   for (int i = 0; i < 32; ++i) {
-    const Extended th = -i * kPi / 16;
-    const Extended x = rx * std::cos(th), y = ry * std::sin(th);
-    const Extended A = -k * rx * std::sin(th), B = -k * ry * std::cos(th);
+    const Extended x = rx * t.cos[i], y = ry * t.sin[i];
+    const Extended A = -t.k * rx * t.sin[i], B = -t.k * ry * t.cos[i];
     px[3 * i] = x, py[3 * i] = y;
     const int before = i == 0 ? 95 : 3 * i - 1;
     px[before] = x + A, py[before] = y - B;
