@@ -28,7 +28,7 @@ namespace {
 // The page drawn in preview colours into a 1000 x 1400 image.
 void PreviewLoop(benchmark::State& st, TPap& d) {
   QImage img(1000, 1400, QImage::Format_RGB32);
-  PreviewCmPerPixel = std::max(PrintableWidth / 1000, PrintableHeight / 1400);
+  FitPreviewToBox();
   for (auto _ : st) {
     img.fill(Qt::white);
     QPainter p(&img);
@@ -53,7 +53,7 @@ BENCHMARK(BM_RenderPdf)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewImage(benchmark::State& st) { PreviewLoop(st, *MillimetreGrid()); }
 BENCHMARK(BM_PreviewImage)->Unit(benchmark::kMillisecond);
-// Every built kind: its default page drawn, to PDF, and a preview repaint.
+// Every built kind: its default page drawn, to PDF, into a preview image and as a preview repaint.
 std::unique_ptr<TPap> DefaultDesign(int kind) {
   UseFallbackSheet();
   auto d = CreateDesign(static_cast<int>(kind));
@@ -85,6 +85,13 @@ void RegisterKinds() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_KindPreview/" + name).c_str(),
                                  [k](benchmark::State& st) { PreviewLoop(st, *DefaultDesign(k)); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_KindRepaint/" + name).c_str(),
+                                 [k](benchmark::State& st) {
+                                   auto d = DefaultDesign(k);
+                                   FitPreviewToBox();
+                                   RepaintLoop(st, *d);
+                                 })
         ->Unit(benchmark::kMillisecond);
   }
 }

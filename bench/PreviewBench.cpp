@@ -1,5 +1,5 @@
-// The preview's repaint of the standard rectangular paper at 1 mm divisions
-// in a 1000 x 1400 paint box, and one mouse step of a drag (rubber band only).
+// The preview's repaint in a 1000 x 1400 paint box (the standard rectangular
+// paper at 1 mm divisions, or any design), and one mouse step of a drag (rubber band only).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -21,18 +21,7 @@ std::unique_ptr<TPap> PreviewGrid() {
 }
 
 // Rendering the page into the cache and putting it on the paint box.
-void BM_PreviewRepaint(benchmark::State& st) {
-  auto d = PreviewGrid();
-  const TRect area = PreviewAreaRect(*d);
-  QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
-  QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
-  const QRegion all(0, 0, kBoxWidth, kBoxHeight);
-  for (auto _ : st) {
-    RenderPreviewPage(page, d.get(), area, 8, false);
-    QPainter p(&box);
-    PaintPreviewBox(p, page, all, TRubberBand{});
-  }
-}
+void BM_PreviewRepaint(benchmark::State& st) { RepaintLoop(st, *PreviewGrid()); }
 BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 
 // One pointer move while the area is dragged: the old band's pixels come
@@ -64,3 +53,15 @@ void BM_PreviewDragStep(benchmark::State& st) {
 }
 BENCHMARK(BM_PreviewDragStep)->Unit(benchmark::kMicrosecond);
 }  // namespace
+
+void RepaintLoop(benchmark::State& st, TPap& d) {
+  const TRect area = PreviewAreaRect(d);
+  QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
+  QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
+  const QRegion all(0, 0, kBoxWidth, kBoxHeight);
+  for (auto _ : st) {
+    RenderPreviewPage(page, &d, area, 8, false);
+    QPainter p(&box);
+    PaintPreviewBox(p, page, all, TRubberBand{});
+  }
+}
