@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <typeinfo>
 
 #include "Fixtures.h"
 #include "model/ListPap.h"
@@ -102,6 +103,10 @@ TEST_F(ListPapTest, EveryKindInOneFile) {
   ASSERT_TRUE(back.Parse(b));
   EXPECT_TRUE(back.LeftOut().empty());
   ASSERT_EQ(back.Count(), l.Count());
-  for (size_t i = 0; i < back.Count(); ++i) EXPECT_EQ(back.SavedDesign(i)->Kind, l.SavedDesign(i)->Kind) << i;
+  for (size_t i = 0; i < back.Count(); ++i) {
+    EXPECT_EQ(back.SavedDesign(i)->Kind, l.SavedDesign(i)->Kind) << i;
+    // The class its kind number makes: the half and quarter circles come back as the full one.
+    EXPECT_EQ(typeid(*back.SavedDesign(i)), typeid(*CreateDesign(back.SavedDesign(i)->Kind))) << i;
+  }
   EXPECT_EQ(back.FileBytes(), b);
 }

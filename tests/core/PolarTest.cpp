@@ -25,6 +25,12 @@ std::vector<uint8_t> Stream(const TPap& d) {
   return w.Bytes;
 }
 
+// The last n bytes of the design's stream: its own fields after the base ones.
+std::vector<uint8_t> OwnBytes(const TPap& d, size_t n) {
+  const std::vector<uint8_t> all = Stream(d);
+  return n < all.size() ? std::vector<uint8_t>(all.end() - static_cast<ptrdiff_t>(n), all.end()) : all;
+}
+
 // Only the drawing area, its top-left corner at (-31000, 31000).
 TMetafile Render(TPap& d) {
   d.UpdateAreaSize();
@@ -73,7 +79,7 @@ uint32_t FormulaPen(int i) { return i % 10 == 0 ? kMajor : i % 5 == 0 ? kMedium 
 class PolarTest : public CoreTest {};
 
 TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
-  Settings.SubdivThreshold10 = 1.25L, Settings.SubdivThreshold5 = 0.75L, Settings.SubdivThreshold2 = 0.3L;
+  Settings.SubdivThreshold10 = 1.25L, Settings.SubdivThreshold5 = 0.75L, Settings.SubdivThreshold2 = 0.375L;
   Settings.WithSubdiv = false;
   Settings.MultiLineSet = kPens;
   const struct {
@@ -94,17 +100,15 @@ TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
     EXPECT_EQ(p.Ratio, k.ratio);
     EXPECT_EQ(p.Orientation, k.orientation);
     EXPECT_EQ(p.LineSet, kPens);
-    EXPECT_FALSE(p.WithSubdiv);
-    EXPECT_EQ(p.SubdivThreshold10, 1.25L);
-    EXPECT_EQ(p.SubdivThreshold5, 0.75L);
-    EXPECT_EQ(p.SubdivThreshold2, 0.3L);
-    EXPECT_EQ(p.ScaleKind, skMetric);
-    EXPECT_EQ(p.DivIndex, 1);
-    EXPECT_EQ(p.DivCount, 10);
-    EXPECT_EQ(p.SectorCount, 8);
-    EXPECT_EQ(p.MediumEvery, 5);
-    EXPECT_EQ(p.MajorEvery, 2);
-    EXPECT_TRUE(p.IncreasingOutwards);
+    // Metric "2 mm" over 10 divisions, 8 sectors, the settings' subdivisions, formula 5/2, outwards.
+    const std::vector<uint8_t> own = {
+        0x00, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0x08, 0, 0, 0, k.shape, 0x00,
+        0, 0, 0, 0, 0, 0, 0, 0xA0, 0xFF, 0x3F,  // 1.25
+        0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFE, 0x3F,  // 0.75
+        0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFD, 0x3F,  // 0.375
+        0x05, 0, 0, 0, 0x02, 0, 0, 0, 0x01,
+    };
+    EXPECT_EQ(OwnBytes(p, own.size()), own) << k.row;
     EXPECT_TRUE(p.ValuesInRange());
     // The area fills the sheet under the ratio.
     p.UpdateAreaSize();
@@ -136,10 +140,7 @@ TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
       0x00,                                                        // IncreasingOutwards
   };
   ASSERT_EQ(own.size(), 54u);
-  const std::vector<uint8_t> all = Stream(p);
-  ASSERT_GT(all.size(), own.size());
-  const std::vector<uint8_t> tail(all.end() - 54, all.end());
-  EXPECT_EQ(tail, own);
+  EXPECT_EQ(OwnBytes(p, 54), own);
 
   // The base part of a fresh design followed by the bytes above reads back into these fields.
   auto fresh = CreateDesign(4);
@@ -433,14 +434,9 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
   EXPECT_EQ(a.Ratio, 0);
   EXPECT_EQ(a.AreaRight - a.AreaLeft, a.SheetWidth);
   EXPECT_EQ(a.AreaBottom - a.AreaTop, a.SheetHeight);
-  EXPECT_EQ(a.ScaleKind, skMetric);
-  EXPECT_EQ(a.LeftAngle, 30);
-  EXPECT_EQ(a.RightAngle, 45);
-  EXPECT_EQ(a.DivIndex, 3);
-  EXPECT_EQ(a.DivCount, 20);
-  EXPECT_EQ(a.MajorEvery, 2);
-  EXPECT_EQ(a.MediumEvery, 5);
-  EXPECT_TRUE(a.WithVerticals);
+  // Metric "10 mm", 20 divisions, with verticals, formula 5/2, angles 30 and 45.
+  EXPECT_EQ(OwnBytes(a, 26), (std::vector<uint8_t>{0x00, 0x03, 0, 0, 0, 0x14, 0, 0, 0, 0x01, 0x05, 0, 0, 0, 0x02, 0,
+                                                   0, 0, 0x1E, 0, 0, 0, 0x2D, 0, 0, 0}));
   EXPECT_TRUE(a.ValuesInRange());
 
   a.ScaleKind = 1, a.DivIndex = 4, a.DivCount = 0x102, a.WithVerticals = false;
@@ -457,7 +453,7 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
   };
   ASSERT_EQ(own.size(), 26u);
   const std::vector<uint8_t> all = Stream(a);
-  EXPECT_EQ(std::vector<uint8_t>(all.end() - 26, all.end()), own);
+  EXPECT_EQ(OwnBytes(a, 26), own);
 
   auto fresh = CreateDesign(7);
   std::vector<uint8_t> bytes = Stream(*fresh);

@@ -64,14 +64,7 @@ void TPapAxono::Create() {
   TPap::Create();
   TakeRow(7);
   DesignName = "Axonometric paper";
-  ScaleKind = skMetric;
-  LeftAngle = 30;
-  RightAngle = 45;
-  DivIndex = 3;
-  DivCount = 20;
-  MajorEvery = 2;
-  MediumEvery = 5;
-  WithVerticals = true;
+  static_cast<TAxonoFields&>(*this) = TAxonoFields{};
   LineSet = Settings.MultiLineSet;
   Ratio = 0;
   TakeSheet();
@@ -105,15 +98,7 @@ void TPapAxono::SaveToStream(TWriter& w) const {
 void TPapAxono::Assign(const TPap& other) {
   TPap::Assign(other);
   const auto* o = dynamic_cast<const TPapAxono*>(&other);
-  if (!o) return;
-  ScaleKind = o->ScaleKind;
-  LeftAngle = o->LeftAngle;
-  RightAngle = o->RightAngle;
-  DivIndex = o->DivIndex;
-  DivCount = o->DivCount;
-  MajorEvery = o->MajorEvery;
-  MediumEvery = o->MediumEvery;
-  WithVerticals = o->WithVerticals;
+  if (o) static_cast<TAxonoFields&>(*this) = *o;
 }
 
 bool TPapAxono::ValuesInRange() const {

@@ -36,20 +36,14 @@ void TPapPolar::CreateShape(const char* name, uint8_t shape, Extended ratio, uin
   TPap::Create();
   TakeRow(4);
   DesignName = name;
-  PolarShape = shape;
   Ratio = ratio;
   Orientation = orientation;
-  ScaleKind = skMetric;
-  DivIndex = 1;
-  DivCount = 10;
-  SectorCount = 8;
+  static_cast<TPolarFields&>(*this) = TPolarFields{};
+  PolarShape = shape;
   WithSubdiv = Settings.WithSubdiv;
   SubdivThreshold10 = Settings.SubdivThreshold10;
   SubdivThreshold5 = Settings.SubdivThreshold5;
   SubdivThreshold2 = Settings.SubdivThreshold2;
-  MediumEvery = 5;
-  MajorEvery = 2;
-  IncreasingOutwards = true;
   LineSet = Settings.MultiLineSet;
   TakeSheet();
   PlaceAreaFull(SheetWidth, SheetHeight);
@@ -94,19 +88,7 @@ void TPapPolar::SaveToStream(TWriter& w) const {
 void TPapPolar::Assign(const TPap& other) {
   TPap::Assign(other);
   const auto* o = dynamic_cast<const TPapPolar*>(&other);
-  if (!o) return;
-  ScaleKind = o->ScaleKind;
-  DivIndex = o->DivIndex;
-  DivCount = o->DivCount;
-  SectorCount = o->SectorCount;
-  WithSubdiv = o->WithSubdiv;
-  PolarShape = o->PolarShape;
-  SubdivThreshold10 = o->SubdivThreshold10;
-  SubdivThreshold5 = o->SubdivThreshold5;
-  SubdivThreshold2 = o->SubdivThreshold2;
-  MediumEvery = o->MediumEvery;
-  MajorEvery = o->MajorEvery;
-  IncreasingOutwards = o->IncreasingOutwards;
+  if (o) static_cast<TPolarFields&>(*this) = *o;
 }
 
 bool TPapPolar::ValuesInRange() const {

@@ -24,19 +24,24 @@ struct TPolarCircle {
   int level;
 };
 
-class TPapPolar : public TPap {
- public:
+// The fields of the design beside the base ones, at their defaults; Create
+// takes the subdivision choice and thresholds from the settings.
+struct TPolarFields {
   uint8_t ScaleKind = 0;
   int32_t DivIndex = 1;
   int32_t DivCount = 10;
   int32_t SectorCount = 8;
-  static constexpr int32_t kMostSectors = 500;  // what the editor accepts
   bool WithSubdiv = true;
   uint8_t PolarShape = psFull;
   Extended SubdivThreshold10 = 1.0L, SubdivThreshold5 = 0.5L, SubdivThreshold2 = 0.2L;
   int32_t MediumEvery = 5;
   int32_t MajorEvery = 2;
   bool IncreasingOutwards = true;
+};
+
+class TPapPolar : public TPap, public TPolarFields {
+ public:
+  static constexpr int32_t kMostSectors = 500;  // what the editor accepts
 
   void Create() override;
   void CreateFromStream(TReader& r) override;
