@@ -1,9 +1,9 @@
 #pragma once
 // Editor frame of the circle of dots: the radial step, the number of sectors and the dot.
+#include "papers/polar/FrSectors.h"
 #include "papers/polar/PapDotCircle.h"
 #include "toolkit/FrameRegistry.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,7 @@ class TFrDotCircle : public TFrOf<TPapDotCircle> {
   TFrDotCircle(TPapDotCircle& design, QWidget* parent = nullptr);
 
   TFrAxeDot* FrAxeRad;
-  QGroupBox* GBRadii;
+  TFrSectors* GBRadii;
   QLabel* Label18;
   QLineEdit* EditNbRadii;
   QPushButton* BtApplyRadii;

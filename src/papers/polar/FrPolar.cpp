@@ -3,14 +3,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "papers/rectangular/PapCart.h"
 #include "toolkit/AxeCart.h"
-#include "toolkit/EntryEdit.h"
 #include "toolkit/Subdivision.h"
 #include "toolkit/TraitMulti.h"
 
@@ -31,16 +27,8 @@ TFrPolar::TFrPolar(TPapPolar& design, QWidget* parent) : TFrOf(design, parent) {
   direction->addWidget(RBInwards);
   direction->addStretch(1);
 
-  GBRadii = new QGroupBox(" Sectors ", this);
-  Label18 = new QLabel("Number", GBRadii);
-  EditNbRadii = new QLineEdit(GBRadii);
-  BtApplyRadii = new QPushButton("Apply", GBRadii);
-  BtApplyRadii->setFocusPolicy(Qt::NoFocus);
-  auto* sectors = new QHBoxLayout(GBRadii);
-  sectors->addWidget(Label18);
-  sectors->addWidget(EditNbRadii);
-  sectors->addStretch(1);
-  sectors->addWidget(BtApplyRadii);
+  GBRadii = new TFrSectors(d.SectorCount, this);
+  Label18 = GBRadii->Label18, EditNbRadii = GBRadii->EditNbRadii, BtApplyRadii = GBRadii->BtApplyRadii;
 
   AddToColumn(FrAxeRad);
   AddToColumn(GBIncreasingGrad);
@@ -50,16 +38,10 @@ TFrPolar::TFrPolar(TPapPolar& design, QWidget* parent) : TFrOf(design, parent) {
 
   FrAxeRad->BindAxis("Radial axis", d.ScaleKind, false, &d.MediumEvery, &d.MajorEvery, &d.DivCount, d.DivIndex);
   (d.IncreasingOutwards ? RBOutwards : RBInwards)->setChecked(true);
-  EditNbRadii->setText(QString::number(d.SectorCount));
   ApplyVisibility();
 
   connect(FrAxeRad, &TFrAxeCart::ScaleChanged, this, [this] { ScaleChange(); });
   connect(FrAxeRad, &TFrAxeCart::DivChanged, this, [this] { DivChange(); });
-  BindEntryKeys(EditNbRadii, BtApplyRadii, [this] {
-    EditNbRadii->setText(QString::number(design_.SectorCount));
-    EditNbRadii->selectAll();
-  });
-  connect(BtApplyRadii, &QPushButton::clicked, this, [this] { BtApplyRadiiClick(); });
   for (QRadioButton* rb : {RBOutwards, RBInwards})
     connect(rb, &QRadioButton::clicked, this, [this] { RBOutInwardsClick(); });
 }
@@ -72,12 +54,7 @@ void TFrPolar::DivChange() {
   DesignChanged(this);
 }
 
-void TFrPolar::BtApplyRadiiClick() {
-  long long n = 0;
-  if (!CheckIntegerEdit(EditNbRadii, 0, TPapPolar::kMostSectors, n)) return;
-  design_.SectorCount = static_cast<int32_t>(n);
-  DesignChanged(this);
-}
+void TFrPolar::BtApplyRadiiClick() { GBRadii->Apply(); }
 
 void TFrPolar::RBOutInwardsClick() {
   design_.IncreasingOutwards = RBOutwards->isChecked();

@@ -1,6 +1,7 @@
 #pragma once
 // Editor frame of the three polar papers: the radial axis, the direction of
 // a logarithmic scale, the subdivisions, the number of sectors and the line set.
+#include "papers/polar/FrSectors.h"
 #include "papers/polar/PapPolar.h"
 #include "toolkit/FrameRegistry.h"
 
@@ -22,7 +23,7 @@ class TFrPolar : public TFrOf<TPapPolar> {
   QRadioButton* RBOutwards;
   QRadioButton* RBInwards;
   TFrSubdivision* FrSubdiv;
-  QGroupBox* GBRadii;
+  TFrSectors* GBRadii;
   QLabel* Label18;
   QLineEdit* EditNbRadii;
   QPushButton* BtApplyRadii;
