@@ -31,6 +31,17 @@ std::vector<uint8_t> OwnBytes(const TPap& d, size_t n) {
   return n < all.size() ? std::vector<uint8_t>(all.end() - static_cast<ptrdiff_t>(n), all.end()) : all;
 }
 
+// A fresh design of the kind, its own fields replaced by the given bytes, read back whole.
+std::unique_ptr<TPap> ReadWithOwn(int kind, const std::vector<uint8_t>& own) {
+  std::vector<uint8_t> bytes = Stream(*CreateDesign(kind));
+  bytes.resize(bytes.size() - own.size());
+  bytes.insert(bytes.end(), own.begin(), own.end());
+  TReader r(bytes);
+  auto back = CreateDesignFromStream(kind, r);
+  EXPECT_EQ(r.Left(), 0u) << kind;
+  return back;
+}
+
 // Only the drawing area, its top-left corner at (-31000, 31000).
 TMetafile Render(TPap& d) {
   d.UpdateAreaSize();
@@ -143,13 +154,7 @@ TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
   EXPECT_EQ(OwnBytes(p, 54), own);
 
   // The base part of a fresh design followed by the bytes above reads back into these fields.
-  auto fresh = CreateDesign(4);
-  std::vector<uint8_t> bytes = Stream(*fresh);
-  bytes.resize(bytes.size() - 54);
-  bytes.insert(bytes.end(), own.begin(), own.end());
-  TReader r(bytes);
-  auto back = CreateDesignFromStream(4, r);
-  EXPECT_EQ(r.Left(), 0u);
+  auto back = ReadWithOwn(4, own);
   auto& b = dynamic_cast<TPapPolar&>(*back);
   EXPECT_EQ(b.ScaleKind, 3);
   EXPECT_EQ(b.DivIndex, 2);
@@ -455,13 +460,7 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
   const std::vector<uint8_t> all = Stream(a);
   EXPECT_EQ(OwnBytes(a, 26), own);
 
-  auto fresh = CreateDesign(7);
-  std::vector<uint8_t> bytes = Stream(*fresh);
-  bytes.resize(bytes.size() - 26);
-  bytes.insert(bytes.end(), own.begin(), own.end());
-  TReader r(bytes);
-  auto back = CreateDesignFromStream(7, r);
-  EXPECT_EQ(r.Left(), 0u);
+  auto back = ReadWithOwn(7, own);
   EXPECT_EQ(Stream(*back), all);
   EXPECT_EQ(Stream(*CopyDesign(*back)), all);
 }
