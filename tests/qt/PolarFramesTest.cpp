@@ -33,6 +33,19 @@ F& Shown(F& frame) {
 class TPolarFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
 
+  // A bad "N divided" count keeps the previous scale kind and does not refresh.
+  template <class F>
+  void RefusesABadCount(F& fr, TFrAxeCart& axe, const uint8_t& scaleKind) {
+    const uint8_t before = scaleKind;
+    axe.EditDiv->setText("1");
+    axe.CBScale->blockSignals(true);
+    axe.CBScale->setCurrentIndex(skNDivided);
+    axe.CBScale->blockSignals(false);
+    QVERIFY(!Preview().Repaints([&] { fr.DivChange(); }));
+    QCOMPARE(int(scaleKind), int(before));
+    QCOMPARE(LastBox(), "1 is too low" + kNl + "Minimum allowed = 2");
+  }
+
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
   void init() { StartCase(); }
@@ -117,14 +130,7 @@ class TPolarFramesTest : public QObject, protected TFrameFixture {
     QCOMPARE(d.DivIndex, 3);
     QCOMPARE(d.MediumEvery, 5);
     QCOMPARE(d.MajorEvery, 2);
-    // A bad "N divided" count keeps the previous scale and does not refresh.
-    fr.FrAxeRad->EditDiv->setText("1");
-    fr.FrAxeRad->CBScale->blockSignals(true);
-    fr.FrAxeRad->CBScale->setCurrentIndex(2);
-    fr.FrAxeRad->CBScale->blockSignals(false);
-    QVERIFY(!Preview().Repaints([&] { fr.DivChange(); }));
-    QCOMPARE(int(d.ScaleKind), int(skMetric));
-    QCOMPARE(LastBox(), "1 is too low" + kNl + "Minimum allowed = 2");
+    RefusesABadCount(fr, *fr.FrAxeRad, d.ScaleKind);
   }
 
   void polarSectors_data() {
@@ -276,8 +282,12 @@ class TPolarFramesTest : public QObject, protected TFrameFixture {
     QCOMPARE(d.DivIndex, 5);
     QCOMPARE(d.MediumEvery, 2);
     QCOMPARE(d.MajorEvery, 2);
-    QVERIFY(Preview().Repaints([&] { fr.FrAxeCart1->CBScale->setCurrentIndex(2); }));
+    RefusesABadCount(fr, *fr.FrAxeCart1, d.ScaleKind);
+    // The same choice with a good count is taken.
+    fr.FrAxeCart1->EditDiv->setText("23");
+    QVERIFY(Preview().Repaints([&] { fr.DivChange(); }));
     QCOMPARE(int(d.ScaleKind), int(skNDivided));
+    QCOMPARE(d.DivCount, 23);
     QVERIFY(Preview().Repaints([&] { fr.RBWithoutAxoV->click(); }));
     QVERIFY(!d.WithVerticals);
     QVERIFY(Preview().Repaints([&] { fr.RBWithAxoV->click(); }));
