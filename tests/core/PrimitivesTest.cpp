@@ -62,7 +62,6 @@ TEST(Primitives, BezierArc) {
   const long double inf = std::numeric_limits<long double>::infinity(), nan = std::nanl("");
   const struct {
     long double a, b;
-    size_t most;
   } spans[] = {{1, 1}, {1, 0.5L}, {0, nan}, {nan, 1}, {0, inf}, {-inf, inf}, {0, 1e30L}};
   for (const auto& s : spans) {
     TMetafile other;
