@@ -235,15 +235,19 @@ TEST_F(PatternsTest, StaggeredRowsStartHalfABrickInAndHoldOneFewer) {
 
 // Quarter diameters across come as 4 + 3k: an even k ends in a column of
 // full hexagons, an odd k in a column of hexagons in between; an odd count
-// of half heights adds the lower halves below the last band.
+// of half heights adds the lower halves below the last band. An end column in
+// between is open on the right at the top border, and at the bottom border
+// unless the last half height closes it.
 TEST_F(PatternsTest, HexagonBlockEndsAsItsColumnCountSays) {
   const struct {
     Extended aw, ah;
     int quarters, halfHeights;
     size_t full, lowerHalves;
+    size_t atTopRight, atLastBandRight;  // segments ending at the right of the first and last band lines
   } cases[] = {
-      {19.93L, 28.7L, 37, 33, 16 * 6, 6},  // k = 11, 6 full columns, 16 bands
-      {18, 26, 34, 30, 15 * 6, 0},        // k = 10, 5 + 1 full columns, 15 bands
+      {19.93L, 28.7L, 37, 33, 16 * 6, 6, 0, 2},  // k = 11, 6 full columns, 16 bands
+      {19.93L, 27.8L, 37, 32, 16 * 6, 0, 0, 0},  // k = 11, 16 bands and no half
+      {18, 26, 34, 30, 15 * 6, 0, 0, 0},         // k = 10, 5 + 1 full columns, 15 bands
   };
   for (const auto& k : cases) {
     auto d = Make<TPapBee>(14, k.aw, k.ah);
@@ -264,6 +268,12 @@ TEST_F(PatternsTest, HexagonBlockEndsAsItsColumnCountSays) {
     const long double b = std::sqrt(3.0L) / 2 * 1000;
     const int32_t y0 = static_cast<int32_t>((h + std::nearbyint(k.halfHeights * b)) / 2);
     EXPECT_EQ(bottom, y0 - static_cast<int32_t>(std::nearbyint(k.halfHeights * b))) << k.aw;
+    const int32_t lastBand = y0 - static_cast<int32_t>(std::nearbyint(k.halfHeights / 2 * 2 * b));
+    size_t atTop = 0, atLast = 0;
+    for (const TSeg& s : Segments(rs))
+      for (const TPoint& p : {s.a, s.b}) atTop += p == TPoint{right, y0}, atLast += p == TPoint{right, lastBand};
+    EXPECT_EQ(atTop, k.atTopRight) << k.ah;
+    EXPECT_EQ(atLast, k.atLastBandRight) << k.ah;
   }
 }
 
