@@ -501,19 +501,21 @@ TEST_F(PatternsTest, BlankGridOnScreenOnly) {
     Settings.UnitSystem = unit;
     auto d = Make<TPapBlank>(37, 4.5L, 3.2L);
     EXPECT_TRUE(DrawOn(*d, 4500, -3200, dmOutput).empty());
-    OriginX = 100, OriginY = 200;
-    std::vector<int32_t> xs, ys;
-    for (const TSeg& s : Segments(DrawOn(*d, 4500, -3200, dmPreview))) {
-      EXPECT_EQ(s.pen, 0xC0C0C0u);
-      (s.a.x == s.b.x ? xs : ys).push_back(s.a.x == s.b.x ? s.a.x : s.a.y);
-    }
-    OriginX = OriginY = 0;
-    if (unit == 0) {
-      EXPECT_EQ(xs, (std::vector<int32_t>{-100, 900, 1900, 2900, 3900}));
-      EXPECT_EQ(ys, (std::vector<int32_t>{200, -800, -1800, -2800}));
-    } else {
-      EXPECT_EQ(xs, (std::vector<int32_t>{-100, 1170, 2440, 3710}));
-      EXPECT_EQ(ys, (std::vector<int32_t>{200, -1070, -2340}));
+    for (TDrawMode mode : {dmPreview, dmZoom}) {
+      OriginX = 100, OriginY = 200;
+      std::vector<int32_t> xs, ys;
+      for (const TSeg& s : Segments(DrawOn(*d, 4500, -3200, mode))) {
+        EXPECT_EQ(s.pen, 0xC0C0C0u);
+        (s.a.x == s.b.x ? xs : ys).push_back(s.a.x == s.b.x ? s.a.x : s.a.y);
+      }
+      OriginX = OriginY = 0;
+      if (unit == 0) {
+        EXPECT_EQ(xs, (std::vector<int32_t>{-100, 900, 1900, 2900, 3900})) << mode;
+        EXPECT_EQ(ys, (std::vector<int32_t>{200, -800, -1800, -2800})) << mode;
+      } else {
+        EXPECT_EQ(xs, (std::vector<int32_t>{-100, 1170, 2440, 3710})) << mode;
+        EXPECT_EQ(ys, (std::vector<int32_t>{200, -1070, -2340})) << mode;
+      }
     }
   }
 }

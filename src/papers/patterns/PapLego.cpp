@@ -41,7 +41,7 @@ void TPapLego::SaveToStream(TWriter& w) const {
 }
 
 bool TPapLego::ValuesInRange() const {
-  return TPap::ValuesInRange() && ScaleIndex >= 0 && ScaleIndex <= 2 && StudCount >= 1 && StudCount <= 6;
+  return TPap::ValuesInRange() && InRange(ScaleIndex, 0, 2) && InRange(StudCount, 1, 6);
 }
 
 Extended TPapLego::ScaleFactor() const {

@@ -25,7 +25,7 @@ void TPapStripBoard::Create() {
 }
 
 bool TPapStripBoard::ValuesInRange() const {
-  return TPap::ValuesInRange() && ScaleIndex >= 0 && ScaleIndex <= 3;
+  return TPap::ValuesInRange() && InRange(ScaleIndex, 0, 3);
 }
 
 int32_t TPapStripBoard::ScaleFactor() const { return std::clamp(ScaleIndex, 0, 3) + 1; }
