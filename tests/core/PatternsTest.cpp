@@ -520,6 +520,35 @@ TEST_F(PatternsTest, BlankGridOnScreenOnly) {
   }
 }
 
+// The lengths a new design starts with, metric and then imperial (round inches).
+TEST_F(PatternsTest, DefaultLengthsPerUnitSystem) {
+  const struct {
+    int kind;
+    std::function<std::vector<Extended>(const TPap&)> lengths;
+    std::vector<Extended> metric, imperial;
+  } cases[] = {
+      {13, [](const TPap& p) { auto& d = dynamic_cast<const TPapTriPat&>(p); return std::vector{d.Width, d.Height}; },
+       {1, 2}, {1.27L, 2.54L}},
+      {14, [](const TPap& p) { return std::vector{dynamic_cast<const TPapBee&>(p).Diameter}; }, {2}, {2.54L}},
+      {15, [](const TPap& p) { return std::vector{dynamic_cast<const TPapOcto&>(p).Width}; }, {2}, {2.54L}},
+      {16, [](const TPap& p) { auto& d = dynamic_cast<const TPapBrick&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 1}, {2.54L, 1.27L}},
+      {17, [](const TPap& p) { auto& d = dynamic_cast<const TPapEllipsePat&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 3}, {2.54L, 3.81L}},
+      {18, [](const TPap& p) { auto& d = dynamic_cast<const TPapEllipsePat&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 3}, {2.54L, 3.81L}},
+      {19, [](const TPap& p) { auto& d = dynamic_cast<const TPapDiamond&>(p); return std::vector{d.Width, d.Height}; },
+       {1, 1}, {1.27L, 1.27L}},
+      {37, [](const TPap&) { return std::vector{TPapBlank::SquareSide()}; }, {1}, {1.27L}},
+  };
+  for (const auto& k : cases) {
+    for (uint8_t unit : {0, 1}) {
+      Settings.UnitSystem = unit;
+      EXPECT_EQ(k.lengths(*CreateDesign(k.kind)), unit ? k.imperial : k.metric) << k.kind << " unit " << int(unit);
+    }
+  }
+}
+
 // The own bytes after the base part, written by hand.
 TEST_F(PatternsTest, StoredLayouts) {
   const std::vector<uint8_t> one = Ext(1), two = Ext(2), three = Ext(3);

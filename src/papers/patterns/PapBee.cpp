@@ -10,7 +10,7 @@
 
 void TPapBee::Create() {
   StartCreate(14, "Hex paper");
-  Diameter = Settings.UnitSystem == 1 ? 2.54L : 2;
+  Diameter = DoubleStep.Value();
   PlaceOnSheet();
 }
 

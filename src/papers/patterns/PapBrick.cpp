@@ -9,9 +9,8 @@
 
 void TPapBrick::Create() {
   StartCreate(16, "Brickwork pattern");
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 2.54L : 2;
-  Height = imperial ? 1.27L : 1;
+  Width = DoubleStep.Value();
+  Height = UnitStep.Value();
   Aligned = false;
   PlaceOnSheet();
 }

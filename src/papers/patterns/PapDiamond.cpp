@@ -7,9 +7,7 @@
 
 void TPapDiamond::Create() {
   StartCreate(19, "Diamond pattern");
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 1.27L : 1;
-  Height = imperial ? 1.27L : 1;
+  Width = Height = UnitStep.Value();
   WithFrame = true;
   PlaceOnSheet();
 }

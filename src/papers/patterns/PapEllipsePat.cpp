@@ -7,9 +7,8 @@
 
 void TPapEllipsePat::Create() {
   StartCreate(17, "Ellipse pattern");
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 2.54L : 2;
-  Height = imperial ? 3.81L : 3;
+  Width = DoubleStep.Value();
+  Height = TripleStep.Value();
   Crossed = true;
   WithFrame = false;
   FishScales = false;

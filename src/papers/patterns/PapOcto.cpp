@@ -10,7 +10,7 @@
 
 void TPapOcto::Create() {
   StartCreate(15, "Octogon pattern paper");
-  Width = Settings.UnitSystem == 1 ? 2.54L : 2;
+  Width = DoubleStep.Value();
   PlaceOnSheet();
 }
 

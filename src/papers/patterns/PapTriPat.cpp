@@ -9,9 +9,8 @@
 
 void TPapTriPat::Create() {
   StartCreate(13, "Triangle pattern");
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 1.27L : 1;
-  Height = imperial ? 2.54L : 2;
+  Width = UnitStep.Value();
+  Height = DoubleStep.Value();
   Equilateral = false;
   PlaceOnSheet();
 }
