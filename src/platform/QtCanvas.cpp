@@ -23,6 +23,24 @@ QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsi
 double ParametricDegrees(double dx, double dy, double a, double b) {
   return std::atan2(-dy / b, dx / a) * 180.0 / std::numbers::pi;
 }
+
+// The arc of the ellipse in box from parametric angle start over sweep
+// (degrees, counter-clockwise on screen) in cubic pieces of at most a quarter
+// turn; whole rounds every point to whole device units.
+QPainterPath ArcPath(const QRectF& box, double start, double sweep, bool whole) {
+  const QPointF c = box.center();
+  const double a = box.width() / 2, b = box.height() / 2;
+  const int pieces = std::clamp(int(std::ceil(sweep / 90.0 - 1e-9)), 1, 4);
+  const double step = sweep / pieces * std::numbers::pi / 180.0, h = 4.0 / 3.0 * std::tan(step / 4);
+  auto At = [&](double t) { return QPointF(c.x() + a * std::cos(t), c.y() - b * std::sin(t)); };
+  auto Tangent = [&](double t) { return QPointF(-a * std::sin(t), -b * std::cos(t)); };
+  auto Whole = [whole](QPointF p) { return whole ? QPointF(std::round(p.x()), std::round(p.y())) : p; };
+  double t = start * std::numbers::pi / 180.0;
+  QPainterPath path(Whole(At(t)));
+  for (int i = 0; i < pieces; ++i, t += step)
+    path.cubicTo(Whole(At(t) + h * Tangent(t)), Whole(At(t + step) - h * Tangent(t + step)), Whole(At(t + step)));
+  return path;
+}
 }  // namespace
 
 struct TQtFontEntry {
@@ -74,6 +92,7 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
   }
   // Whole-pixel snapping only means something when painter units are pixels.
   snap_ = raster_ && p_.worldTransform().type() <= QTransform::TxTranslate;
+  wholeCurves_ = pdf_ && kx_ >= 0.5 && ky_ >= 0.5 && p_.worldTransform().type() <= QTransform::TxTranslate;
   p_.setRenderHint(QPainter::Antialiasing, !raster_);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
   p_.setBackgroundMode(Qt::TransparentMode);
@@ -288,11 +307,8 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, 
   double sweep = ParametricDegrees(e.x(), e.y(), a, b) - start;
   while (sweep <= 0) sweep += 360.0;
   while (sweep > 360.0) sweep -= 360.0;
-  QPainterPath path;
-  path.arcMoveTo(box, start);
-  path.arcTo(box, start, sweep);
   UsePenMode(true);
-  p_.strokePath(path, qpen_);
+  p_.strokePath(ArcPath(box, start, sweep, wholeCurves_), qpen_);
 }
 
 void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -74,6 +74,9 @@ class TQtCanvas : public TCanvas {
   bool rasterOps_ = false;
   bool pdf_ = false;  // PDF and the printers that take PDF
   bool snap_ = false;
+  // Vector output in units of 0.01 mm or finer: curves are written with whole
+  // coordinates, which keeps large pages of arcs small and quick to compress.
+  bool wholeCurves_ = false;
   QPen qpen_;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   TQtTextMeasurer measurer_;

@@ -235,15 +235,19 @@ TEST_F(PatternsTest, StaggeredRowsStartHalfABrickInAndHoldOneFewer) {
 
 // Quarter diameters across come as 4 + 3k: an even k ends in a column of
 // full hexagons, an odd k in a column of hexagons in between; an odd count
-// of half heights adds the lower halves below the last band.
+// of half heights adds the lower halves below the last band. An end column in
+// between is open on the right at the top border, and at the bottom border
+// unless the last half height closes it.
 TEST_F(PatternsTest, HexagonBlockEndsAsItsColumnCountSays) {
   const struct {
     Extended aw, ah;
     int quarters, halfHeights;
     size_t full, lowerHalves;
+    size_t atTopRight, atLastBandRight;  // segments ending at the right of the first and last band lines
   } cases[] = {
-      {19.93L, 28.7L, 37, 33, 16 * 6, 6},  // k = 11, 6 full columns, 16 bands
-      {18, 26, 34, 30, 15 * 6, 0},        // k = 10, 5 + 1 full columns, 15 bands
+      {19.93L, 28.7L, 37, 33, 16 * 6, 6, 0, 2},  // k = 11, 6 full columns, 16 bands
+      {19.93L, 27.8L, 37, 32, 16 * 6, 0, 0, 0},  // k = 11, 16 bands and no half
+      {18, 26, 34, 30, 15 * 6, 0, 0, 0},         // k = 10, 5 + 1 full columns, 15 bands
   };
   for (const auto& k : cases) {
     auto d = Make<TPapBee>(14, k.aw, k.ah);
@@ -264,6 +268,12 @@ TEST_F(PatternsTest, HexagonBlockEndsAsItsColumnCountSays) {
     const long double b = std::sqrt(3.0L) / 2 * 1000;
     const int32_t y0 = static_cast<int32_t>((h + std::nearbyint(k.halfHeights * b)) / 2);
     EXPECT_EQ(bottom, y0 - static_cast<int32_t>(std::nearbyint(k.halfHeights * b))) << k.aw;
+    const int32_t lastBand = y0 - static_cast<int32_t>(std::nearbyint(k.halfHeights / 2 * 2 * b));
+    size_t atTop = 0, atLast = 0;
+    for (const TSeg& s : Segments(rs))
+      for (const TPoint& p : {s.a, s.b}) atTop += p == TPoint{right, y0}, atLast += p == TPoint{right, lastBand};
+    EXPECT_EQ(atTop, k.atTopRight) << k.ah;
+    EXPECT_EQ(atLast, k.atLastBandRight) << k.ah;
   }
 }
 
@@ -491,19 +501,50 @@ TEST_F(PatternsTest, BlankGridOnScreenOnly) {
     Settings.UnitSystem = unit;
     auto d = Make<TPapBlank>(37, 4.5L, 3.2L);
     EXPECT_TRUE(DrawOn(*d, 4500, -3200, dmOutput).empty());
-    OriginX = 100, OriginY = 200;
-    std::vector<int32_t> xs, ys;
-    for (const TSeg& s : Segments(DrawOn(*d, 4500, -3200, dmPreview))) {
-      EXPECT_EQ(s.pen, 0xC0C0C0u);
-      (s.a.x == s.b.x ? xs : ys).push_back(s.a.x == s.b.x ? s.a.x : s.a.y);
+    for (TDrawMode mode : {dmPreview, dmZoom}) {
+      OriginX = 100, OriginY = 200;
+      std::vector<int32_t> xs, ys;
+      for (const TSeg& s : Segments(DrawOn(*d, 4500, -3200, mode))) {
+        EXPECT_EQ(s.pen, 0xC0C0C0u);
+        (s.a.x == s.b.x ? xs : ys).push_back(s.a.x == s.b.x ? s.a.x : s.a.y);
+      }
+      OriginX = OriginY = 0;
+      if (unit == 0) {
+        EXPECT_EQ(xs, (std::vector<int32_t>{-100, 900, 1900, 2900, 3900})) << mode;
+        EXPECT_EQ(ys, (std::vector<int32_t>{200, -800, -1800, -2800})) << mode;
+      } else {
+        EXPECT_EQ(xs, (std::vector<int32_t>{-100, 1170, 2440, 3710})) << mode;
+        EXPECT_EQ(ys, (std::vector<int32_t>{200, -1070, -2340})) << mode;
+      }
     }
-    OriginX = OriginY = 0;
-    if (unit == 0) {
-      EXPECT_EQ(xs, (std::vector<int32_t>{-100, 900, 1900, 2900, 3900}));
-      EXPECT_EQ(ys, (std::vector<int32_t>{200, -800, -1800, -2800}));
-    } else {
-      EXPECT_EQ(xs, (std::vector<int32_t>{-100, 1170, 2440, 3710}));
-      EXPECT_EQ(ys, (std::vector<int32_t>{200, -1070, -2340}));
+  }
+}
+
+// The lengths a new design starts with, metric and then imperial (round inches).
+TEST_F(PatternsTest, DefaultLengthsPerUnitSystem) {
+  const struct {
+    int kind;
+    std::function<std::vector<Extended>(const TPap&)> lengths;
+    std::vector<Extended> metric, imperial;
+  } cases[] = {
+      {13, [](const TPap& p) { auto& d = dynamic_cast<const TPapTriPat&>(p); return std::vector{d.Width, d.Height}; },
+       {1, 2}, {1.27L, 2.54L}},
+      {14, [](const TPap& p) { return std::vector{dynamic_cast<const TPapBee&>(p).Diameter}; }, {2}, {2.54L}},
+      {15, [](const TPap& p) { return std::vector{dynamic_cast<const TPapOcto&>(p).Width}; }, {2}, {2.54L}},
+      {16, [](const TPap& p) { auto& d = dynamic_cast<const TPapBrick&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 1}, {2.54L, 1.27L}},
+      {17, [](const TPap& p) { auto& d = dynamic_cast<const TPapEllipsePat&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 3}, {2.54L, 3.81L}},
+      {18, [](const TPap& p) { auto& d = dynamic_cast<const TPapEllipsePat&>(p); return std::vector{d.Width, d.Height}; },
+       {2, 3}, {2.54L, 3.81L}},
+      {19, [](const TPap& p) { auto& d = dynamic_cast<const TPapDiamond&>(p); return std::vector{d.Width, d.Height}; },
+       {1, 1}, {1.27L, 1.27L}},
+      {37, [](const TPap&) { return std::vector{TPapBlank::SquareSide()}; }, {1}, {1.27L}},
+  };
+  for (const auto& k : cases) {
+    for (uint8_t unit : {0, 1}) {
+      Settings.UnitSystem = unit;
+      EXPECT_EQ(k.lengths(*CreateDesign(k.kind)), unit ? k.imperial : k.metric) << k.kind << " unit " << int(unit);
     }
   }
 }

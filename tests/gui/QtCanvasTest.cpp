@@ -12,6 +12,7 @@
 #include <functional>
 #include <numbers>
 #include <regex>
+#include <sstream>
 
 #include "QtTestApp.h"
 #include "platform/QtCanvas.h"
@@ -610,6 +611,68 @@ TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
     EXPECT_TRUE(found) << flip.constData();
   }
   EXPECT_TRUE(PdfBytes(TMetafile{}).isEmpty());
+}
+
+// The page's content streams, inflated.
+QByteArray PdfContent(const QByteArray& pdf) {
+  QByteArray out;
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    const qsizetype end = pdf.indexOf("endstream", at);
+    out += qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7));
+  }
+  return out;
+}
+
+// In a PDF an arc is written in whole units of 0.01 mm, and its curve keeps to
+// the ellipse within one unit all along, the ends on the rays.
+TEST_F(QtCanvasTest, PdfArcsInWholeUnitsOnTheirEllipse) {
+  const struct {
+    double fromDeg, toDeg;
+  } arcs[] = {{0, 90}, {90, 0}, {300, 30}, {180.2, 180.2}};
+  const double cx = 3000, cy = 2000, a = 2000, b = 1000;  // device units, y down
+  for (const auto& t : arcs) {
+    const auto ray = [&](double deg) {
+      const double r = deg * std::numbers::pi / 180;
+      return TPoint{int32_t(std::lround(kLeft + cx + 4000 * std::cos(r))), int32_t(std::lround(kTop - cy + 4000 * std::sin(r)))};
+    };
+    const QByteArray content = PdfContent(PdfBytes(Page(6000, 4000, [&](TCanvas& c) {
+      c.SetPen({0, 0});
+      const TPoint s = ray(t.fromDeg), e = ray(t.toDeg);
+      c.Arc(kLeft + 1000, kTop - 1000, kLeft + 5000, kTop - 3000, s.x, s.y, e.x, e.y);
+    })));
+    // The numbers of the path: its move-to and the cubic pieces.
+    const std::string text = content.toStdString();
+    const std::regex op(R"(([-\d. ]+) (m|c)\n)");
+    std::vector<QPointF> pts;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
+      std::istringstream in((*it)[1].str());
+      std::string n;
+      std::vector<double> v;
+      while (in >> n) {
+        EXPECT_EQ(n.find('.'), std::string::npos) << n;
+        v.push_back(std::stod(n));
+      }
+      for (size_t i = 0; i + 1 < v.size(); i += 2) pts.push_back({v[i], v[i + 1]});
+    }
+    SCOPED_TRACE(t.fromDeg);
+    ASSERT_GE(pts.size(), 4u);
+    ASSERT_EQ((pts.size() - 1) % 3, 0u);
+    // Off the ellipse, in device units along its normal (near enough for a small error).
+    const auto off = [&](QPointF p) {
+      const double dx = (p.x() - cx) / a, dy = (p.y() - cy) / b;
+      return std::fabs(std::hypot(dx, dy) - 1) * std::min(a, b);
+    };
+    for (size_t i = 0; i + 3 < pts.size(); i += 3)
+      for (double u = 0; u <= 1; u += 0.125) {
+        const double v = 1 - u;
+        const QPointF q = v * v * v * pts[i] + 3 * v * v * u * pts[i + 1] + 3 * v * u * u * pts[i + 2] + u * u * u * pts[i + 3];
+        EXPECT_LE(off(q), 1.0) << i << " at " << u;
+      }
+    const auto dir = [&](QPointF p) { return std::atan2(cy - p.y(), p.x() - cx) * 180 / std::numbers::pi; };
+    const auto turn = [](double d) { return std::fmod(d + 720, 360); };
+    EXPECT_NEAR(std::min(turn(dir(pts.front()) - t.fromDeg), 360 - turn(dir(pts.front()) - t.fromDeg)), 0, 0.2);
+    EXPECT_NEAR(std::min(turn(dir(pts.back()) - t.toDeg), 360 - turn(dir(pts.back()) - t.toDeg)), 0, 0.2);
+  }
 }
 
 using TWriter = std::function<bool(const TMetafile&, const std::string&)>;

@@ -54,44 +54,34 @@ class TPatternFramesTest : public QObject, protected TFrameFixture {
     QAbstractButton* apply;
     Extended* stored;
   };
+  // Width (which 0) or height (which 1) of the kind's cell; a single length either way.
+  template <class F, class D>
+  TEntry Pick(int kind, int which, QLineEdit* F::*w, Extended D::*wf, QLineEdit* F::*h = nullptr,
+              Extended D::*hf = nullptr) {
+    auto& d = Use<D>(kind);
+    auto& f = Frame<F, D>();
+    QPushButton* apply = f.template findChild<TFrLengths*>()->BtApply;
+    return which && h ? TEntry{f.*h, apply, &(d.*hf)} : TEntry{f.*w, apply, &(d.*wf)};
+  }
   TEntry Entry(int kind, int which) {
     switch (kind) {
-      case 13: {
-        auto& d = Use<TPapTriPat>(13);
-        auto& f = Frame<TFrTriPat>();
-        return which ? TEntry{f.EditH, f.BtApply, &d.Height} : TEntry{f.EditW, f.BtApply, &d.Width};
-      }
-      case 14: {
-        auto& d = Use<TPapBee>(14);
-        auto& f = Frame<TFrBee>();
-        return {f.EditDiamBee, f.BtApplyDiamBee, &d.Diameter};
-      }
-      case 15: {
-        auto& d = Use<TPapOcto>(15);
-        auto& f = Frame<TFrOcto>();
-        return {f.EditDiamOcto, f.BtApplyDiamOcto, &d.Width};
-      }
-      case 16: {
-        auto& d = Use<TPapBrick>(16);
-        auto& f = Frame<TFrBrick>();
-        return which ? TEntry{f.EditHBrick, f.BtApplyBrick, &d.Height} : TEntry{f.EditWBrick, f.BtApplyBrick, &d.Width};
-      }
-      case 17: {
-        auto& d = Use<TPapEllipsePat>(17);
-        auto& f = Frame<TFrEllipsePat>();
-        return which ? TEntry{f.EditH, f.BtApply, &d.Height} : TEntry{f.EditW, f.BtApply, &d.Width};
-      }
-      case 18: {
-        auto& d = Use<TPapShell>(18);
-        auto& f = Frame<TFrShell, TPapShell>();
-        return which ? TEntry{f.EditH, f.BtApply, &d.Height} : TEntry{f.EditW, f.BtApply, &d.Width};
-      }
-      default: {
-        auto& d = Use<TPapDiamond>(19);
-        auto& f = Frame<TFrDiamond>();
-        return which ? TEntry{f.EditHDiamond, f.BtApplyDiamond, &d.Height}
-                     : TEntry{f.EditWDiamond, f.BtApplyDiamond, &d.Width};
-      }
+      case 13:
+        return Pick<TFrTriPat, TPapTriPat>(13, which, &TFrTriPat::EditW, &TPapTriPat::Width, &TFrTriPat::EditH,
+                                           &TPapTriPat::Height);
+      case 14: return Pick<TFrBee, TPapBee>(14, which, &TFrBee::EditDiamBee, &TPapBee::Diameter);
+      case 15: return Pick<TFrOcto, TPapOcto>(15, which, &TFrOcto::EditDiamOcto, &TPapOcto::Width);
+      case 16:
+        return Pick<TFrBrick, TPapBrick>(16, which, &TFrBrick::EditWBrick, &TPapBrick::Width, &TFrBrick::EditHBrick,
+                                         &TPapBrick::Height);
+      case 17:
+        return Pick<TFrEllipsePat, TPapEllipsePat>(17, which, &TFrEllipsePat::EditW, &TPapEllipsePat::Width,
+                                                   &TFrEllipsePat::EditH, &TPapEllipsePat::Height);
+      case 18:
+        return Pick<TFrShell, TPapShell>(18, which, &TFrShell::EditW, &TPapShell::Width, &TFrShell::EditH,
+                                         &TPapShell::Height);
+      default:
+        return Pick<TFrDiamond, TPapDiamond>(19, which, &TFrDiamond::EditWDiamond, &TPapDiamond::Width,
+                                             &TFrDiamond::EditHDiamond, &TPapDiamond::Height);
     }
   }
 

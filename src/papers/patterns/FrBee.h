@@ -1,21 +1,17 @@
 #pragma once
 // Editor frame of the hex paper: the hexagons' diameter and the pen.
+#include "papers/patterns/FrPattern.h"
 #include "papers/patterns/PapBee.h"
-#include "toolkit/FrameRegistry.h"
 
 class QLineEdit;
-class QPushButton;
-class TFrLengths;
-class TFrTraitSimple;
 
-class TFrBee : public TFrOf<TPapBee> {
+class TFrBee : public TFrPattern<TPapBee> {
  public:
   TFrBee(TPapBee& design, QWidget* parent = nullptr);
 
   TFrLengths* GBHexagons;
   QLineEdit* EditDiamBee;
   QPushButton* BtApplyDiamBee;
-  TFrTraitSimple* FrTraitSimple1;
 
   void BtApplyDiamBeeClick();
 };

@@ -1,15 +1,12 @@
 #pragma once
 // Editor frame of the brickwork: brick size, aligned or staggered rows, the pen.
+#include "papers/patterns/FrPattern.h"
 #include "papers/patterns/PapBrick.h"
-#include "toolkit/FrameRegistry.h"
 
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class TFrLengths;
-class TFrTraitSimple;
 
-class TFrBrick : public TFrOf<TPapBrick> {
+class TFrBrick : public TFrPattern<TPapBrick> {
  public:
   TFrBrick(TPapBrick& design, QWidget* parent = nullptr);
 
@@ -19,7 +16,6 @@ class TFrBrick : public TFrOf<TPapBrick> {
   QPushButton* BtApplyBrick;
   QRadioButton* RBBrickAligned;
   QRadioButton* RBBrickStaggered;
-  TFrTraitSimple* FrTraitSimple1;
 
   void BtApplyBrickClick();
   void RBBrickClick();

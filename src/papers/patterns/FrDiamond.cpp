@@ -1,47 +1,15 @@
 #include "papers/patterns/FrDiamond.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "papers/patterns/FrLengths.h"
-#include "toolkit/EntryEdit.h"
-#include "toolkit/TraitSimple.h"
-
-namespace {
-constexpr Extended kMin = 0.3L, kMax = 5;
-}  // namespace
-
-TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrOf(design, parent) {
+TFrDiamond::TFrDiamond(TPapDiamond& design, QWidget* parent) : TFrFramedCell(design, parent) {
   GBDiamonds = new TFrLengths(" Diamonds ", this);
-  GBDiamonds->AddLength("Height", EditHDiamond);
-  GBDiamonds->AddLength("Width", EditWDiamond);
-  CBWithFrame = new QCheckBox("With frame", GBDiamonds);
-  GBDiamonds->AddControl(CBWithFrame);
+  GBDiamonds->AddLength("Height", EditHDiamond, design_.Height);
+  GBDiamonds->AddLength("Width", EditWDiamond, design_.Width);
   BtApplyDiamond = GBDiamonds->BtApply;
-  AddToColumn(GBDiamonds);
-  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
-  FrTraitSimple2 = AddPen(design_.LineSet, 0, "Frame");
-
-  EditHDiamond->setText(LengthText(design_.Height));
-  EditWDiamond->setText(LengthText(design_.Width));
-  CBWithFrame->setChecked(design_.WithFrame);
-  FrTraitSimple2->setVisible(design_.WithFrame);
-
-  BindEntryKeys(EditHDiamond, BtApplyDiamond);
-  BindEntryKeys(EditWDiamond, BtApplyDiamond);
-  connect(BtApplyDiamond, &QPushButton::clicked, this, [this] { BtApplyDiamondClick(); });
-  connect(CBWithFrame, &QCheckBox::clicked, this, [this] { CBWithFrameClick(); });
+  AddGroupWithFrame(GBDiamonds, [this] { BtApplyDiamondClick(); });
 }
 
 void TFrDiamond::BtApplyDiamondClick() {
-  if (CheckCellEdits(EditWDiamond, EditHDiamond, kMin, kMax, design_.Width, design_.Height)) DesignChanged(this);
-}
-
-void TFrDiamond::CBWithFrameClick() {
-  design_.WithFrame = CBWithFrame->isChecked();
-  DesignChanged(this);
-  FrTraitSimple2->setVisible(design_.WithFrame);
+  if (CheckCellEdits(EditWDiamond, EditHDiamond, 0.3L, 5, design_.Width, design_.Height)) DesignChanged(this);
 }
 
 TESSELOR_FRAME(TFrDiamond, TPapDiamond)

@@ -1,15 +1,12 @@
 #pragma once
 // Editor frame of the diamond pattern: the diagonals, the frame and their pens.
+#include "papers/patterns/FrFramedCell.h"
 #include "papers/patterns/PapDiamond.h"
-#include "toolkit/FrameRegistry.h"
 
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TFrLengths;
-class TFrTraitSimple;
 
-class TFrDiamond : public TFrOf<TPapDiamond> {
+class TFrDiamond : public TFrFramedCell<TPapDiamond> {
  public:
   TFrDiamond(TPapDiamond& design, QWidget* parent = nullptr);
 
@@ -17,10 +14,6 @@ class TFrDiamond : public TFrOf<TPapDiamond> {
   QLineEdit* EditHDiamond;
   QLineEdit* EditWDiamond;
   QPushButton* BtApplyDiamond;
-  QCheckBox* CBWithFrame;
-  TFrTraitSimple* FrTraitSimple1;  // "Lines"
-  TFrTraitSimple* FrTraitSimple2;  // "Frame"
 
   void BtApplyDiamondClick();
-  void CBWithFrameClick();
 };

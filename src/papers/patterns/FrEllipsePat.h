@@ -1,17 +1,14 @@
 #pragma once
 // Editor frame of the ellipse pattern: cell size, crossed or tangential
 // grids, the frame and the two pens.
+#include "papers/patterns/FrFramedCell.h"
 #include "papers/patterns/PapEllipsePat.h"
-#include "toolkit/FrameRegistry.h"
 
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TFrLengths;
-class TFrTraitSimple;
 
-class TFrEllipsePat : public TFrOf<TPapEllipsePat> {
+class TFrEllipsePat : public TFrFramedCell<TPapEllipsePat> {
  public:
   TFrEllipsePat(TPapEllipsePat& design, QWidget* parent = nullptr);
 
@@ -21,13 +18,9 @@ class TFrEllipsePat : public TFrOf<TPapEllipsePat> {
   QPushButton* BtApply;
   QRadioButton* RBCrossed = nullptr;  // none in the fish-scale frame
   QRadioButton* RBTangent = nullptr;
-  QCheckBox* CBWithFrame;
-  TFrTraitSimple* FrTraitSimple1;  // "Lines"
-  TFrTraitSimple* FrTraitSimple2;  // "Frame"
 
   void BtApplyClick();
   void RBClick();
-  void CBWithFrameClick();
 
  protected:
   // The fish scales: no choice of grids, larger cells, Escape left alone.

@@ -21,7 +21,7 @@ TFrLengths::TFrLengths(const QString& title, QWidget* parent) : QGroupBox(title,
   v->addLayout(bottom);
 }
 
-QWidget* TFrLengths::AddLength(const QString& caption, QLineEdit*& edit) {
+QWidget* TFrLengths::AddLength(const QString& caption, QLineEdit*& edit, const Extended& cm, bool escapeRestores) {
   auto* panel = new QWidget(this);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);
@@ -34,6 +34,14 @@ QWidget* TFrLengths::AddLength(const QString& caption, QLineEdit*& edit) {
   row->addWidget(new QLabel(QString::fromStdString(UnitName), panel));
   row->addStretch(1);
   rows_->addWidget(panel);
+  edit->setText(LengthText(cm));
+  std::function<void()> restore;
+  if (escapeRestores)
+    restore = [edit, &cm] {
+      edit->setText(LengthText(cm));
+      edit->selectAll();
+    };
+  BindEntryKeys(edit, BtApply, restore);
   return panel;
 }
 

@@ -13,8 +13,9 @@ class TFrLengths : public QGroupBox {
  public:
   TFrLengths(const QString& title, QWidget* parent);
 
-  // A new row; its widget is returned (a panel that can be hidden as one).
-  QWidget* AddLength(const QString& caption, QLineEdit*& edit);
+  // A new row showing cm in the display unit; Enter in it clicks "Apply", Escape
+  // puts cm back when asked. Its widget is returned (a panel that can be hidden as one).
+  QWidget* AddLength(const QString& caption, QLineEdit*& edit, const Extended& cm, bool escapeRestores = false);
   void AddControl(QWidget* w);
 
   QPushButton* BtApply;

@@ -1,28 +1,16 @@
 #include "papers/patterns/FrOcto.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "papers/patterns/FrLengths.h"
 #include "toolkit/EntryEdit.h"
-#include "toolkit/TraitSimple.h"
 
-TFrOcto::TFrOcto(TPapOcto& design, QWidget* parent) : TFrOf(design, parent) {
+TFrOcto::TFrOcto(TPapOcto& design, QWidget* parent) : TFrPattern(design, parent) {
   GBOctogons = new TFrLengths(" Octogons ", this);
-  GBOctogons->AddLength("Width", EditDiamOcto);
+  GBOctogons->AddLength("Width", EditDiamOcto, design_.Width);
   BtApplyDiamOcto = GBOctogons->BtApply;
-  AddToColumn(GBOctogons);
-  FrTraitSimple1 = AddPen(design_.LineSet, 1, "Lines");
-  EditDiamOcto->setText(LengthText(design_.Width));
-  BindEntryKeys(EditDiamOcto, BtApplyDiamOcto);
-  connect(BtApplyDiamOcto, &QPushButton::clicked, this, [this] { BtApplyDiamOctoClick(); });
+  AddGroup(GBOctogons, [this] { BtApplyDiamOctoClick(); });
 }
 
 void TFrOcto::BtApplyDiamOctoClick() {
-  Extended w = 0;
-  if (!CheckLengthEdit(EditDiamOcto, 0.4L, 5, w)) return;
-  design_.Width = w;
-  DesignChanged(this);
+  if (CheckLengthEdit(EditDiamOcto, 0.4L, 5, design_.Width)) DesignChanged(this);
 }
 
 TESSELOR_FRAME(TFrOcto, TPapOcto)

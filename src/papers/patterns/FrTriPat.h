@@ -1,15 +1,12 @@
 #pragma once
 // Editor frame of the triangle pattern: width, height or equilateral rows, the pen.
+#include "papers/patterns/FrPattern.h"
 #include "papers/patterns/PapTriPat.h"
-#include "toolkit/FrameRegistry.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class TFrLengths;
-class TFrTraitSimple;
 
-class TFrTriPat : public TFrOf<TPapTriPat> {
+class TFrTriPat : public TFrPattern<TPapTriPat> {
  public:
   TFrTriPat(TPapTriPat& design, QWidget* parent = nullptr);
 
@@ -19,7 +16,6 @@ class TFrTriPat : public TFrOf<TPapTriPat> {
   QLineEdit* EditH;
   QCheckBox* CBEquil;
   QPushButton* BtApply;
-  TFrTraitSimple* FrTraitSimple1;
 
   void BtApplyClick();
   void CBEquilClick();

@@ -4,34 +4,14 @@
 #include <vector>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapBee::Create() {
-  TPap::Create();
-  TakeRow(14);
-  DesignName = "Hex paper";
-  Diameter = Settings.UnitSystem == 1 ? 2.54L : 2;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapBee::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Diameter = r.Ext();
-}
-
-void TPapBee::Assign(const TPap& other) {
-  TPap::Assign(other);
-  Diameter = dynamic_cast<const TPapBee&>(other).Diameter;
-}
-
-void TPapBee::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Diameter);
+  StartCreate(14, "Hex paper");
+  Diameter = DoubleStep.Value();
+  PlaceOnSheet();
 }
 
 bool TPapBee::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(Diameter, 0.4L, 5); }

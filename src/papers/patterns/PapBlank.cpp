@@ -16,7 +16,7 @@ void TPapBlank::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
-Extended TPapBlank::SquareSide() { return Settings.UnitSystem == 1 ? 1.27L : 1; }
+Extended TPapBlank::SquareSide() { return UnitStep.Value(); }
 
 TDrawResult TPapBlank::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet&, TDrawMode mode) const {
   if (mode == dmOutput) return {};

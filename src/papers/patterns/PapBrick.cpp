@@ -3,44 +3,16 @@
 #include <vector>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapBrick::Create() {
-  TPap::Create();
-  TakeRow(16);
-  DesignName = "Brickwork pattern";
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 2.54L : 2;
-  Height = imperial ? 1.27L : 1;
+  StartCreate(16, "Brickwork pattern");
+  Width = DoubleStep.Value();
+  Height = UnitStep.Value();
   Aligned = false;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapBrick::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Width = r.Ext();
-  Height = r.Ext();
-  Aligned = r.Bool();
-}
-
-void TPapBrick::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapBrick&>(other);
-  Width = o.Width;
-  Height = o.Height;
-  Aligned = o.Aligned;
-}
-
-void TPapBrick::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Width);
-  w.Ext(Height);
-  w.Bool(Aligned);
+  PlaceOnSheet();
 }
 
 bool TPapBrick::ValuesInRange() const {

@@ -1,44 +1,15 @@
 #include "papers/patterns/PapDiamond.h"
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapDiamond::Create() {
-  TPap::Create();
-  TakeRow(19);
-  DesignName = "Diamond pattern";
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 1.27L : 1;
-  Height = imperial ? 1.27L : 1;
+  StartCreate(19, "Diamond pattern");
+  Width = Height = UnitStep.Value();
   WithFrame = true;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapDiamond::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Width = r.Ext();
-  Height = r.Ext();
-  WithFrame = r.Bool();
-}
-
-void TPapDiamond::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapDiamond&>(other);
-  Width = o.Width;
-  Height = o.Height;
-  WithFrame = o.WithFrame;
-}
-
-void TPapDiamond::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Width);
-  w.Ext(Height);
-  w.Bool(WithFrame);
+  PlaceOnSheet();
 }
 
 bool TPapDiamond::ValuesInRange() const {
@@ -53,8 +24,7 @@ TDrawResult TPapDiamond::Draw(TCanvas& c, int32_t width, int32_t height, const T
   DrawLattice(c, x, y);
   if (WithFrame) {
     SelectPen(c, ls.Pen(0));
-    const int32_t l = x.Start, r = x.End(), t = y.Start, b = y.End();
-    c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+    OutlineBlock(c, x, y);
   }
   return {};
 }

@@ -1,58 +1,23 @@
 #include "papers/patterns/PapEllipsePat.h"
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapEllipsePat::Create() {
-  TPap::Create();
-  TakeRow(17);
-  DesignName = "Ellipse pattern";
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 2.54L : 2;
-  Height = imperial ? 3.81L : 3;
+  StartCreate(17, "Ellipse pattern");
+  Width = DoubleStep.Value();
+  Height = TripleStep.Value();
   Crossed = true;
   WithFrame = false;
   FishScales = false;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapEllipsePat::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Width = r.Ext();
-  Height = r.Ext();
-  Crossed = r.Bool();
-  WithFrame = r.Bool();
-  FishScales = r.Bool();
-}
-
-void TPapEllipsePat::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapEllipsePat&>(other);
-  Width = o.Width;
-  Height = o.Height;
-  Crossed = o.Crossed;
-  WithFrame = o.WithFrame;
-  FishScales = o.FishScales;
-}
-
-void TPapEllipsePat::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Width);
-  w.Ext(Height);
-  w.Bool(Crossed);
-  w.Bool(WithFrame);
-  w.Bool(FishScales);
+  PlaceOnSheet();
 }
 
 bool TPapEllipsePat::ValuesInRange() const {
-  // The ellipse editor cannot make fish scales.
   return TPap::ValuesInRange() && LengthIn(Width, MinimumSide(), 5) && LengthIn(Height, MinimumSide(), 5) &&
-         !FishScales;
+         GridsInRange();
 }
 
 void TPapEllipsePat::Piece(TCanvas& c, int piece, int32_t l, int32_t r, int32_t t, int32_t b) const {
@@ -104,8 +69,7 @@ TDrawResult TPapEllipsePat::Draw(TCanvas& c, int32_t width, int32_t height, cons
   }
   if (WithFrame) {
     SelectPen(c, ls.Pen(0));
-    const int32_t l = x.Start, r = x.End(), t = y.Start, b = y.End();
-    c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+    OutlineBlock(c, x, y);
   }
   return {};
 }

@@ -1,18 +1,16 @@
 #pragma once
 // Ellipse pattern: equal ellipses side by side, or two interleaved grids of them.
-#include "model/Pap.h"
+#include "papers/patterns/PatternPap.h"
 
-class TPapEllipsePat : public TPap {
+class TPapEllipsePat : public TPatternPap<TPapEllipsePat> {
  public:
   Extended Width = 2, Height = 3;  // one cell, that is one ellipse, cm
   bool Crossed = true;             // two interleaved grids
   bool WithFrame = false;          // a rectangle around the block
   bool FishScales = false;         // upper arcs only
 
+  static auto Fields(auto& d) { return std::tie(d.Width, d.Height, d.Crossed, d.WithFrame, d.FishScales); }
   void Create() override;
-  void CreateFromStream(TReader& r) override;
-  void Assign(const TPap& other) override;
-  void SaveToStream(TWriter& w) const override;
   bool ValuesInRange() const override;
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;
@@ -20,6 +18,8 @@ class TPapEllipsePat : public TPap {
  protected:
   // The smallest cell side the kind's editor takes, cm.
   virtual Extended MinimumSide() const { return 0.3L; }
+  // The ellipse editor cannot make fish scales.
+  virtual bool GridsInRange() const { return !FishScales; }
 
  private:
   void Piece(TCanvas& c, int piece, int32_t l, int32_t r, int32_t t, int32_t b) const;

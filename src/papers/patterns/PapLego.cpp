@@ -13,15 +13,11 @@ constexpr Extended kStudPitch = 0.8L, kStud = 0.4L, kSideRow = 0.96L;  // cm at 
 }  // namespace
 
 void TPapLego::Create() {
-  TPap::Create();
-  TakeRow(34);
-  DesignName = "Lego paper";
+  StartCreate(34, "Lego paper");
   ScaleIndex = 0;
   StudCount = 3;
   TopView = true;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
+  PlaceOnSheet();
 }
 
 void TPapLego::CreateFromStream(TReader& r) {
@@ -31,13 +27,6 @@ void TPapLego::CreateFromStream(TReader& r) {
   ScaleIndex = GetInt32(own);
   StudCount = GetInt32(own + 10);
   TopView = true;
-}
-
-void TPapLego::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapLego&>(other);
-  ScaleIndex = o.ScaleIndex;
-  StudCount = o.StudCount;
 }
 
 void TPapLego::SaveToStream(TWriter& w) const {
@@ -52,7 +41,7 @@ void TPapLego::SaveToStream(TWriter& w) const {
 }
 
 bool TPapLego::ValuesInRange() const {
-  return TPap::ValuesInRange() && ScaleIndex >= 0 && ScaleIndex <= 2 && StudCount >= 1 && StudCount <= 6;
+  return TPap::ValuesInRange() && InRange(ScaleIndex, 0, 2) && InRange(StudCount, 1, 6);
 }
 
 Extended TPapLego::ScaleFactor() const {

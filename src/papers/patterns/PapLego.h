@@ -1,16 +1,17 @@
 #pragma once
 // Lego paper: toy bricks seen from the top (studs) or from the side (plates).
-#include "model/Pap.h"
+#include "papers/patterns/PatternPap.h"
 
-class TPapLego : public TPap {
+class TPapLego : public TPatternPap<TPapLego> {
  public:
   int32_t ScaleIndex = 0;  // 0 = 100 %, 1 = 75 %, 2 = 50 %
   int32_t StudCount = 3;   // studs along one brick, 1 ... 6
   bool TopView = true;     // not kept: every design opens in the top view
 
+  // What a copy takes; the stream has a layout of its own.
+  static auto Fields(auto& d) { return std::tie(d.ScaleIndex, d.StudCount); }
   void Create() override;
   void CreateFromStream(TReader& r) override;
-  void Assign(const TPap& other) override;
   void SaveToStream(TWriter& w) const override;
   bool ValuesInRange() const override;
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,

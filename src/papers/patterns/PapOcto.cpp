@@ -4,34 +4,14 @@
 #include <vector>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapOcto::Create() {
-  TPap::Create();
-  TakeRow(15);
-  DesignName = "Octogon pattern paper";
-  Width = Settings.UnitSystem == 1 ? 2.54L : 2;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapOcto::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Width = r.Ext();
-}
-
-void TPapOcto::Assign(const TPap& other) {
-  TPap::Assign(other);
-  Width = dynamic_cast<const TPapOcto&>(other).Width;
-}
-
-void TPapOcto::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Width);
+  StartCreate(15, "Octogon pattern paper");
+  Width = DoubleStep.Value();
+  PlaceOnSheet();
 }
 
 bool TPapOcto::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(Width, 0.4L, 5); }

@@ -1,15 +1,13 @@
 #pragma once
 // Octagon pattern: one regular octagon in each square cell.
-#include "model/Pap.h"
+#include "papers/patterns/PatternPap.h"
 
-class TPapOcto : public TPap {
+class TPapOcto : public TPatternPap<TPapOcto> {
  public:
   Extended Width = 2;  // side of the square cell one octagon fills, cm
 
+  static auto Fields(auto& d) { return std::tie(d.Width); }
   void Create() override;
-  void CreateFromStream(TReader& r) override;
-  void Assign(const TPap& other) override;
-  void SaveToStream(TWriter& w) const override;
   bool ValuesInRange() const override;
   TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                    TDrawMode mode) const override;

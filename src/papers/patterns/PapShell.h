@@ -5,8 +5,9 @@
 class TPapShell : public TPapEllipsePat {
  public:
   void Create() override;
-  bool ValuesInRange() const override;
 
  protected:
   Extended MinimumSide() const override { return 0.5L; }
+  // Its editor offers no choice of grids and always draws scales.
+  bool GridsInRange() const override { return Crossed && FishScales; }
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
@@ -15,9 +14,7 @@ constexpr TColour kBlack = 0, kWhite = 0x00FFFFFF;
 }  // namespace
 
 void TPapStripBoard::Create() {
-  TPap::Create();
-  TakeRow(36);
-  DesignName = "Stripboard for electronics";
+  StartCreate(36, "Stripboard for electronics");
   Orientation = 1;
   ScaleIndex = 2;
   StripColour = 0x00C0C0C0;
@@ -27,33 +24,8 @@ void TPapStripBoard::Create() {
   PlaceAreaInset(SheetWidth, SheetHeight);
 }
 
-void TPapStripBoard::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  ScaleIndex = r.Int32();
-  StripColour = static_cast<uint32_t>(r.Int32());
-  HoleColour = static_cast<uint32_t>(r.Int32());
-  BlackOutlines = r.Bool();
-}
-
-void TPapStripBoard::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapStripBoard&>(other);
-  ScaleIndex = o.ScaleIndex;
-  StripColour = o.StripColour;
-  HoleColour = o.HoleColour;
-  BlackOutlines = o.BlackOutlines;
-}
-
-void TPapStripBoard::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Int32(ScaleIndex);
-  w.Int32(static_cast<int32_t>(StripColour));
-  w.Int32(static_cast<int32_t>(HoleColour));
-  w.Bool(BlackOutlines);
-}
-
 bool TPapStripBoard::ValuesInRange() const {
-  return TPap::ValuesInRange() && ScaleIndex >= 0 && ScaleIndex <= 3;
+  return TPap::ValuesInRange() && InRange(ScaleIndex, 0, 3);
 }
 
 int32_t TPapStripBoard::ScaleFactor() const { return std::clamp(ScaleIndex, 0, 3) + 1; }

@@ -3,44 +3,16 @@
 #include <cmath>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/patterns/Tiling.h"
 #include "platform/Canvas.h"
 
 void TPapTriPat::Create() {
-  TPap::Create();
-  TakeRow(13);
-  DesignName = "Triangle pattern";
-  const bool imperial = Settings.UnitSystem == 1;
-  Width = imperial ? 1.27L : 1;
-  Height = imperial ? 2.54L : 2;
+  StartCreate(13, "Triangle pattern");
+  Width = UnitStep.Value();
+  Height = DoubleStep.Value();
   Equilateral = false;
-  LineSet = Settings.SingleLineSet;
-  TakeSheet();
-  PlaceAreaFull(SheetWidth, SheetHeight);
-}
-
-void TPapTriPat::CreateFromStream(TReader& r) {
-  TPap::CreateFromStream(r);
-  Width = r.Ext();
-  Height = r.Ext();
-  Equilateral = r.Bool();
-}
-
-void TPapTriPat::Assign(const TPap& other) {
-  TPap::Assign(other);
-  const auto& o = dynamic_cast<const TPapTriPat&>(other);
-  Width = o.Width;
-  Height = o.Height;
-  Equilateral = o.Equilateral;
-}
-
-void TPapTriPat::SaveToStream(TWriter& w) const {
-  TPap::SaveToStream(w);
-  w.Ext(Width);
-  w.Ext(Height);
-  w.Bool(Equilateral);
+  PlaceOnSheet();
 }
 
 bool TPapTriPat::ValuesInRange() const {

@@ -35,6 +35,11 @@ void DrawLattice(TCanvas& c, const TTileAxis& x, const TTileAxis& y) {
   }
 }
 
+void OutlineBlock(TCanvas& c, const TTileAxis& x, const TTileAxis& y) {
+  const int32_t l = x.Start, r = x.End(), t = y.Start, b = y.End();
+  c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
+}
+
 bool LengthIn(Extended v, Extended lo, Extended hi) {
   constexpr Extended kSlack = 1e-9L;
   return std::isfinite(v) && v >= lo * (1 - kSlack) && v <= hi * (1 + kSlack);

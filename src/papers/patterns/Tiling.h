@@ -37,6 +37,8 @@ inline TTileAxis PlaceTiles(Extended extent, Extended pitch, int32_t size, int32
 // One zigzag per band between grid lines c - 1 and c; vertex e lies on the
 // line of its own parity, so bands mirror each other.
 void DrawLattice(TCanvas& c, const TTileAxis& x, const TTileAxis& y);
+// The closed outline of the block, in the current pen.
+void OutlineBlock(TCanvas& c, const TTileAxis& x, const TTileAxis& y);
 
 // A stored length within an editor's limits (cm); entries made in inches
 // come back within a rounding error of the limits.
