@@ -234,9 +234,9 @@ TEST_F(MusicTest, ClefsRepeatByStaffPositionAndLaterOnesStayUndrawn) {
   d->Clefs[0] = TPapMusicManu::kC3Clef, d->Clefs[2] = TPapMusicManu::kFClef, d->Clefs[3] = TPapMusicManu::kGClef;
   const TDrawn p = DrawOf(*d);
   // 4 scores, two clefs each: staff 1 has none and staff 3 (position 3) is never drawn.
+  // The glyphs told apart by their contours: C 2, F 3.
   ASSERT_EQ(p.glyphs.size(), 8u);
-  const size_t c = ClefGlyph(cgC).Count(), f = ClefGlyph(cgF).Count();
-  for (size_t i = 0; i < p.glyphs.size(); ++i) EXPECT_EQ(p.glyphs[i]->points.size(), i % 2 ? f : c) << i;
+  for (size_t i = 0; i < p.glyphs.size(); ++i) EXPECT_EQ(p.glyphs[i]->counts.size(), i % 2 ? 3u : 2u) << i;
 }
 
 TEST_F(MusicTest, PreviewZonesAndNotice) {
@@ -533,6 +533,45 @@ TEST_F(MusicTest, GlyphMappedIntoItsBox) {
       EXPECT_GE(q.y, 303);
       EXPECT_LE(q.y, 999);
     }
+}
+
+TEST_F(MusicTest, StraightPointsLeftOutOfTheFill) {
+  using TPoly = std::vector<TPoint>;
+  const struct {
+    const char* name;
+    TPoly in, out;
+  } cases[] = {
+      {"a repeat", {{0, 0}, {0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
+      {"on the way along an edge", {{0, 0}, {4, 0}, {7, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
+      {"on a slanted edge", {{0, 0}, {3, 6}, {5, 10}, {0, 10}}, {{0, 0}, {5, 10}, {0, 10}}},
+      // Turning back along the same line draws a hairline spike: it stays.
+      {"a spike", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, {{0, 0}, {10, 0}, {5, 0}, {5, 5}}},
+      {"a corner off the line by one", {{0, 0}, {5, 1}, {10, 0}, {5, 8}}, {{0, 0}, {5, 1}, {10, 0}, {5, 8}}},
+      // The first and last points stay whatever they are.
+      {"the ends", {{5, 0}, {10, 0}, {10, 10}, {0, 0}}, {{5, 0}, {10, 0}, {10, 10}, {0, 0}}},
+      {"huge values", {{INT_MIN, INT_MIN}, {0, 0}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}},
+       {{INT_MIN, INT_MIN}, {0, 0}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}},
+  };
+  for (const auto& c : cases) {
+    const TStrokeList::TPolygons got = TStrokeList::WithoutStraightPoints({c.in, {{1, 1}, {2, 2}, {3, 3}}});
+    ASSERT_EQ(got.size(), 2u) << c.name;
+    EXPECT_EQ(got[0], c.out) << c.name;
+    EXPECT_EQ(got[1], (TPoly{{1, 1}, {3, 3}})) << c.name;
+  }
+  // At the page's box sizes the glyphs lose points, never their bounds.
+  const auto bounds = [](const TStrokeList::TPolygons& polys, size_t& points) {
+    TRect b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const std::vector<TPoint>& poly : polys)
+      for (const TPoint& p : poly)
+        ++points, b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
+    return std::make_tuple(b.left, b.top, b.right, b.bottom);
+  };
+  for (int g : {cgG, cgF, cgC}) {
+    const TStrokeList::TPolygons full = ClefGlyph(g).Polygons(0, 0, 650, -1650);
+    size_t n = 0, m = 0;
+    EXPECT_EQ(bounds(TStrokeList::WithoutStraightPoints(full), m), bounds(full, n)) << g;
+    EXPECT_LT(m, n) << g;
+  }
 }
 
 TEST_F(MusicTest, GlyphFilledBlackWhateverThePen) {

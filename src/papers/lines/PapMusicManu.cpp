@@ -78,7 +78,9 @@ struct TMusicLayout {
     TClefBox b;
     if (!ClefBox(clef, b)) return;
     std::optional<TStrokeList::TPolygons>& glyph = clefs[clef];
-    if (!glyph) glyph = ClefGlyph(b.glyph).Polygons(0, 0, Nearest(b.width * ex), Nearest(b.height * sy));
+    if (!glyph)
+      glyph = TStrokeList::WithoutStraightPoints(
+          ClefGlyph(b.glyph).Polygons(0, 0, Nearest(b.width * ex), Nearest(b.height * sy)));
     TStrokeList::Fill(c, *glyph, clefX, Shifted(Nearest(yTop + b.top * sy), oy));
   }
 };

@@ -1,6 +1,7 @@
 #include "papers/lines/StrokeList.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "model/Extended.h"
@@ -81,6 +82,29 @@ TStrokeList::TPolygons TStrokeList::Polygons(int32_t x, int32_t y, int32_t width
                           Shifted(y, int64_t(height) - Nearest((Extended(r.Y1) - b.top) * fy))});
   }
   return out;
+}
+
+TStrokeList::TPolygons TStrokeList::WithoutStraightPoints(TPolygons polygons) {
+  for (std::vector<TPoint>& poly : polygons) {
+    std::vector<TPoint> kept;
+    kept.reserve(poly.size());
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const TPoint p = poly[i];
+      if (!kept.empty() && i + 1 < poly.size()) {
+        const TPoint a = kept.back(), b = poly[i + 1];
+        const int64_t ux = int64_t(p.x) - a.x, uy = int64_t(p.y) - a.y;
+        const int64_t vx = int64_t(b.x) - p.x, vy = int64_t(b.y) - p.y;
+        // Steps within the int32 range keep the products below the int64 limit.
+        constexpr int64_t kStep = std::numeric_limits<int32_t>::max();
+        const bool small = std::max({std::llabs(ux), std::llabs(uy), std::llabs(vx), std::llabs(vy)}) <= kStep;
+        // A repeat, or a point on the way on from a to b: the filled outline is the same without it.
+        if ((ux == 0 && uy == 0) || (small && ux * vy == uy * vx && ux * vx + uy * vy > 0)) continue;
+      }
+      kept.push_back(p);
+    }
+    poly = std::move(kept);
+  }
+  return polygons;
 }
 
 void TStrokeList::Draw(TCanvas& c, int32_t x, int32_t y, int32_t width, int32_t height) const {
