@@ -10,10 +10,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
-#include <memory>
 
-#include "PreviewProbe.h"
-#include "PreviewTestSupport.h"
+#include "FrameFixture.h"
+#include "Pointer.h"
 #include "model/Current.h"
 #include "model/Settings.h"
 #include "papers/lines/FrMusicManu.h"
@@ -38,29 +37,9 @@ QAction* Entry(QMenu* m, const QString& text) {
 bool ReadOnly(QSpinBox* s) { return s->findChild<QLineEdit*>()->isReadOnly(); }
 }  // namespace
 
-class TMusicFramesTest : public QObject {
+class TMusicFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
 
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame(D& d) {
-    frame_.reset();
-    auto* f = new F(d, nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
-  TPreviewProbe& Preview() { return *preview_; }
   // The design on a 16 x 24 cm area in the preview; its staves in paint box pixels.
   TDrawResult ShowStaves(TPap& d) {
     d.AreaLeft = 2, d.AreaTop = 2, d.AreaRight = 18, d.AreaBottom = 26;
@@ -81,15 +60,10 @@ class TMusicFramesTest : public QObject {
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
   void init() {
-    UseTestSheet();
-    preview_ = std::make_unique<TPreviewProbe>();
+    PrintableWidth = 20, PrintableHeight = 28;  // room for the 16 x 24 cm area of the staves
+    StartCase();
   }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void cleanup() { EndCase(); }
 
   void manuscriptShowsTheDesign() {
     auto& d = Use<TPapMusicManu>(23);
@@ -209,14 +183,11 @@ class TMusicFramesTest : public QObject {
     }
     QCOMPARE(edit->text(), QString(units == 1 ? "0.1" : "0.25"));
     const Extended before = d->LineSpacing;
-    edit->setText(text);
     const bool ok = cm > 0;
-    TBoxSeen seen;
-    if (!ok) CatchNextBox(seen);  // an accepted entry shows no box
-    QCOMPARE(Preview().Repaints([&] { apply->click(); }), ok);
+    QCOMPARE(Apply(edit, apply, text), ok);
     QVERIFY(std::fabs(double(d->LineSpacing) - (ok ? cm : double(before))) < 1e-12);
-    QCOMPARE(seen.count, ok ? 0 : 1);
-    QCOMPARE(seen.text, message);
+    QCOMPARE(watch_.boxes.size(), size_t(ok ? 0 : 1));  // an accepted entry shows no box
+    QCOMPARE(LastBox(), message);
   }
 
   void lineSpacingKeys_data() {
