@@ -90,17 +90,8 @@ void TPapMusicManu::Create() {
   TPap::Create();
   TakeRow(23);
   DesignName = "Music manuscript";
-  StavesPerScore = 2;
-  Staff12Gap = 4;
-  NextStavesGap = 3;
-  ScoreGap = 5;
-  BarsPerStaff = 4;
-  KeySpace = 5;
+  CopyOwn(TPapMusicManu{});  // the defaults are the members' own
   LineSpacing = QuarterStep.Value();
-  LinesPerStaff = 5;
-  Clefs.fill(kNoClef);
-  Clefs[0] = kGClef, Clefs[1] = kFClef, Clefs[2] = kC3Clef;
-  UniformLines = true;
   LineSet = Settings.MultiLineSet;
   TakeSheet();
   PlaceAreaInsetNoRight(SheetWidth, SheetHeight);
@@ -137,18 +128,20 @@ void TPapMusicManu::SaveToStream(TWriter& w) const {
 
 void TPapMusicManu::Assign(const TPap& other) {
   TPap::Assign(other);
-  const auto* o = dynamic_cast<const TPapMusicManu*>(&other);
-  if (!o) return;
-  StavesPerScore = o->StavesPerScore;
-  Staff12Gap = o->Staff12Gap;
-  NextStavesGap = o->NextStavesGap;
-  ScoreGap = o->ScoreGap;
-  BarsPerStaff = o->BarsPerStaff;
-  KeySpace = o->KeySpace;
-  LineSpacing = o->LineSpacing;
-  LinesPerStaff = o->LinesPerStaff;
-  Clefs = o->Clefs;
-  UniformLines = o->UniformLines;
+  if (const auto* o = dynamic_cast<const TPapMusicManu*>(&other)) CopyOwn(*o);
+}
+
+void TPapMusicManu::CopyOwn(const TPapMusicManu& o) {
+  StavesPerScore = o.StavesPerScore;
+  Staff12Gap = o.Staff12Gap;
+  NextStavesGap = o.NextStavesGap;
+  ScoreGap = o.ScoreGap;
+  BarsPerStaff = o.BarsPerStaff;
+  KeySpace = o.KeySpace;
+  LineSpacing = o.LineSpacing;
+  LinesPerStaff = o.LinesPerStaff;
+  Clefs = o.Clefs;
+  UniformLines = o.UniformLines;
 }
 
 bool TPapMusicManu::ValuesInRange() const {

@@ -39,4 +39,8 @@ class TPapMusicManu : public TPap {
   int64_t ScoreHeight() const;
   // Scores that fit an area of that height (cm).
   int32_t ScoresThatFit(Extended areaHeight) const;
+
+ private:
+  // The streamed fields, as Assign copies them.
+  void CopyOwn(const TPapMusicManu& o);
 };
