@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Extended.h"
 #include "model/Pap.h"
@@ -71,12 +72,6 @@ TRect BoxOf(const TRecord& r) {
     b.left = std::min(b.left, p.x), b.top = std::min(b.top, p.y), b.right = std::max(b.right, p.x),
     b.bottom = std::max(b.bottom, p.y);
   return b;
-}
-
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
-  d.SaveToStream(w);
-  return w.Bytes;
 }
 }  // namespace
 
@@ -339,7 +334,7 @@ TEST_F(MusicTest, StreamFieldsAtTheirOffsets) {
     d->KeySpace = 2, d->LineSpacing = 0.375L, d->LinesPerStaff = 4, d->UniformLines = false;
     d->Clefs = {};
     d->Clefs[0] = 4, d->Clefs[5] = 6, d->Clefs[19] = 2;
-    const std::vector<uint8_t> a = Stream(*d);
+    const std::vector<uint8_t> a = DesignBytes(*d);
     ASSERT_GT(a.size(), 59u);
     ASSERT_EQ(a.size(), 205u + 59) << kind;  // after the base part
     const uint8_t* own = a.data() + a.size() - 59;
@@ -355,7 +350,9 @@ TEST_F(MusicTest, StreamFieldsAtTheirOffsets) {
     TReader r(a);
     auto back = CreateDesignFromStream(kind, r);
     EXPECT_EQ(r.Left(), 0u);
-    EXPECT_EQ(Stream(*back), a) << kind;
+    EXPECT_EQ(DesignBytes(*back), a) << kind;
+    // Assign copies every one of the fields the stream holds.
+    EXPECT_EQ(DesignBytes(*CopyDesign(*d)), a) << kind;
   }
 }
 
