@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include "model/Settings.h"
 #include "papers/lines/FrTrackBar.h"
@@ -57,14 +56,8 @@ TFrMusicManu::TFrMusicManu(TPapMusicManu& design, QWidget* parent) : TFrOf(desig
   GBStructure = new QGroupBox(" Structure ", this);
   SEStavesOnScore = ArrowSpin(GBStructure, 1, TPapMusicManu::kMaxStaves, d.StavesPerScore);
   SEBars = ArrowSpin(GBStructure, 0, 20, d.BarsPerStaff);
-  PanelKeySpace = new QWidget(GBStructure);
-  const QString marks[3] = {"0", "5", "10"};
-  TBKeySpace = new TFrTrackBar(0, 10, marks, "", PanelKeySpace);
-  TBKeySpace->SetPosition(d.KeySpace);
-  auto* key = new QVBoxLayout(PanelKeySpace);
-  key->setContentsMargins(0, 0, 0, 0);
-  key->addWidget(new QLabel("Space for key signature", PanelKeySpace));
-  key->addWidget(TBKeySpace);
+  const TKeySpacePanel key = KeySpacePanel(GBStructure, d.KeySpace, [this] { DesignChanged(this); });
+  PanelKeySpace = key.panel, TBKeySpace = key.bar;
   auto* structure = new QGridLayout(GBStructure);
   structure->addWidget(new QLabel("Staves/score", GBStructure), 0, 0);
   structure->addWidget(SEStavesOnScore, 0, 1);
@@ -109,10 +102,6 @@ TFrMusicManu::TFrMusicManu(TPapMusicManu& design, QWidget* parent) : TFrOf(desig
   bind(SEDistScores, d.ScoreGap);
   bind(SEStave12, d.Staff12Gap);
   bind(SEStave23, d.NextStavesGap);
-  TBKeySpace->OnChange = [this](int v) {
-    design_.KeySpace = v;
-    DesignChanged(this);
-  };
   // The clefs stand off the left edge by the major pen's width.
   connect(FrTraitMulti1, &TFrTraitMulti::LineSetChanged, this, [this] { DesignChanged(this); });
 }

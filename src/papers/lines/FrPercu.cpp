@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include "model/Settings.h"
 #include "papers/lines/FrTrackBar.h"
@@ -41,14 +40,8 @@ TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
   SEBars = new QSpinBox(GBStaves);
   SEBars->setRange(0, 20);
   SEBars->setValue(d.BarsPerStaff);
-  PanelKeySpace = new QWidget(GBStaves);
-  const QString marks[3] = {"0", "5", "10"};
-  TBKeySpace = new TFrTrackBar(0, 10, marks, "", PanelKeySpace);
-  TBKeySpace->SetPosition(d.KeySpace);
-  auto* k = new QVBoxLayout(PanelKeySpace);
-  k->setContentsMargins(0, 0, 0, 0);
-  k->addWidget(new QLabel("Space for key signature", PanelKeySpace));
-  k->addWidget(TBKeySpace);
+  const TKeySpacePanel key = KeySpacePanel(GBStaves, d.KeySpace, [this] { DesignChanged(this); });
+  PanelKeySpace = key.panel, TBKeySpace = key.bar;
   auto* g = new QGridLayout(GBStaves);
   g->addWidget(new QLabel("Space between lines", GBStaves), 0, 0, 1, 3);
   g->addWidget(EditEcLi, 1, 0);
@@ -115,10 +108,6 @@ TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
   });
   connect(BtApply, &QPushButton::clicked, this, [this] { BtApplyClick(); });
   connect(SEBars, &QSpinBox::valueChanged, this, [this] { SEBarsChange(); });
-  TBKeySpace->OnChange = [this](int v) {
-    design_.KeySpace = v;
-    DesignChanged(this);
-  };
 }
 
 void TFrPercu::BtApplyClick() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 
 TFrTrackBar::TFrTrackBar(int min, int max, const QString (&marks)[3], const QString& suffix, QWidget* parent)
     : QWidget(parent) {
@@ -29,4 +30,20 @@ TFrTrackBar::TFrTrackBar(int min, int max, const QString (&marks)[3], const QStr
 void TFrTrackBar::SetPosition(int v) {
   QSignalBlocker block(Bar);
   Bar->setValue(v);
+}
+
+TKeySpacePanel KeySpacePanel(QWidget* parent, int32_t& key, std::function<void()> changed) {
+  auto* panel = new QWidget(parent);
+  const QString marks[3] = {"0", "5", "10"};
+  auto* bar = new TFrTrackBar(0, 10, marks, "", panel);
+  bar->SetPosition(key);
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(new QLabel("Space for key signature", panel));
+  v->addWidget(bar);
+  bar->OnChange = [&key, changed = std::move(changed)](int pos) {
+    key = pos;
+    changed();
+  };
+  return {panel, bar};
 }

@@ -3,6 +3,7 @@
 // suffix after it.
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
 #include "model/Extended.h"
@@ -22,3 +23,11 @@ class TFrTrackBar : public QWidget {
   QSlider* Bar;
   QLabel* LblSuffix;
 };
+
+// The staff papers' "Space for key signature" panel: a track bar 0 ... 10
+// showing key, which takes every new position and then calls changed.
+struct TKeySpacePanel {
+  QWidget* panel;
+  TFrTrackBar* bar;
+};
+TKeySpacePanel KeySpacePanel(QWidget* parent, int32_t& key, std::function<void()> changed);
