@@ -12,22 +12,9 @@
 #include <QSpinBox>
 
 #include "model/Settings.h"
+#include "papers/lines/FrMusicManu.h"
 #include "papers/lines/FrTrackBar.h"
-#include "toolkit/EntryEdit.h"
 #include "toolkit/TraitMulti.h"
-
-namespace {
-constexpr long double kMinSpacing = 0.1L, kMaxSpacing = 0.5L;
-
-// Arrows only: the number cannot be typed.
-QSpinBox* StepOnlySpin(int min, int max, int value, QWidget* parent) {
-  auto* s = new QSpinBox(parent);
-  s->setRange(min, max);
-  s->setValue(value);
-  if (auto* e = s->findChild<QLineEdit*>()) e->setReadOnly(true);
-  return s;
-}
-}  // namespace
 
 TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
   TPapPercu& d = design_;
@@ -66,8 +53,8 @@ TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
     num->setFrameShape(QFrame::Panel);
     num->setFixedSize(numW, rowH);
     const TPercuStaff& s = d.Staves[size_t(r)];
-    SELines[size_t(r)] = StepOnlySpin(0, 5, s.LineCount, rows);
-    SESpace[size_t(r)] = StepOnlySpin(2, 20, s.SpaceAfter, rows);
+    SELines[size_t(r)] = ArrowSpin(rows, 0, 5, s.LineCount);
+    SESpace[size_t(r)] = ArrowSpin(rows, 2, 20, s.SpaceAfter);
     rg->addWidget(num, r, 0);
     for (int c = 0; c < 2; ++c) {
       QSpinBox* sp = c == 0 ? SELines[size_t(r)] : SESpace[size_t(r)];
@@ -100,21 +87,9 @@ TFrPercu::TFrPercu(TPapPercu& design, QWidget* parent) : TFrOf(design, parent) {
   FrTraitMulti1 = AddLineSet(d.LineSet);
   FrTraitMulti1->SetMinorVisible(false);
 
-  EditEcLi->setText(LengthText(d.LineSpacing));
+  BindLineSpacing(EditEcLi, BtApply, d.LineSpacing);
   PanelKeySpace->setVisible(d.BarsPerStaff > 1);
-  BindEntryKeys(EditEcLi, BtApply, [this] {
-    EditEcLi->setText(LengthText(design_.LineSpacing));
-    EditEcLi->selectAll();
-  });
-  connect(BtApply, &QPushButton::clicked, this, [this] { BtApplyClick(); });
   connect(SEBars, &QSpinBox::valueChanged, this, [this] { SEBarsChange(); });
-}
-
-void TFrPercu::BtApplyClick() {
-  long double v = 0;
-  if (!CheckDecimalEdit(EditEcLi, -1, kMinSpacing * UnitFactor, kMaxSpacing * UnitFactor, v)) return;
-  design_.LineSpacing = v / UnitFactor;
-  DesignChanged(this);
 }
 
 void TFrPercu::SEBarsChange() {

@@ -31,7 +31,6 @@ class TFrPercu : public TFrOf<TPapPercu> {
   std::array<QSpinBox*, TPapPercu::kStaffRows> SELines{}, SESpace{};
   TFrTraitMulti* FrTraitMulti1;
 
-  void BtApplyClick();
   void SEBarsChange();
   void RowChange(int tag, int value);
 };
