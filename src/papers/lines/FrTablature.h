@@ -1,14 +1,9 @@
 #pragma once
 // Editor frame of the tablature: lines per staff, their spacing, the
 // distance between staves and the two pens.
+#include "papers/lines/FrMusicManu.h"  // the music frames' shared rows
 #include "papers/lines/PapTablature.h"
-#include "toolkit/FrameRegistry.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class TFrTraitSimple;
 
 class TFrTablature : public TFrOf<TPapTablature> {
