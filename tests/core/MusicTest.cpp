@@ -532,7 +532,7 @@ TEST_F(MusicTest, GlyphMappedIntoItsBox) {
     }
 }
 
-TEST_F(MusicTest, StraightPointsLeftOutOfTheFill) {
+TEST_F(MusicTest, ThinnedOutlinesKeepTheirShape) {
   using TPoly = std::vector<TPoint>;
   const struct {
     const char* name;
@@ -541,19 +541,38 @@ TEST_F(MusicTest, StraightPointsLeftOutOfTheFill) {
       {"a repeat", {{0, 0}, {0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
       {"on the way along an edge", {{0, 0}, {4, 0}, {7, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
       {"on a slanted edge", {{0, 0}, {3, 6}, {5, 10}, {0, 10}}, {{0, 0}, {5, 10}, {0, 10}}},
+      // 0.45 of a unit off the line from (0, 0) to (2, 1).
+      {"within half a unit", {{0, 0}, {1, 0}, {2, 1}, {0, 5}}, {{0, 0}, {2, 1}, {0, 5}}},
+      {"a corner one unit off", {{0, 0}, {5, 1}, {10, 0}, {5, 8}}, {{0, 0}, {5, 1}, {10, 0}, {5, 8}}},
       // Turning back along the same line draws a hairline spike: it stays.
       {"a spike", {{0, 0}, {10, 0}, {5, 0}, {5, 5}}, {{0, 0}, {10, 0}, {5, 0}, {5, 5}}},
-      {"a corner off the line by one", {{0, 0}, {5, 1}, {10, 0}, {5, 8}}, {{0, 0}, {5, 1}, {10, 0}, {5, 8}}},
-      // The first and last points stay whatever they are.
-      {"the ends", {{5, 0}, {10, 0}, {10, 10}, {0, 0}}, {{5, 0}, {10, 0}, {10, 10}, {0, 0}}},
+      // Beyond the end of the chord it counts from the nearer end.
+      {"past the end", {{5, 0}, {10, 0}, {10, 10}, {0, 0}}, {{5, 0}, {10, 0}, {10, 10}, {0, 0}}},
       {"huge values", {{INT_MIN, INT_MIN}, {0, 0}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}},
-       {{INT_MIN, INT_MIN}, {0, 0}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}},
+       {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}}},
+      {"two points", {{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},
   };
   for (const auto& c : cases) {
-    const TStrokeList::TPolygons got = TStrokeList::WithoutStraightPoints({c.in, {{1, 1}, {2, 2}, {3, 3}}});
+    const TStrokeList::TPolygons got = TStrokeList::Thinned({c.in, {{1, 1}, {2, 2}, {3, 3}}});
     ASSERT_EQ(got.size(), 2u) << c.name;
     EXPECT_EQ(got[0], c.out) << c.name;
     EXPECT_EQ(got[1], (TPoly{{1, 1}, {3, 3}})) << c.name;
+  }
+  // A long gentle curve: every point left out lies within half a unit of the outline kept.
+  TPoly arc;
+  for (int k = 0; k <= 200; ++k)
+    arc.push_back({Nearest(10000 * std::cos(k * 0.005L)), Nearest(10000 * std::sin(k * 0.005L))});
+  const TPoly kept = TStrokeList::Thinned({arc})[0];
+  EXPECT_LT(kept.size(), arc.size() / 2);
+  for (const TPoint& p : arc) {
+    long double nearest = 1e9L;
+    for (size_t k = 0; k + 1 < kept.size(); ++k) {
+      const long double dx = kept[k + 1].x - kept[k].x, dy = kept[k + 1].y - kept[k].y;
+      const long double px = p.x - kept[k].x, py = p.y - kept[k].y;
+      const long double t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0L, 1.0L);
+      nearest = std::min(nearest, std::hypot(px - t * dx, py - t * dy));
+    }
+    EXPECT_LE(nearest, 0.5L) << p.x << ", " << p.y;
   }
   // At the page's box sizes the glyphs lose points, never their bounds.
   const auto bounds = [](const TStrokeList::TPolygons& polys, size_t& points) {
@@ -566,7 +585,7 @@ TEST_F(MusicTest, StraightPointsLeftOutOfTheFill) {
   for (int g : {cgG, cgF, cgC}) {
     const TStrokeList::TPolygons full = ClefGlyph(g).Polygons(0, 0, 650, -1650);
     size_t n = 0, m = 0;
-    EXPECT_EQ(bounds(TStrokeList::WithoutStraightPoints(full), m), bounds(full, n)) << g;
+    EXPECT_EQ(bounds(TStrokeList::Thinned(full), m), bounds(full, n)) << g;
     EXPECT_LT(m, n) << g;
   }
 }

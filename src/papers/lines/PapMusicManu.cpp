@@ -79,7 +79,7 @@ struct TMusicLayout {
     if (!ClefBox(clef, b)) return;
     std::optional<TStrokeList::TPolygons>& glyph = clefs[clef];
     if (!glyph)
-      glyph = TStrokeList::WithoutStraightPoints(
+      glyph = TStrokeList::Thinned(
           ClefGlyph(b.glyph).Polygons(0, 0, Nearest(b.width * ex), Nearest(b.height * sy)));
     TStrokeList::Fill(c, *glyph, clefX, Shifted(Nearest(yTop + b.top * sy), oy));
   }

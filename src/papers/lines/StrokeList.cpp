@@ -1,8 +1,8 @@
 #include "papers/lines/StrokeList.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "model/Extended.h"
 
@@ -84,24 +84,43 @@ TStrokeList::TPolygons TStrokeList::Polygons(int32_t x, int32_t y, int32_t width
   return out;
 }
 
-TStrokeList::TPolygons TStrokeList::WithoutStraightPoints(TPolygons polygons) {
+namespace {
+// Square of the distance of p from the segment a-b, in drawing units.
+Extended SegmentDistance2(TPoint p, TPoint a, TPoint b) {
+  const Extended dx = Extended(b.x) - a.x, dy = Extended(b.y) - a.y;
+  const Extended px = Extended(p.x) - a.x, py = Extended(p.y) - a.y;
+  const Extended len2 = dx * dx + dy * dy;
+  const Extended t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, Extended(0), Extended(1)) : 0;
+  const Extended ex = px - t * dx, ey = py - t * dy;
+  return ex * ex + ey * ey;
+}
+}  // namespace
+
+TStrokeList::TPolygons TStrokeList::Thinned(TPolygons polygons) {
+  constexpr Extended kTolerance = 0.5L;  // half a drawing unit: below the rounding of every point
   for (std::vector<TPoint>& poly : polygons) {
-    std::vector<TPoint> kept;
-    kept.reserve(poly.size());
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const TPoint p = poly[i];
-      if (!kept.empty() && i + 1 < poly.size()) {
-        const TPoint a = kept.back(), b = poly[i + 1];
-        const int64_t ux = int64_t(p.x) - a.x, uy = int64_t(p.y) - a.y;
-        const int64_t vx = int64_t(b.x) - p.x, vy = int64_t(b.y) - p.y;
-        // Steps within the int32 range keep the products below the int64 limit.
-        constexpr int64_t kStep = std::numeric_limits<int32_t>::max();
-        const bool small = std::max({std::llabs(ux), std::llabs(uy), std::llabs(vx), std::llabs(vy)}) <= kStep;
-        // A repeat, or a point on the way on from a to b: the filled outline is the same without it.
-        if ((ux == 0 && uy == 0) || (small && ux * vy == uy * vx && ux * vx + uy * vy > 0)) continue;
+    if (poly.size() < 3) continue;
+    // Douglas-Peucker along the open chain from the first point to the last, both kept.
+    std::vector<bool> keep(poly.size(), false);
+    keep.front() = keep.back() = true;
+    std::vector<std::pair<size_t, size_t>> spans{{0, poly.size() - 1}};
+    while (!spans.empty()) {
+      const auto [i, j] = spans.back();
+      spans.pop_back();
+      Extended worst = kTolerance * kTolerance;
+      size_t at = 0;
+      for (size_t k = i + 1; k < j; ++k) {
+        const Extended d = SegmentDistance2(poly[k], poly[i], poly[j]);
+        if (d > worst) worst = d, at = k;
       }
-      kept.push_back(p);
+      if (at == 0) continue;
+      keep[at] = true;
+      spans.push_back({i, at});
+      spans.push_back({at, j});
     }
+    std::vector<TPoint> kept;
+    for (size_t k = 0; k < poly.size(); ++k)
+      if (keep[k]) kept.push_back(poly[k]);
     poly = std::move(kept);
   }
   return polygons;

@@ -43,9 +43,11 @@ class TStrokeList {
   using TPolygons = std::vector<std::vector<TPoint>>;
   // The contours' start points mapped into the box as Draw paints them.
   TPolygons Polygons(int32_t x, int32_t y, int32_t width, int32_t height) const;
-  // The same outlines without the points that repeat the one before or lie
-  // straight on the way between their neighbours: the filled shape is unchanged.
-  static TPolygons WithoutStraightPoints(TPolygons polygons);
+  // The same outlines without the points that lie within half a drawing unit
+  // of the straight line between the points kept around them (repeats too):
+  // the fill moves less than the rounding of the points already does, and
+  // page files get smaller. Each outline keeps its first and last point.
+  static TPolygons Thinned(TPolygons polygons);
   // The glyph stretched into the box at (x, y), width by height in drawing
   // units (height negative downwards), filled black whatever the pens are.
   void Draw(TCanvas& c, int32_t x, int32_t y, int32_t width, int32_t height) const;
