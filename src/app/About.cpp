@@ -6,7 +6,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +21,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "platform/QtOpener.h"
 
 namespace {
 const char* const kTitle = "Tesselor";
@@ -212,7 +213,7 @@ void TWinAbout::OpenLink(QLabel* link, const QString& url, const QString& addres
   auto* text = static_cast<TLinkText*>(link);
   text->ShowWaiting();
   text->repaint();
-  if (!QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode)))
+  if (!OpenWithDesktop(QUrl(url, QUrl::TolerantMode)))
     QMessageBox::critical(this, kTitle, "Unable to start web browser");
   text->ShowAddress(address);
   BtOK->setFocus();
@@ -240,13 +241,25 @@ bool OpenFaqIn(QWidget* parent, const QString& directory) {
     ErrorBox(parent, text, "It should be " + QDir::toNativeSeparators(path) + ".");
     return false;
   }
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+  if (!OpenWithDesktop(QUrl::fromLocalFile(path))) {
     ErrorBox(parent, text,
              "The file " + QDir::toNativeSeparators(path) +
-                 " is there, but no program could be started to open it. Open it in a web browser.");
+                 " is there, but no program is set to open it. Open it in a web browser.");
     return false;
   }
   return true;
 }
 
-void OpenFaq(QWidget* parent) { OpenFaqIn(parent, QCoreApplication::applicationDirPath()); }
+QString FaqDirectory() {
+  const QString beside = QCoreApplication::applicationDirPath();
+#ifdef TESSELOR_DATA_FROM_BIN
+  // Installed: the programs in bin, the file in the data folder.
+  if (!QFileInfo(QDir(beside).filePath("Faq.htm")).isFile()) {
+    const QString installed = QDir::cleanPath(QDir(beside).filePath(TESSELOR_DATA_FROM_BIN));
+    if (QFileInfo(QDir(installed).filePath("Faq.htm")).isFile()) return installed;
+  }
+#endif
+  return beside;
+}
+
+void OpenFaq(QWidget* parent) { OpenFaqIn(parent, FaqDirectory()); }

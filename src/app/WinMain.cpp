@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +32,7 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "app/OutputCommands.h"
+#include "app/WinPrnSetup.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
 #include "preview/View.h"
@@ -452,10 +452,7 @@ void TWinMain::PrinterSetup() {
   }
   const std::string nameBefore = prn->Name();
   const int dpiXBefore = prn->ResolutionX(), dpiYBefore = prn->ResolutionY();
-  QPrintDialog dlg(prn->Printer(), this);
-  dlg.setWindowTitle("Printer setup");
-  dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
-  if (dlg.exec() != QDialog::Accepted) return;
+  if (!ChoosePrinter(this, *prn)) return;
   if (WinView) WinView->RefreshPreview();
   if (prn->Orientation() == Orientation()) {
     TakeNewSheet(*CurrentDesign, CurrentDesign->Orientation, TSheetFit::FitKeepRatio);

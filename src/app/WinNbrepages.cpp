@@ -5,13 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <limits>
 
 #include "model/Entry.h"
+#include "toolkit/EntryEdit.h"
 
 TWinNbrepages::TWinNbrepages(QWidget* parent, const QString& printerName) : QDialog(parent) {
   setWindowTitle("Tesselor");
@@ -71,9 +71,7 @@ void TWinNbrepages::accept() {
   const int n = CheckCopies(Edit1->text().toStdString(), message);
   if (n < 1) {
     QApplication::beep();
-    Edit1->selectAll();
-    Edit1->setFocus(Qt::OtherFocusReason);
-    QMessageBox::critical(this, "Tesselor", QString::fromStdString(message), QMessageBox::Ok);
+    ShowEntryError(Edit1, QString::fromStdString(message));
     return;
   }
   copies_ = n;

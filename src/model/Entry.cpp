@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -80,16 +81,32 @@ std::string FormatFixed(long double v, int decimals, char sep) {
 
 std::string FormatGeneral(long double v, char sep) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6Lg", v);
-  std::string s = buf;
-  // Exponents without padding zeros: 1e-05 -> 1E-5.
-  const size_t e = s.find('e');
-  if (e != std::string::npos) {
-    std::string mant = s.substr(0, e), exp = s.substr(e + 1);
-    const char sign = exp[0];
-    exp = exp.substr(1);
-    while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
-    s = mant + "E" + (sign == '-' ? "-" : "+") + exp;
+  if (!std::isfinite(v)) {
+    std::snprintf(buf, sizeof buf, "%Lg", v);
+    return buf;
+  }
+  // Six significant digits in plain decimals, never an exponent: an edit that
+  // shows 5E-5 reads as an error to the user. The exponent is taken after the
+  // rounding, so that 9.999996e-5 counts as 1e-4.
+  std::snprintf(buf, sizeof buf, "%.5Le", v);
+  const int exp = std::atoi(std::strchr(buf, 'e') + 1);
+  std::string s;
+  if (exp >= 5) {  // whole numbers: the six digits, then zeros
+    const char* m = buf[0] == '-' ? buf + 1 : buf;
+    if (buf[0] == '-') s += '-';
+    for (const char* c = m; *c != 'e'; ++c)
+      if (*c != '.') s += *c;
+    s.append(static_cast<size_t>(exp - 5), '0');
+  } else {
+    const int decimals = 5 - exp;
+    const int n = std::snprintf(nullptr, 0, "%.*Lf", decimals, v);
+    s.resize(static_cast<size_t>(n) + 1);
+    std::snprintf(s.data(), s.size(), "%.*Lf", decimals, v);
+    s.resize(static_cast<size_t>(n));
+    if (s.find('.') != std::string::npos) {
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == '.') s.pop_back();
+    }
   }
   if (s == "-0") s = "0";
   return WithSep(s, sep);

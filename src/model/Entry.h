@@ -21,7 +21,8 @@ TEntryResult CheckInteger(const std::string& editText, long long min, long long 
 TEntryResult CheckDecimal(const std::string& editText, int decimals, long double min, long double max,
                           char sep = '.');
 
-// Number formats of the entry edits.
+// Number formats of the entry edits. General: six significant digits, no
+// trailing zeros, always plain decimals (0.00005, 1234570).
 std::string FormatFixed(long double v, int decimals, char sep = '.');
 std::string FormatGeneral(long double v, char sep = '.');
 

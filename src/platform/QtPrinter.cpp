@@ -37,6 +37,33 @@ void TQtPrinterService::SetOrientation(int orientation) {
 int TQtPrinterService::ResolutionX() const { return Present() ? printer_->resolution() : 0; }
 int TQtPrinterService::ResolutionY() const { return Present() ? printer_->resolution() : 0; }
 
+std::vector<TPrinterOffer> TQtPrinterService::Offers() {
+  std::vector<TPrinterOffer> offers;
+  for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    TPrinterOffer o{info.printerName(), info.supportedPageSizes(), info.defaultPageSize()};
+    if (o.papers.isEmpty()) o.papers << (o.defaultPaper.isValid() ? o.defaultPaper : QPageSize(QPageSize::A4));
+    if (!o.defaultPaper.isValid()) o.defaultPaper = o.papers.front();
+    offers.push_back(std::move(o));
+  }
+  return offers;
+}
+
+TPrinterChoice TQtPrinterService::Current() const {
+  if (!Present()) return {};
+  return {printer_->printerName(), printer_->pageLayout().pageSize(), Orientation()};
+}
+
+bool TQtPrinterService::Choose(const TPrinterChoice& choice) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(choice.name);
+  if (info.isNull()) return false;
+  auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  if (!p->isValid()) return false;
+  if (choice.paper.isValid()) p->setPageSize(choice.paper);
+  p->setPageOrientation(choice.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_ = std::move(p);
+  return true;
+}
+
 namespace {
 TQtPrinterService* gSystemPrinter = nullptr;
 }

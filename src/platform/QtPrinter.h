@@ -1,11 +1,29 @@
 #pragma once
 // The system's default printer (CUPS through Qt's print support).
+#include <QList>
+#include <QPageSize>
+#include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Settings.h"
 
 class QPrinter;
+
+// A print queue as the printer setup offers it.
+struct TPrinterOffer {
+  QString name;
+  QList<QPageSize> papers;  // never empty for an offer from the print service
+  QPageSize defaultPaper;
+};
+
+// What the printer setup chose; printing then goes there.
+struct TPrinterChoice {
+  QString name;
+  QPageSize paper;
+  int orientation = 0;  // 0 portrait, 1 landscape
+};
 
 class TQtPrinterService : public TPrinterService {
  public:
@@ -19,6 +37,13 @@ class TQtPrinterService : public TPrinterService {
   int ResolutionX() const;
   int ResolutionY() const;
   QPrinter* Printer() { return printer_.get(); }
+
+  // The print service's queues.
+  static std::vector<TPrinterOffer> Offers();
+  TPrinterChoice Current() const;
+  // The printer becomes the chosen queue with its paper and orientation;
+  // false (and the printer unchanged) when the queue is gone.
+  bool Choose(const TPrinterChoice& choice);
 
  private:
   std::unique_ptr<QPrinter> printer_;

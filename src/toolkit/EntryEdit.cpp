@@ -56,7 +56,7 @@ QString BoxText(const QString& message) {
 }
 
 void ShowEntryError(QLineEdit* edit, const QString& message) {
-  QMessageBox::critical(edit ? edit->window() : nullptr, kTitle, message, QMessageBox::Ok);
+  QMessageBox::critical(edit ? edit->window() : nullptr, kTitle, BoxText(message), QMessageBox::Ok);
   if (!edit) return;
   edit->selectAll();
   edit->setFocus(Qt::OtherFocusReason);

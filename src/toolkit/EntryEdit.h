@@ -23,10 +23,11 @@ QString LengthText(Extended cm);
 // set (back in cm) only on success.
 bool CheckLengthEdit(QLineEdit* edit, Extended lo, Extended hi, Extended& cm);
 
-// The modal error box of a refused entry, then the edit's text selected and focused.
 // A message's text as a box shows it: the carriage returns that break its
 // lines become line feeds (a label shows a bare carriage return as a space).
 QString BoxText(const QString& message);
+// The modal error box of a refused entry (its lines broken as BoxText does),
+// then the edit's text selected and focused.
 void ShowEntryError(QLineEdit* edit, const QString& message);
 
 // Enter in the edit runs apply, Escape runs restore (when given); both keys

@@ -62,9 +62,32 @@ TEST(CheckDecimal, GeneralFormat) {
   r = CheckDecimal("12.5", -1, 0.1L, 10, '.');
   EXPECT_EQ(r.message, "12.5 is a too high value\n\rMaximum allowed = 10");
 
-  EXPECT_EQ(FormatGeneral(1.0L / 3), "0.333333");
-  EXPECT_EQ(FormatGeneral(2.5L), "2.5");
-  EXPECT_EQ(FormatGeneral(1e-5L), "1E-5");
+}
+
+// Six significant digits, no trailing zeros, and never an exponent, however small or large.
+TEST(FormatGeneral, PlainDecimals) {
+  const struct {
+    long double v;
+    const char* shown;
+  } cases[] = {
+      {1.0L / 3, "0.333333"},  {2.5L, "2.5"},           {0, "0"},
+      {-0.0L, "0"},            {5e-5L, "0.00005"},      {-1e-5L, "-0.00001"},
+      {1.234567e-7L, "0.000000123457"},                 {9.999996e-5L, "0.0001"},  // rounds up a decade
+      {123456.7L, "123457"},   {1234567, "1234570"},    {99999.96L, "100000"},
+      {99999.94L, "99999.9"},  {1e12L, "1000000000000"}, {-2.54L, "-2.54"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.v), c.shown) << double(c.v);
+  EXPECT_EQ(FormatGeneral(5e-5L, ','), "0,00005");
+}
+
+// What the general format shows, the entry check reads back as the same value.
+TEST(FormatGeneral, ShownValuesAreAccepted) {
+  for (const long double v : {5e-5L, 0.000123456L, 0.1L, 1.27L, 2540.5L}) {
+    const TEntryResult r = CheckDecimal(FormatGeneral(v), -1, 0, 1e7L, '.');
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.text, FormatGeneral(v));
+    EXPECT_NEAR(double(r.value), double(v), double(v) * 1e-6);
+  }
 }
 
 TEST(FitToStep, WholeSteps) {

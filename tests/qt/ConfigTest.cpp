@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -50,6 +52,44 @@ void CatchMessageBox(QString* text) {
   });
 }
 
+// A desktop made for the test, alone on PATH: xdg-mime names a program for the
+// listed keys only, xdg-open (when present) writes its arguments to a file.
+class TFakeDesktop {
+ public:
+  TFakeDesktop(const QStringList& handled, bool withOpener, const QString& browser)
+      : oldPath_(qgetenv("PATH")), oldBrowser_(qgetenv("BROWSER")) {
+    QString cases;
+    for (const QString& key : handled) cases += "  " + key + ") echo handler.desktop ;;\n";
+    Write("xdg-mime", "#!/bin/sh\ncase \"$3\" in\n" + cases + "esac\n");
+    if (withOpener)
+      Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + dir_.filePath("args.tmp") + "' && /bin/mv '" +
+                            dir_.filePath("args.tmp") + "' '" + dir_.filePath("args") + "'\n");
+    qputenv("PATH", dir_.path().toLocal8Bit());
+    qputenv("BROWSER", browser.toLocal8Bit());
+  }
+  ~TFakeDesktop() {
+    qputenv("PATH", oldPath_);
+    qputenv("BROWSER", oldBrowser_);
+  }
+  // The opener's arguments once it ran (their count first), empty before.
+  QStringList Opened() const {
+    QFile f(dir_.filePath("args"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+
+ private:
+  void Write(const QString& name, const QString& script) {
+    QFile f(dir_.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(script.toLocal8Bit());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QTemporaryDir dir_;
+  QByteArray oldPath_, oldBrowser_;
+};
+
 QByteArray Utf16(const QString& s) {
   return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
@@ -74,6 +114,11 @@ class TestConfig : public QObject {
   void makerTextsAreScrambledInBinary();
   void faqMissingIsReported();
   void faqFileBesideProgram();
+  void faqSaysHowToPrintAFile();
+  void faqOpensOnlyWithAProgramForIt_data();
+  void faqOpensOnlyWithAProgramForIt();
+  void aboutLinksOpenOnlyWithAProgramForThem_data();
+  void aboutLinksOpenOnlyWithAProgramForThem();
 };
 
 void TestConfig::showsCopy_data() {
@@ -319,8 +364,99 @@ void TestConfig::faqFileBesideProgram() {
     QVERIFY(xml.name() != QLatin1String("link") && xml.name() != QLatin1String("script"));
   }
   QVERIFY2(!xml.hasError(), qPrintable(xml.errorString() + " at line " + QString::number(xml.lineNumber())));
-  for (const QString& t : targets) QVERIFY2(ids.contains(t), qPrintable(t));
-  QCOMPARE(ids.size(), 5);
+  // The contents list every section, and every link lands on one.
+  QCOMPARE(targets, ids);
+}
+
+// A PDF made without a printer keeps its lengths only when printed at 100 %: the
+// file section says so, with the button the main window shows.
+void TestConfig::faqSaysHowToPrintAFile() {
+  QFile faq(QDir(QCoreApplication::applicationDirPath()).filePath("Faq.htm"));
+  QVERIFY(faq.open(QIODevice::ReadOnly));
+  QString html = QString::fromUtf8(faq.readAll());
+  html.replace(QRegularExpression("\\s+"), " ");
+  const qsizetype at = html.indexOf("<h2 id=\"file\">"), end = html.indexOf("<h2", at + 1);
+  QVERIFY(at > 0 && end > at);
+  const QString section = html.mid(at, end - at);
+  QVERIFY(section.contains("<span class=\"ui\">Save as\u2026</span>"));
+  QVERIFY(section.contains("Print the PDF at 100 % (\u201cactual size\u201d), never with \u201cfit to page\u201d"));
+  QVERIFY(section.contains("centimetres of the design stay centimetres on paper"));
+}
+
+// The opener starts whether or not anything is set to open the file: without
+// a program for web pages the user gets the error box, not silence.
+void TestConfig::faqOpensOnlyWithAProgramForIt_data() {
+  QTest::addColumn<QStringList>("handled");
+  QTest::addColumn<bool>("opener");
+  QTest::addColumn<QString>("browser");
+  QTest::addColumn<bool>("opens");
+  QTest::newRow("program for web pages") << QStringList{"text/html"} << true << "" << true;
+  QTest::newRow("no program at all") << QStringList{} << true << "" << false;
+  QTest::newRow("program for PDF only") << QStringList{"application/pdf"} << true << "" << false;
+  QTest::newRow("no opener") << QStringList{"text/html"} << false << "" << false;
+  QTest::newRow("browser variable") << QStringList{} << true << "firefox" << true;
+}
+
+void TestConfig::faqOpensOnlyWithAProgramForIt() {
+  QFETCH(QStringList, handled);
+  QFETCH(bool, opener);
+  QFETCH(QString, browser);
+  QFETCH(bool, opens);
+  QTemporaryDir docs;
+  QFile faq(docs.filePath("Faq.htm"));
+  QVERIFY(faq.open(QIODevice::WriteOnly));
+  faq.write("<html><body>questions</body></html>");
+  faq.close();
+  TFakeDesktop desktop(handled, opener, browser);
+  QString text;
+  CatchMessageBox(&text);
+  QCOMPARE(OpenFaqIn(nullptr, docs.path()), opens);
+  QCoreApplication::processEvents();
+  if (opens) {
+    QVERIFY(text.isEmpty());
+    // One argument, the file's full path, passed as it is.
+    QTRY_COMPARE(desktop.Opened(), QStringList({"1", QFileInfo(faq).absoluteFilePath()}));
+  } else {
+    QCOMPARE(text, QString("Unable to find the file of frequently asked questions"));
+    QTest::qWait(50);
+    QVERIFY(desktop.Opened().isEmpty());
+  }
+}
+
+void TestConfig::aboutLinksOpenOnlyWithAProgramForThem_data() {
+  QTest::addColumn<QString>("link");
+  QTest::addColumn<QStringList>("handled");
+  QTest::addColumn<QString>("opened");  // empty: the error box
+  QTest::newRow("mail, mail program") << "mail" << QStringList{"x-scheme-handler/mailto"}
+                                      << "mailto:tesselor@example.org?Subject=Suggestion%20for%20Tesselor";
+  QTest::newRow("mail, browser only") << "mail" << QStringList{"x-scheme-handler/https"} << "";
+  QTest::newRow("web, browser") << "web" << QStringList{"x-scheme-handler/https"} << "https://tesselor.example.org";
+  QTest::newRow("web, nothing") << "web" << QStringList{} << "";
+}
+
+void TestConfig::aboutLinksOpenOnlyWithAProgramForThem() {
+  QFETCH(QString, link);
+  QFETCH(QStringList, handled);
+  QFETCH(QString, opened);
+  TFakeDesktop desktop(handled, true, "");
+  TWinAbout box;
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  QLabel* target = link == "mail" ? box.PanelMyMail : box.PanelMyWeb;
+  const QString address = target->text();
+  QString text;
+  CatchMessageBox(&text);
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+  QCOMPARE(target->text(), address);  // back from "Wait, opening browser"
+  QCOMPARE(box.focusWidget(), static_cast<QWidget*>(box.BtOK));
+  if (opened.isEmpty()) {
+    QCOMPARE(text, QString("Unable to start web browser"));
+    QTest::qWait(50);
+    QVERIFY(desktop.Opened().isEmpty());
+  } else {
+    QVERIFY(text.isEmpty());
+    QTRY_COMPARE(desktop.Opened(), QStringList({"1", opened}));
+  }
 }
 
 QTEST_MAIN(TestConfig)

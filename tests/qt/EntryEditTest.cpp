@@ -1,6 +1,7 @@
 // The entry checks on real edits: normalised text, the locale's separator,
 // the error box with the focus back in the edit, Enter and Escape.
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -70,10 +71,48 @@ class EntryEditTest : public QObject {
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QString("Tesselor"));
     QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.text, QString("501 is too high\n\rMaximum allowed = 500"));
+    QCOMPARE(seen.text, QString("501 is too high\nMaximum allowed = 500"));
     QCOMPARE(e->text(), QString(" 501 "));  // kept as typed
     QCOMPARE(e->selectedText(), QString(" 501 "));
     QCOMPARE(w.focusWidget(), e);
+  }
+
+  // Every refused entry's box shows its two lines one under the other: no blank
+  // line, no leading space, whatever the check.
+  void refusedEntryBoxesShowTwoLines_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("decimals");  // -2: the integer check
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("integer high") << "501" << -2 << 0.0 << 500.0 << "501 is too high" << "Maximum allowed = 500";
+    QTest::newRow("integer low") << "-3" << -2 << 1.0 << 9.0 << "-3 is too low" << "Minimum allowed = 1";
+    QTest::newRow("fixed high") << "21" << 2 << 0.0 << 20.5 << "21 is a too high value" << "Maximum allowed = 20.50";
+    QTest::newRow("general low") << "0.05" << -1 << 0.1 << 10.0 << "0.05 is a too low value"
+                                 << "Minimum allowed = 0.1";
+    QTest::newRow("small limit") << "0" << -1 << 5e-5 << 1.0 << "0 is a too low value" << "Minimum allowed = 0.00005";
+  }
+  void refusedEntryBoxesShowTwoLines() {
+    QFETCH(QString, typed);
+    QFETCH(int, decimals);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QLineEdit e;
+    e.setText(typed);
+    QString label;
+    OnNextModal<QMessageBox>([&label](QMessageBox* box) {
+      if (auto* l = box->findChild<QLabel*>("qt_msgbox_label")) label = l->text();
+      box->accept();
+    });
+    long long n = 0;
+    long double d = 0;
+    const bool ok = decimals == -2 ? CheckIntegerEdit(&e, (long long)min, (long long)max, n)
+                                   : CheckDecimalEdit(&e, decimals, min, max, d);
+    QVERIFY(!ok);
+    QCOMPARE(label.split('\n'), QStringList({first, second}));
   }
 
   void enterAppliesAndEscapeRestoresInADialog() {
