@@ -1,12 +1,17 @@
 // Drives the print path against a real print queue, and checks what came out.
-//   print_driver print N EXPECT   prints a test design in N copies on the default
-//                                 printer; writes where its major lines must lie
+//   print_driver print N EXPECT [QUEUE]
+//                                 prints a test design in N copies on the default
+//                                 printer, or on QUEUE chosen in the printer setup
+//                                 dialog; writes where its major lines must lie
 //   print_driver check EXPECT PAGE.pgm...
 //                                 checks pages rasterised by pdftoppm -gray
 #include <QApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WinPrnSetup.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
@@ -32,10 +38,30 @@ struct TExpect {
   std::vector<double> xs, ys;
 };
 
-int Print(int copies, const std::string& expectPath) {
+// The printer setup as a user goes through it: QUEUE picked in the list, then OK.
+bool ChooseQueue(TQtPrinterService& printer, const QString& queue) {
+  bool listed = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dlg = dynamic_cast<TWinPrnSetup*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    poll.stop();
+    listed = dlg->CBPrinter->findText(queue) >= 0;
+    dlg->CBPrinter->setCurrentText(queue);
+    (listed ? dlg->BtOK : dlg->BtCancel)->click();
+  });
+  poll.start(10);
+  return ChoosePrinter(nullptr, printer) && listed && printer.Name() == queue.toStdString();
+}
+
+int Print(int copies, const std::string& expectPath, const std::string& queue) {
   TQtPrinterService printer;
   if (!printer.Present()) {
     std::fprintf(stderr, "print_driver: no default printer\n");
+    return 1;
+  }
+  if (!queue.empty() && !ChooseQueue(printer, QString::fromStdString(queue))) {
+    std::fprintf(stderr, "print_driver: the printer setup did not take %s\n", queue.c_str());
     return 1;
   }
   SetSystemPrinter(&printer);
@@ -177,9 +203,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 3 && args[0] == "print") return Print(std::max(1, std::atoi(args[1].c_str())), args[2]);
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "print")
+    return Print(std::max(1, std::atoi(args[1].c_str())), args[2], args.size() == 4 ? args[3] : "");
   if (args.size() >= 3 && args[0] == "check")
     return Check(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
-  std::fprintf(stderr, "usage: print_driver print COPIES EXPECT | check EXPECT PAGE.pgm...\n");
+  std::fprintf(stderr, "usage: print_driver print COPIES EXPECT [QUEUE] | check EXPECT PAGE.pgm...\n");
   return 2;
 }

@@ -2,6 +2,8 @@
 # Prints a design in three copies through the program's print path on a real
 # CUPS queue (a PDF printer on a private cupsd), then checks that the job came
 # out as three pages with the grid's major lines where the page frame puts them.
+# The job goes to a second queue picked in the printer setup dialog, not to the
+# default one: what the user chooses there is what prints.
 #   tests/print/cups-print-test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -28,21 +30,22 @@ fi
 
 tmp=$(mktemp -d /tmp/tesselor-cups.XXXXXX)
 queue="tesselor-check-$$"
+default_queue="tesselor-default-$$"
 cupsd_pid=""
 cleanup() {
   if [ -n "$cupsd_pid" ]; then
     $sudo kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
   fi
-  $sudo rm -f "/etc/cups/cups-pdf-$queue.conf"
+  $sudo rm -f "/etc/cups/cups-pdf-$queue.conf" "/etc/cups/cups-pdf-$default_queue.conf"
   $sudo rm -rf "$tmp"
 }
 trap cleanup EXIT
 
 # The filters run as lp: they must reach the spool below the temporary directory.
 chmod 755 "$tmp"
-mkdir -p "$tmp/etc/ppd" "$tmp/spool/tmp" "$tmp/cache" "$tmp/state" "$tmp/log" "$tmp/out" "$tmp/home"
-chmod 777 "$tmp/out"
+mkdir -p "$tmp/etc/ppd" "$tmp/spool/tmp" "$tmp/cache" "$tmp/state" "$tmp/log" "$tmp/out" "$tmp/out-default" "$tmp/home"
+chmod 777 "$tmp/out" "$tmp/out-default"
 sock="$tmp/cups.sock"
 
 cat > "$tmp/etc/cups-files.conf" <<EOF
@@ -87,6 +90,11 @@ Out $tmp/out
 AnonDirName $tmp/out
 Log $tmp/log
 EOF
+cat <<EOF | $sudo tee "/etc/cups/cups-pdf-$default_queue.conf" >/dev/null
+Out $tmp/out-default
+AnonDirName $tmp/out-default
+Log $tmp/log
+EOF
 
 # In the foreground of a background job: its pid is ours to stop (sudo passes the signal on).
 $sudo cupsd -f -c "$tmp/etc/cupsd.conf" -s "$tmp/etc/cups-files.conf" &
@@ -102,12 +110,13 @@ export CUPS_SERVER="$sock"
 export HOME="$tmp/home"
 unset PRINTER LPDEST
 $sudo env CUPS_SERVER="$sock" lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$tmp/queue.ppd"
-$sudo env CUPS_SERVER="$sock" lpadmin -d "$queue"
+$sudo env CUPS_SERVER="$sock" lpadmin -p "$default_queue" -E -v "cups-pdf:/$default_queue" -P "$tmp/queue.ppd"
+$sudo env CUPS_SERVER="$sock" lpadmin -d "$default_queue"
 mkdir -p "$HOME/.cups"
-echo "Default $queue" > "$HOME/.cups/lpoptions"
+echo "Default $default_queue" > "$HOME/.cups/lpoptions"
 lpstat -d
 
-"$driver" print 3 "$tmp/expect.txt"
+"$driver" print 3 "$tmp/expect.txt" "$queue"
 
 # The job is done when cups-pdf has written its file and the queue is empty.
 pdf=""
@@ -123,6 +132,10 @@ if [ -z "$pdf" ]; then
   exit 1
 fi
 echo "job output: $(basename "$pdf")"
+if [ -n "$(find "$tmp/out-default" -name '*.pdf')" ] || [ -n "$(lpstat -o "$default_queue" 2>/dev/null)" ]; then
+  echo "cups-print-test: the default queue got a job, not only the chosen one" >&2
+  exit 1
+fi
 case "$(basename "$pdf")" in
   *Graph_paper*Cups_check*) ;;
   *) echo "cups-print-test: the job is not titled after the design" >&2; exit 1 ;;
