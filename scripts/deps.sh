@@ -6,6 +6,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-
 # The tests also need outside readers of our files and a print service.
 if [ "${1:-}" = "test" ]; then
   packages+=(poppler-utils libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
+  # The desktop's own checks of the installed entry, metainfo and manual pages.
+  packages+=(desktop-file-utils appstream man-db)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -250,16 +250,15 @@ bool OpenFaqIn(QWidget* parent, const QString& directory) {
   return true;
 }
 
-QString FaqDirectory() {
-  const QString beside = QCoreApplication::applicationDirPath();
+QString FaqDirectoryFrom(const QString& programDir) {
 #ifdef TESSELOR_DATA_FROM_BIN
   // Installed: the programs in bin, the file in the data folder.
-  if (!QFileInfo(QDir(beside).filePath("Faq.htm")).isFile()) {
-    const QString installed = QDir::cleanPath(QDir(beside).filePath(TESSELOR_DATA_FROM_BIN));
+  if (!QFileInfo(QDir(programDir).filePath("Faq.htm")).isFile()) {
+    const QString installed = QDir::cleanPath(QDir(programDir).filePath(TESSELOR_DATA_FROM_BIN));
     if (QFileInfo(QDir(installed).filePath("Faq.htm")).isFile()) return installed;
   }
 #endif
-  return beside;
+  return programDir;
 }
 
-void OpenFaq(QWidget* parent) { OpenFaqIn(parent, FaqDirectory()); }
+void OpenFaq(QWidget* parent) { OpenFaqIn(parent, FaqDirectoryFrom(QCoreApplication::applicationDirPath())); }

@@ -29,9 +29,10 @@ class TWinAbout : public QDialog {
 // (missing numbers are 0); empty when it is not such a version.
 QString FileVersionText(const QString& buildVersion);
 
-// Where "Faq.htm" is: beside the executable, else (installed) in the data folder.
-QString FaqDirectory();
-// Opens "Faq.htm" of FaqDirectory() with the desktop's program for it.
+// Where "Faq.htm" is for a program in programDir: beside it, else (installed)
+// in the data folder; programDir when neither has it.
+QString FaqDirectoryFrom(const QString& programDir);
+// Opens "Faq.htm" of the running program with the desktop's program for it.
 void OpenFaq(QWidget* parent);
 // The same from directory; false (after an error box) when the file is
 // missing or no program is set to open it.

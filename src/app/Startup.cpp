@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -76,6 +77,9 @@ int RunTesselor(QApplication& app) {
   QElapsedTimer launch;
   launch.start();
   QApplication::setApplicationName("Tesselor");
+  // The window manager and the desktop match the windows to the entry and its icon.
+  QGuiApplication::setDesktopFileName("tesselor");
+  QApplication::setWindowIcon(QIcon(":/tesselor.svg"));
 
   // From the very start: a quit request before the loop runs is taken once it
   // runs, and one during a modal dialog leaves its nested loop too (exit).

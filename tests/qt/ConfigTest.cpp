@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -115,6 +117,9 @@ class TestConfig : public QObject {
   void faqMissingIsReported();
   void faqFileBesideProgram();
   void faqSaysHowToPrintAFile();
+  void programIconIsBuiltIn();
+  void faqFoundWhereInstalled_data();
+  void faqFoundWhereInstalled();
   void faqOpensOnlyWithAProgramForIt_data();
   void faqOpensOnlyWithAProgramForIt();
   void aboutLinksOpenOnlyWithAProgramForThem_data();
@@ -381,6 +386,40 @@ void TestConfig::faqSaysHowToPrintAFile() {
   QVERIFY(section.contains("<span class=\"ui\">Save as\u2026</span>"));
   QVERIFY(section.contains("Print the PDF at 100 % (\u201cactual size\u201d), never with \u201cfit to page\u201d"));
   QVERIFY(section.contains("centimetres of the design stay centimetres on paper"));
+}
+
+// The window icon is the drawing the desktop entry installs, and it draws.
+void TestConfig::programIconIsBuiltIn() {
+  QFile built(":/tesselor.svg"), source(QFINDTESTDATA("../../data/tesselor.svg"));
+  QVERIFY(built.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+  QCOMPARE(built.readAll(), source.readAll());
+  const QImage image = QIcon(":/tesselor.svg").pixmap(64, 64).toImage();
+  QCOMPARE(image.size(), QSize(64, 64));
+  QVERIFY(image.pixelColor(32, 32).alpha() == 255);  // the sheet, not an empty picture
+}
+
+// In a build folder the file is beside the program; installed, the program is
+// in bin and the file in share/tesselor.
+void TestConfig::faqFoundWhereInstalled_data() {
+  QTest::addColumn<QStringList>("files");
+  QTest::addColumn<QString>("found");
+  QTest::newRow("build folder") << QStringList{"bin/Faq.htm"} << "bin";
+  QTest::newRow("installed") << QStringList{"share/tesselor/Faq.htm"} << "share/tesselor";
+  QTest::newRow("both: beside wins") << QStringList{"bin/Faq.htm", "share/tesselor/Faq.htm"} << "bin";
+  QTest::newRow("none: beside, for the message") << QStringList{} << "bin";
+}
+
+void TestConfig::faqFoundWhereInstalled() {
+  QFETCH(QStringList, files);
+  QFETCH(QString, found);
+  QTemporaryDir root;
+  QVERIFY(QDir(root.path()).mkpath("bin"));
+  for (const QString& f : files) {
+    QVERIFY(QDir(root.path()).mkpath(QFileInfo(f).path()));
+    QFile file(root.filePath(f));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  QCOMPARE(QDir::cleanPath(FaqDirectoryFrom(root.filePath("bin"))), QDir::cleanPath(root.filePath(found)));
 }
 
 // The opener starts whether or not anything is set to open the file: without
