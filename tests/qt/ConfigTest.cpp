@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,24 +55,68 @@ void CatchMessageBox(QString* text) {
   });
 }
 
-// A desktop made for the test, alone on PATH: xdg-mime names a program for the
-// listed keys only, xdg-open (when present) writes its arguments to a file.
+// Environment variables changed for one test and put back after it.
+class TEnvScope {
+ public:
+  void Set(const char* name, const QByteArray& value) {
+    saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    qputenv(name, value);
+  }
+  void Unset(const char* name) {
+    saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    qunsetenv(name);
+  }
+  ~TEnvScope() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->set ? qputenv(it->name, it->value) : qunsetenv(it->name);
+  }
+
+ private:
+  struct TSaved {
+    const char* name;
+    bool set;
+    QByteArray value;
+  };
+  std::vector<TSaved> saved_;
+};
+
+// A desktop made for the test, where a program set for the listed keys writes
+// its arguments to a file. Fake tools: xdg-mime and xdg-open (when present)
+// are scripts alone on PATH. Real tools: the desktop's own xdg-mime and
+// xdg-open, over a desktop entry and mimeapps.list in scratch folders.
 class TFakeDesktop {
  public:
-  TFakeDesktop(const QStringList& handled, bool withOpener, const QString& browser)
-      : oldPath_(qgetenv("PATH")), oldBrowser_(qgetenv("BROWSER")) {
+  TFakeDesktop(const QStringList& handled, bool withOpener, const QString& browser, bool realTools = false) {
+    const QString record = dir_.filePath("record");
+    Write(record, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + dir_.filePath("args.tmp") + "' && /bin/mv '" +
+                      dir_.filePath("args.tmp") + "' '" + dir_.filePath("args") + "'\n");
+    env_.Set("BROWSER", browser.toLocal8Bit());
+    if (realTools) {
+      QDir(dir_.path()).mkpath("data/applications");
+      QDir(dir_.path()).mkpath("config");
+      Write(dir_.filePath("data/applications/recorder.desktop"),
+            "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + record + " %u\nMimeType=" + handled.join(';') +
+                ";\n");
+      QString defaults = "[Default Applications]\n";
+      for (const QString& key : handled) defaults += key + "=recorder.desktop\n";
+      Write(dir_.filePath("config/mimeapps.list"), handled.isEmpty() ? QString() : defaults);
+      env_.Set("PATH", "/usr/bin:/bin");
+      env_.Set("HOME", dir_.path().toLocal8Bit());
+      env_.Set("XDG_CONFIG_HOME", dir_.filePath("config").toLocal8Bit());
+      env_.Set("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
+      env_.Set("XDG_CONFIG_DIRS", dir_.filePath("none").toLocal8Bit());
+      env_.Set("XDG_DATA_DIRS", dir_.filePath("none").toLocal8Bit());
+      // The opener's plain desktop-neutral way, which it takes on an X display.
+      for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                            "WAYLAND_DISPLAY"})
+        env_.Unset(v);
+      if (qEnvironmentVariableIsEmpty("DISPLAY")) env_.Set("DISPLAY", ":0");
+      return;
+    }
     QString cases;
     for (const QString& key : handled) cases += "  " + key + ") echo handler.desktop ;;\n";
-    Write("xdg-mime", "#!/bin/sh\ncase \"$3\" in\n" + cases + "esac\n");
-    if (withOpener)
-      Write("xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + dir_.filePath("args.tmp") + "' && /bin/mv '" +
-                            dir_.filePath("args.tmp") + "' '" + dir_.filePath("args") + "'\n");
-    qputenv("PATH", dir_.path().toLocal8Bit());
-    qputenv("BROWSER", browser.toLocal8Bit());
-  }
-  ~TFakeDesktop() {
-    qputenv("PATH", oldPath_);
-    qputenv("BROWSER", oldBrowser_);
+    Write(dir_.filePath("xdg-mime"), "#!/bin/sh\ncase \"$3\" in\n" + cases + "esac\n");
+    if (withOpener) QFile::link(record, dir_.filePath("xdg-open"));
+    env_.Set("PATH", dir_.path().toLocal8Bit());
   }
   // The opener's arguments once it ran (their count first), empty before.
   QStringList Opened() const {
@@ -81,15 +126,15 @@ class TFakeDesktop {
   }
 
  private:
-  void Write(const QString& name, const QString& script) {
-    QFile f(dir_.filePath(name));
+  static void Write(const QString& path, const QString& text) {
+    QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(script.toLocal8Bit());
+    f.write(text.toLocal8Bit());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QTemporaryDir dir_;
-  QByteArray oldPath_, oldBrowser_;
+  TEnvScope env_;
 };
 
 QByteArray Utf16(const QString& s) {
@@ -429,11 +474,14 @@ void TestConfig::faqOpensOnlyWithAProgramForIt_data() {
   QTest::addColumn<bool>("opener");
   QTest::addColumn<QString>("browser");
   QTest::addColumn<bool>("opens");
-  QTest::newRow("program for web pages") << QStringList{"text/html"} << true << "" << true;
-  QTest::newRow("no program at all") << QStringList{} << true << "" << false;
-  QTest::newRow("program for PDF only") << QStringList{"application/pdf"} << true << "" << false;
-  QTest::newRow("no opener") << QStringList{"text/html"} << false << "" << false;
-  QTest::newRow("browser variable") << QStringList{} << true << "firefox" << true;
+  QTest::addColumn<bool>("realTools");
+  QTest::newRow("program for web pages") << QStringList{"text/html"} << true << "" << true << false;
+  QTest::newRow("no program at all") << QStringList{} << true << "" << false << false;
+  QTest::newRow("program for PDF only") << QStringList{"application/pdf"} << true << "" << false << false;
+  QTest::newRow("no opener") << QStringList{"text/html"} << false << "" << false << false;
+  QTest::newRow("browser variable") << QStringList{} << true << "firefox" << true << false;
+  QTest::newRow("desktop's tools, program set") << QStringList{"text/html"} << true << "" << true << true;
+  QTest::newRow("desktop's tools, none set") << QStringList{} << true << "" << false << true;
 }
 
 void TestConfig::faqOpensOnlyWithAProgramForIt() {
@@ -441,12 +489,16 @@ void TestConfig::faqOpensOnlyWithAProgramForIt() {
   QFETCH(bool, opener);
   QFETCH(QString, browser);
   QFETCH(bool, opens);
+  QFETCH(bool, realTools);
+  if (realTools && (QStandardPaths::findExecutable("xdg-open").isEmpty() ||
+                    QStandardPaths::findExecutable("xdg-mime").isEmpty()))
+    QSKIP("xdg-open and xdg-mime are not installed (Debian package xdg-utils)");
   QTemporaryDir docs;
   QFile faq(docs.filePath("Faq.htm"));
   QVERIFY(faq.open(QIODevice::WriteOnly));
   faq.write("<html><body>questions</body></html>");
   faq.close();
-  TFakeDesktop desktop(handled, opener, browser);
+  TFakeDesktop desktop(handled, opener, browser, realTools);
   QString text;
   CatchMessageBox(&text);
   QCOMPARE(OpenFaqIn(nullptr, docs.path()), opens);
