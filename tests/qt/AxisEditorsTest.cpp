@@ -189,8 +189,8 @@ class TAxisEditorsTest : public QObject {
   void readAxisRefusesBadCount_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("low") << "1" << "1 is too low\n\rMinimum allowed = 2";
-    QTest::newRow("high") << "101" << "101 is too high\n\rMaximum allowed = 100";
+    QTest::newRow("low") << "1" << "1 is too low\nMinimum allowed = 2";
+    QTest::newRow("high") << "101" << "101 is too high\nMaximum allowed = 100";
     QTest::newRow("text") << "ab" << "'ab' is not a valid integer value";
   }
   void readAxisRefusesBadCount() {
@@ -222,10 +222,10 @@ class TAxisEditorsTest : public QObject {
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("message");
     QTest::newRow("cart 500") << false << "500" << 500 << "";
-    QTest::newRow("cart 501") << false << "501" << 10 << "501 is too high\n\rMaximum allowed = 500";
-    QTest::newRow("cart 1") << false << "1" << 10 << "1 is too low\n\rMinimum allowed = 2";
+    QTest::newRow("cart 501") << false << "501" << 10 << "501 is too high\nMaximum allowed = 500";
+    QTest::newRow("cart 1") << false << "1" << 10 << "1 is too low\nMinimum allowed = 2";
     QTest::newRow("dot 60") << true << " 60 " << 60 << "";
-    QTest::newRow("dot 61") << true << "61" << 10 << "61 is too high\n\rMaximum allowed = 60";
+    QTest::newRow("dot 61") << true << "61" << 10 << "61 is too high\nMaximum allowed = 60";
   }
   void applyCount() {
     QFETCH(bool, dot);
@@ -359,8 +359,8 @@ class TAxisEditorsTest : public QObject {
     QTest::addColumn<QString>("medium");
     QTest::addColumn<QString>("heavy");
     QTest::addColumn<QString>("message");
-    QTest::newRow("medium 0") << "0" << "3" << "0 is too low\n\rMinimum allowed = 1";
-    QTest::newRow("heavy 1001") << "3" << "1001" << "1001 is too high\n\rMaximum allowed = 1000";
+    QTest::newRow("medium 0") << "0" << "3" << "0 is too low\nMinimum allowed = 1";
+    QTest::newRow("heavy 1001") << "3" << "1001" << "1001 is too high\nMaximum allowed = 1000";
   }
   void formulaRefusedEntry() {
     QFETCH(QString, medium);
@@ -523,11 +523,11 @@ class TAxisEditorsTest : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("metric 10") << 0 << 0 << "0.49" << "0.49 is a too low value\n\rMinimum allowed = 0.50";
-    QTest::newRow("metric 5") << 0 << 1 << "0.2" << "0.2 is a too low value\n\rMinimum allowed = 0.25";
-    QTest::newRow("metric 2") << 0 << 2 << "0.05" << "0.05 is a too low value\n\rMinimum allowed = 0.10";
+    QTest::newRow("metric 10") << 0 << 0 << "0.49" << "0.49 is a too low value\nMinimum allowed = 0.50";
+    QTest::newRow("metric 5") << 0 << 1 << "0.2" << "0.2 is a too low value\nMinimum allowed = 0.25";
+    QTest::newRow("metric 2") << 0 << 2 << "0.05" << "0.05 is a too low value\nMinimum allowed = 0.10";
     // 0.5 cm is 0.19685 inch, shown rounded inwards.
-    QTest::newRow("imperial 10") << 1 << 0 << "0.19" << "0.19 is a too low value\n\rMinimum allowed = 0.20";
+    QTest::newRow("imperial 10") << 1 << 0 << "0.19" << "0.19 is a too low value\nMinimum allowed = 0.20";
   }
   void thresholdsMinimums() {
     QFETCH(int, system);

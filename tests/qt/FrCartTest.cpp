@@ -209,7 +209,7 @@ class TFrCartTest : public QObject {
     QVERIFY(!preview_->Repaints([&] { fr.FrAxeCartX->BtApply->click(); }));
     QCOMPARE(design_->XDivCount, 250);
     QCOMPARE(watch_.boxes.size(), size_t(1));
-    QCOMPARE(watch_.boxes[0].text, QString("600 is too high\n\rMaximum allowed = 500"));
+    QCOMPARE(watch_.boxes[0].text, QString("600 is too high\nMaximum allowed = 500"));
   }
 
   void showGraduations_data() {

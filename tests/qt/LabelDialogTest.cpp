@@ -127,8 +127,8 @@ class LabelDialogTest : public QObject {
   void refusedRotationKeepsTheDialogOpen_data() {
     QTest::addColumn<QString>("rotation");
     QTest::addColumn<QString>("message");
-    QTest::newRow("too high") << "400" << "400 is too high\n\rMaximum allowed = 360";
-    QTest::newRow("too low") << "-361" << "-361 is too low\n\rMinimum allowed = -360";
+    QTest::newRow("too high") << "400" << "400 is too high\nMaximum allowed = 360";
+    QTest::newRow("too low") << "-361" << "-361 is too low\nMinimum allowed = -360";
     QTest::newRow("not whole") << "12.5" << "'12.5' is not a valid integer value";
   }
 

@@ -236,9 +236,9 @@ class LineEditorsTest : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("metric too low") << false << 0 << "0" << Msg("0 is too low\n\rMinimum allowed = 1");
-    QTest::newRow("metric too high") << false << 1 << "101" << Msg("101 is too high\n\rMaximum allowed = 100");
-    QTest::newRow("imperial too high") << true << 2 << "40" << Msg("40 is too high\n\rMaximum allowed = 39");
+    QTest::newRow("metric too low") << false << 0 << "0" << Msg("0 is too low\nMinimum allowed = 1");
+    QTest::newRow("metric too high") << false << 1 << "101" << Msg("101 is too high\nMaximum allowed = 100");
+    QTest::newRow("imperial too high") << true << 2 << "40" << Msg("40 is too high\nMaximum allowed = 39");
     QTest::newRow("no integer") << false << 0 << "1.5" << Msg("'1.5' is not a valid integer value");
   }
   void dialogWidthLimits() {

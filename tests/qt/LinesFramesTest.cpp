@@ -25,7 +25,7 @@
 #include "toolkit/TraitSimple.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 }
 
 class TLinesFramesTest : public QObject, protected TFrameFixture {

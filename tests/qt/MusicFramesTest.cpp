@@ -26,7 +26,7 @@
 #include "toolkit/TraitSimple.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 
 QAction* Entry(QMenu* m, const QString& text) {
   for (QAction* a : m->actions())

@@ -36,7 +36,7 @@
 #include "toolkit/TraitSimple.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
 class TPatternFramesTest : public QObject, protected TFrameFixture {

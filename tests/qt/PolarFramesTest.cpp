@@ -21,7 +21,7 @@
 #include "toolkit/TraitMulti.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 
 template <class F>
 F& Shown(F& frame) {

@@ -57,7 +57,7 @@ TDrawn DrawForPreview(TPap& design) {
   return drawn;
 }
 
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
 class TRectFramesTest : public QObject, protected TFrameFixture {

@@ -33,7 +33,7 @@
 #include "toolkit/TraitSimple.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 constexpr long double kPi = std::numbers::pi_v<long double>;
 }  // namespace
 

@@ -27,7 +27,7 @@
 #include "toolkit/TraitMulti.h"
 
 namespace {
-const QString kNl = "\n\r";
+const QString kNl = "\n";  // the box breaks the message's line once
 
 QStringList Items(const QComboBox* c) {
   QStringList l;

@@ -131,12 +131,12 @@ class ViewButtonsTest : public QObject {
     QTest::addColumn<int>("edit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("margin too high") << 0 << "21" << "21 is a too high value\n\rMaximum allowed = 15.00";
-    QTest::newRow("bottom margin too high") << 3 << "23.5" << "23.5 is a too high value\n\rMaximum allowed = 23.00";
-    QTest::newRow("margin too low") << 1 << "-1" << "-1 is a too low value\n\rMinimum allowed = 0.00";
+    QTest::newRow("margin too high") << 0 << "21" << "21 is a too high value\nMaximum allowed = 15.00";
+    QTest::newRow("bottom margin too high") << 3 << "23.5" << "23.5 is a too high value\nMaximum allowed = 23.00";
+    QTest::newRow("margin too low") << 1 << "-1" << "-1 is a too low value\nMinimum allowed = 0.00";
     QTest::newRow("not a number") << 2 << "abc" << "'abc' is not a valid floating point value";
-    QTest::newRow("width too low") << 4 << "4" << "4 is a too low value\n\rMinimum allowed = 5.00";
-    QTest::newRow("height too high") << 5 << "28.01" << "28.01 is a too high value\n\rMaximum allowed = 28.00";
+    QTest::newRow("width too low") << 4 << "4" << "4 is a too low value\nMinimum allowed = 5.00";
+    QTest::newRow("height too high") << 5 << "28.01" << "28.01 is a too high value\nMaximum allowed = 28.00";
   }
 
   void refusedEntries() {
@@ -284,7 +284,7 @@ class ViewButtonsTest : public QObject {
     CatchNextBox(seen);
     Type(fr_->EditL, "6");
     QVERIFY(!fr_->ApplyMargins());
-    QCOMPARE(seen.text, QString("6 is a too high value\n\rMaximum allowed = 5.90"));  // (20 - 5) cm in inches, rounded inwards
+    QCOMPARE(seen.text, QString("6 is a too high value\nMaximum allowed = 5.90"));  // (20 - 5) cm in inches, rounded inwards
   }
 };
 
