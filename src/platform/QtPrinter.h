@@ -1,5 +1,6 @@
 #pragma once
-// The system's default printer (CUPS through Qt's print support).
+// The printer (CUPS through Qt's print support): the default queue at start,
+// then the one chosen in the printer setup.
 #include <QList>
 #include <QPageSize>
 #include <QString>
