@@ -9,6 +9,8 @@ if [ "${1:-}" = "test" ]; then
   packages+=(poppler-utils libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
   # The desktop's own checks of the installed entry, metainfo and manual pages.
   packages+=(desktop-file-utils appstream man-db)
+  # A virtual screen with a real window manager, and the tools that look at its windows.
+  packages+=(xvfb openbox xdotool x11-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

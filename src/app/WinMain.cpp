@@ -623,6 +623,15 @@ void TWinMain::FirstShow() {
   // The editor frame sets the window's size: place the windows again for it.
   layout()->activate();
   PlaceWindows();
+  // The window manager's frames come some time after the show, and not always
+  // with a move or resize that would tell: watch them for a few seconds.
+  auto* frames = new QTimer(this);
+  frames->setInterval(50);
+  connect(frames, &QTimer::timeout, this, [this, frames, ticks = 0]() mutable {
+    if (WinView && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_)) PlaceWindows();
+    if (++ticks >= 100) frames->deleteLater();
+  });
+  frames->start();
   // The preview was shown last: the keyboard starts here, not in its margin edits.
   activateWindow();
   raise();

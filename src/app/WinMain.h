@@ -78,8 +78,8 @@ class TWinMain : public QWidget, public IMainWindow {
   TUiState state_ = usDesigning;
   void FixSize();
   bool shown_ = false;
-  QSize mainFrame_, viewFrame_;
-  int pagesHeight_ = 0;  // the pages' height when the screen has room  // the frames the last placement counted
+  QSize mainFrame_, viewFrame_;  // the frames the last placement counted
+  int pagesHeight_ = 0;          // the pages' height when the screen has room
   bool syncing_ = false;
   std::unique_ptr<TPap> catalogDesign_;
   std::unique_ptr<TPap> editCopy_;  // the copy being edited in state 2
