@@ -60,8 +60,9 @@ pids=()
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$runtime"
-  [ "$home" = "$scratch/home" ] || rm -rf "$scratch"
+  rm -rf "$runtime" "$scratch/display"
+  # A new data folder stays for a look after a try, not after a check.
+  if ((check)) || [ "$home" != "$scratch/home" ]; then rm -rf "$scratch"; fi
 }
 trap cleanup EXIT
 
