@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "ComboItems.h"
 #include "ModalWatch.h"
 #include "model/Settings.h"
 #include "toolkit/AxeCart.h"
@@ -21,12 +22,6 @@ void SetUnits(int system) {
   Settings.UnitSystem = static_cast<uint8_t>(system);
   ApplyUnitFactor();
   UnitName = system == 1 ? "inch" : "cm";
-}
-
-QStringList Items(const QComboBox* cb) {
-  QStringList l;
-  for (int i = 0; i < cb->count(); ++i) l << cb->itemText(i);
-  return l;
 }
 
 // One bound axis, as a design holds it.

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "ComboItems.h"
 #include "ModalWatch.h"
 #include "app/WinPrnSetup.h"
 
@@ -13,12 +14,6 @@ namespace {
 std::vector<TPrinterOffer> Offers() {
   return {{"Office", {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}, QPageSize(QPageSize::A4)},
           {"Plotter", {QPageSize(QPageSize::A3), QPageSize(QPageSize::A4)}, QPageSize(QPageSize::A3)}};
-}
-
-QStringList Items(const QComboBox* c) {
-  QStringList items;
-  for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
-  return items;
 }
 }  // namespace
 

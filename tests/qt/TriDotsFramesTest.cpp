@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ComboItems.h"
 #include "ModalWatch.h"
 #include "PreviewProbe.h"
 #include "model/Current.h"
@@ -28,12 +29,6 @@
 
 namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
-
-QStringList Items(const QComboBox* c) {
-  QStringList l;
-  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
-  return l;
-}
 }  // namespace
 
 class TTriDotsFramesTest : public QObject {
