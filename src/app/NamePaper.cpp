@@ -11,7 +11,6 @@
 #include "model/ListPap.h"
 
 TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("Name the design to keep");
   auto* grid = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   auto* label = new QLabel("&Name");
@@ -33,6 +32,8 @@ TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {
   grid->addLayout(buttons, 2, 0, 1, 2);
   connect(BtOk, &QPushButton::clicked, this, [this] { TryAccept(); });
   connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
+  QSpacerItem* room = nullptr;
+  SetWholeTitle(this, grid, room, "Name the design to keep");
 }
 
 bool TWinNamePaper::Execute(std::string& name) {

@@ -1,5 +1,6 @@
 #include "toolkit/Rename.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,8 +47,23 @@ bool AcceptName(QDialog* dialog, QLineEdit* edit, const std::function<QString(co
   return true;
 }
 
+void SetWholeTitle(QDialog* dialog, QGridLayout* grid, QSpacerItem*& room, const QString& title) {
+  dialog->setWindowTitle(title);
+  // Title bars use a bold face; the icon and the three buttons take about 120 px beside it.
+  QFont bold = dialog->font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(title) + 120;
+  if (!room) {
+    room = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+  } else {
+    room->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+  grid->invalidate();
+}
+
 TWinRename::TWinRename(QWidget* parent) : QDialog(parent) {
-  auto* grid = new QGridLayout(this);
+  auto* grid = grid_ = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   grid->addWidget(new QLabel("Old name :"), 0, 0);
   LblOldName = new QLabel;
@@ -75,7 +91,7 @@ TWinRename::TWinRename(QWidget* parent) : QDialog(parent) {
 
 void TWinRename::Setup(const QString& caption, const std::string& oldName, const std::vector<std::string>& names,
                        int room) {
-  setWindowTitle(caption);
+  SetWholeTitle(this, grid_, titleRoom_, caption);
   oldName_ = oldName;
   names_ = names;
   LblOldName->setText(QString::fromStdString(oldName));

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 // Keeps what is typed into edit within the names our files can store in room
 // bytes: a key or a paste that would not fit is refused, never cut later.
@@ -18,6 +20,11 @@ void LimitStoredName(QLineEdit* edit, int room);
 // name, or one for which refusal gives a message, with a message box and the
 // text selected for retyping; else closes dialog with OK.
 bool AcceptName(QDialog* dialog, QLineEdit* edit, const std::function<QString(const QString& name)>& refusal);
+
+// Sets dialog's title and widens a fixed-size dialog so that the window
+// manager's title bar can show all of it: room holds the width, as the last
+// row of its grid (made by the first call, reused by the next ones).
+void SetWholeTitle(QDialog* dialog, QGridLayout* grid, QSpacerItem*& room, const QString& title);
 
 class TWinRename : public QDialog {
  public:
@@ -42,6 +49,8 @@ class TWinRename : public QDialog {
 
  private:
   QLabel* maxLabel_ = nullptr;
+  QGridLayout* grid_ = nullptr;
+  QSpacerItem* titleRoom_ = nullptr;
   std::string oldName_;
   std::vector<std::string> names_;
 };

@@ -207,6 +207,24 @@ class SavedDesignsTest : public QObject {
     if (message.isEmpty()) QCOMPARE(dlg.Edit1->text(), typed.trimmed());
   }
 
+  // The title bar can show the whole title: its bold text and about 100 px of icon and buttons.
+  void namingDialogsShowTheirWholeTitle() {
+    const auto roomy = [](QDialog& d) {
+      d.show();
+      QFont bold = d.font();
+      bold.setBold(true);
+      const int needed = QFontMetrics(bold).horizontalAdvance(d.windowTitle()) + 100;
+      return d.width() >= needed ? QString() : QString("%1 < %2").arg(d.width()).arg(needed);
+    };
+    TWinNamePaper naming;
+    QCOMPARE(roomy(naming), QString());
+    TWinRename rename;
+    rename.Setup("Rename a set of lines, with a much longer title than it has", "Grid", {"Grid"}, 20);
+    QCOMPARE(roomy(rename), QString());
+    rename.Setup("Rename a paper", "Grid", {"Grid"});
+    QCOMPARE(roomy(rename), QString());
+  }
+
   void namingDialogExecute() {
     Save({"Grid"});
     TBoxAnswerer boxes;
