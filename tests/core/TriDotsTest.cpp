@@ -281,6 +281,7 @@ TEST_F(TriDotsTest, ValuesInRangeFollowTheEditors) {
       {8, "1 mm steps", [](TPap& d) { static_cast<TPapCart&>(d).XDivIndex = 0; }, true},
       {8, "no such division", [](TPap& d) { static_cast<TPapCart&>(d).XDivIndex = 4; }, false},
       {10, "1/4 inch", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skImperial, c.XDivIndex = 5; }, true},
+      {8, "no such imperial division", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skImperial, c.XDivIndex = 6; }, false},
       {8, "logarithmic sides", [](TPap& d) { static_cast<TPapCart&>(d).XScaleKind = skLog; }, false},
       {10, "500 divisions", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skNDivided, c.XDivCount = 500; }, true},
       {10, "501 divisions", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skNDivided, c.XDivCount = 501; }, false},
