@@ -253,14 +253,23 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return;
   }
   const double d = std::max(box.width(), box.height());
-  if (pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100 && Pen().style == TPenStyle::psSolid &&
-      qpen_.widthF() == 0.0 && Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
-      p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
+  const bool oneColour = Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
+                         Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
+                         p_.compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (oneColour && pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100) {
     // A disc in one colour, as the dot papers print thousands of: a round-capped
     // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
     QPen dot(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap);
     p_.setPen(dot);
     p_.drawLine(box.center(), box.center());
+    p_.setPen(qpen_);
+    return;
+  }
+  if (oneColour && snap_ && box.width() >= 2 && box.height() >= 2) {
+    // On pixels the one-pixel outline would lie outside the fill and make the
+    // disc a pixel wider than its box; the fill alone is the box.
+    p_.setPen(Qt::NoPen);
+    p_.drawEllipse(box);
     p_.setPen(qpen_);
     return;
   }
