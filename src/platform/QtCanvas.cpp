@@ -268,12 +268,25 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (oneColour && snap_ && box.width() >= 2 && box.height() >= 2) {
     // On pixels the one-pixel outline would lie outside the fill and make the
     // disc a pixel wider than its box; the fill alone is the box.
-    p_.setPen(Qt::NoPen);
-    p_.drawEllipse(box);
-    p_.setPen(qpen_);
+    SpanDisc(box);
     return;
   }
   p_.drawEllipse(box);
+}
+
+// The pixels whose centres lie inside the ellipse of box, row by row: the
+// curve fill comes out square when small and a row short when large.
+void TQtCanvas::SpanDisc(const QRectF& box) {
+  const double rx = box.width() / 2, ry = box.height() / 2, cx = box.center().x(), cy = box.center().y();
+  const QPaintDevice* dev = p_.device();
+  const double last = dev ? dev->height() : box.bottom();
+  for (double y = std::max(std::floor(box.top()), 0.0); y < std::min(box.bottom(), last); ++y) {
+    const double dy = (y + 0.5 - cy) / ry;
+    if (dy * dy >= 1) continue;
+    const double half = rx * std::sqrt(1 - dy * dy);
+    const double from = std::ceil(cx - half - 0.5), to = std::floor(cx + half - 0.5);
+    if (from <= to) p_.fillRect(QRectF(from, y, to - from + 1, 1), qpen_.color());
+  }
 }
 
 // Lines rising 45 degrees from left to right, 2 mm apart along x on the page

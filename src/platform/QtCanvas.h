@@ -61,6 +61,7 @@ class TQtCanvas : public TCanvas {
   void ApplyBrush();
   // The hatch of a hatched brush inside the ellipse of that device box.
   void HatchEllipse(const QRectF& box);
+  void SpanDisc(const QRectF& box);
   QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   double DevPerLogicalX() const;
   double DevPerLogicalY() const;

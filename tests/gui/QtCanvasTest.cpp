@@ -231,6 +231,31 @@ TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
   EXPECT_EQ(Rgb(outlineOnly, 30, 30), kWhite);
 }
 
+// A dot in one colour on pixels covers its box and no more, and is round at
+// any size: no outline pixel around it, no square or lopsided small dots.
+TEST_F(QtCanvasTest, OneColourDiscOnPixelsIsRoundWithinItsBox) {
+  for (int n : {4, 5, 9, 10, 24, 39, 60, 95}) {
+    const QImage img = Render(140, 140, 1.0, [n](TCanvas& c) {
+      c.SetPen({0x00000000, 0});
+      c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+      c.Ellipse(20, 30, 20 + n, 30 + n);
+    });
+    EXPECT_EQ(Ink(img), QRect(20, 30, n, n)) << n;
+    int pixels = 0;
+    for (int y = 30; y < 30 + n; ++y)
+      for (int x = 20; x < 20 + n; ++x) {
+        const bool ink = Rgb(img, x, y) != kWhite;
+        pixels += ink;
+        // The same seen from each side.
+        EXPECT_EQ(ink, Rgb(img, 2 * 20 + n - 1 - x, y) != kWhite) << n << " at " << x << "," << y;
+        EXPECT_EQ(ink, Rgb(img, x, 2 * 30 + n - 1 - y) != kWhite) << n << " at " << x << "," << y;
+      }
+    EXPECT_EQ(Rgb(img, 20, 30), kWhite) << n;  // the corner of the box stays clear
+    const double disc = std::numbers::pi / 4 * n * n;
+    EXPECT_NEAR(pixels, disc, 0.1 * disc + 1) << n;
+  }
+}
+
 TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
   const auto disc = [](TCanvas& c, int32_t r) {
     c.SetPen({0, 0, TPenStyle::psClear});
