@@ -81,6 +81,10 @@ std::vector<TPoint> DotsOf(const TMetafile& mf, int32_t D = 40) {
   return out;
 }
 
+struct TPixelBox {
+  int32_t x1, y1, x2, y2;
+};
+
 // Little-endian pieces of a hand-written stream.
 void Int(std::vector<uint8_t>& b, uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -490,20 +494,29 @@ TEST_F(TriDotsTest, DotRenderingByMode) {
   Settings.AccuracyX = Settings.AccuracyY = 1;
   const std::vector<TPoint> centres = DotsOf(Render(*d, dmOutput), 60);
   const TMetafile zoom = Render(*d, dmZoom);
-  std::vector<TRecord> stamps;
-  for (const TRecord& r : zoom.Records)
-    if (r.op == TOp::Ellipse) stamps.push_back(r);
-  ASSERT_EQ(stamps.size(), centres.size());
+  // The stamps in screen pixels, as a replay of the recording puts them.
   const double px = static_cast<double>(ScreenScaleX);  // 0.01 mm per screen pixel
   const int c = RoundEven(60 / px) + 2;                 // the stamp's disc, in pixels
+  TMapMode mode = TMapMode::mmPixel;
+  TPoint win{};
+  std::vector<TPixelBox> stamps;
+  for (const TRecord& r : zoom.Records) {
+    if (r.op == TOp::SetMapMode) mode = static_cast<TMapMode>(r.args[0]);
+    if (r.op == TOp::SetWindowOrg) win = {r.args[0], r.args[1]};
+    if (r.op != TOp::Ellipse) continue;
+    EXPECT_EQ(mode, TMapMode::mmPixel);
+    stamps.push_back({r.args[0] - win.x, r.args[1] - win.y, r.args[2] - win.x, r.args[3] - win.y});
+  }
+  EXPECT_EQ(mode, TMapMode::mmHiMetric);  // given back for what follows
+  ASSERT_EQ(stamps.size(), centres.size());
+  const TPoint hiWin{-kPageCorner, kPageCorner};
   for (size_t k = 0; k < stamps.size(); ++k) {
-    const std::vector<int32_t>& a = stamps[k].args;
-    EXPECT_NEAR(a[2] - a[0], c * px, 1);
-    EXPECT_NEAR(a[1] - a[3], c * px, 1);
-    // On the screen pixel grid of the area's corner, centred on the dot within a pixel.
-    EXPECT_NEAR(std::fmod((a[0] - kCorner) / px + 0.5, 1.0), 0.5, 0.02);
-    EXPECT_NEAR((a[0] + a[2]) / 2.0, centres[k].x, px + 2);
-    EXPECT_NEAR((a[1] + a[3]) / 2.0, centres[k].y, px + 2);
+    const TPixelBox& a = stamps[k];
+    // Every stamp the same square of whole pixels, centred on its dot within a pixel.
+    EXPECT_EQ(a.x2 - a.x1, c);
+    EXPECT_EQ(a.y2 - a.y1, c);
+    EXPECT_NEAR((a.x1 + a.x2) / 2.0, (centres[k].x - hiWin.x) / px, 1);
+    EXPECT_NEAR((a.y1 + a.y2) / 2.0, (hiWin.y - centres[k].y) / px, 1);
   }
 }
 
