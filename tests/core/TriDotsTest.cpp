@@ -209,6 +209,45 @@ TEST_F(TriDotsTest, TriangleNDividedSpansTheArea) {
   EXPECT_EQ(got[0].pts[1].x, kCorner + RoundEven(13700.0 / 12));
 }
 
+// The side is a whole number of the scale's units (1 cm, or 1.27 cm for
+// imperial) cut into its steps, or the width cut into N: the figure's
+// extents on an area 18.5 cm wide.
+TEST_F(TriDotsTest, SidesOfWholeUnitsOrNDivided) {
+  const struct {
+    int kind;
+    uint8_t scale;
+    int32_t index, count;
+    int32_t width;  // of the figure, 0.01 mm
+  } cases[] = {
+      {8, skMetric, 3, 20, 18000},    // 18 steps of 1 cm
+      {8, skMetric, 1, 20, 18000},    // 90 steps of 2 mm
+      {8, skImperial, 3, 20, 17780},  // 14 half inches of 5 steps
+      {8, skImperial, 4, 20, 17780},  // of 4 steps of 1/8 inch
+      {8, skNDivided, 3, 7, 18500},
+      {10, skMetric, 3, 20, 18000},   // sides of 9 cm
+      {10, skImperial, 5, 20, 17780},  // sides of 7 half inches
+      {10, skNDivided, 3, 12, 18500},
+  };
+  for (const auto& c : cases) {
+    auto d = Make<TPapTriAxes>(c.kind);
+    d->XScaleKind = c.scale, d->XDivIndex = c.index, d->XDivCount = c.count;
+    SetArea(*d, 18.5L, 25);
+    const TMetafile mf = Render(*d);
+    int32_t lo = INT32_MAX, hi = INT32_MIN, top = INT32_MIN, bottom = INT32_MAX;
+    const auto take = [&](TPoint p) {
+      lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+    };
+    for (const TPolyline& l : PolylinesOf(mf))
+      for (TPoint p : l.pts) take(p);
+    for (const TLine& l : LinesOf(mf)) take(l.a), take(l.b);
+    const std::string what = std::to_string(c.kind) + " scale " + std::to_string(c.scale) + " index " + std::to_string(c.index);
+    EXPECT_EQ(hi - lo, c.width) << what;
+    EXPECT_EQ(lo - kCorner, (18500 - c.width) / 2) << what;  // centred
+    // Height over width: the triangle's sqrt(3)/2, the flat-topped hexagon's the same.
+    EXPECT_NEAR(top - bottom, c.width * kRoot3 / 2, 1) << what;
+  }
+}
+
 TEST_F(TriDotsTest, HexagonEdgesDiagonalsAndCounts) {
   auto d = Make<TPapHexAxes>(10);
   d->LineSet = kDistinct;
