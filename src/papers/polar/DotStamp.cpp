@@ -17,9 +17,9 @@ TDotStamp::TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx
       if (!(ScreenScaleX > 0) || !(ScreenScaleY > 0)) break;
       // Screen pixels with pixel (0, 0) at the area's corner: every stamp the
       // same whole number of pixels, wherever it falls.
-      const TPoint win = c.WindowOrg();
       c.SetMapMode(TMapMode::mmPixel);
-      c.SetWindowOrg(-Nearest((x0 - win.x) / ScreenScaleX), -Nearest((win.y - y0) / ScreenScaleY));
+      c.SetWindowOrg(-Nearest((x0 - savedWin_.x) / ScreenScaleX), -Nearest((savedWin_.y - y0) / ScreenScaleY));
+      onPixels_ = true;
       break;
     }
     default:
@@ -36,6 +36,7 @@ TDotStamp::TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx
 TDotStamp::~TDotStamp() {
   if (mode_ == dmPreview) return;
   c_.SetBrush(savedBrush_);
+  if (!onPixels_) return;
   c_.SetMapMode(savedMode_);
   c_.SetWindowOrg(savedWin_.x, savedWin_.y);
 }
@@ -44,7 +45,7 @@ void TDotStamp::Dot(int32_t x, int32_t y) {
   switch (mode_) {
     case dmPreview: c_.SetPixel(x, y, 0); break;
     case dmZoom: {
-      if (!(ScreenScaleX > 0) || !(ScreenScaleY > 0)) return;
+      if (!onPixels_) return;
       // Whole screen pixels from the area's corner, the stamp centred on the dot.
       const int32_t px = Nearest((x - x0_) / ScreenScaleX) - pixels_ / 2;
       const int32_t py = Nearest((y0_ - y) / ScreenScaleY) - pixels_ / 2;
