@@ -287,9 +287,11 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 // curve fill comes out square when small and a row short when large.
 void TQtCanvas::SpanDisc(const QRectF& box) {
   const double rx = box.width() / 2, ry = box.height() / 2, cx = box.center().x(), cy = box.center().y();
+  // Only the rows on the device (snap_ allows no more than a translation).
   const QPaintDevice* dev = p_.device();
-  const double last = dev ? dev->height() : box.bottom();
-  for (double y = std::max(std::floor(box.top()), 0.0); y < std::min(box.bottom(), last); ++y) {
+  const double shift = p_.worldTransform().dy();
+  const double first = std::floor(-shift), last = dev ? dev->height() - shift : box.bottom();
+  for (double y = std::max(std::floor(box.top()), first); y < std::min(box.bottom(), last); ++y) {
     const double dy = (y + 0.5 - cy) / ry;
     if (dy * dy >= 1) continue;
     const double half = rx * std::sqrt(1 - dy * dy);

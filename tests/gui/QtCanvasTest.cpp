@@ -254,6 +254,18 @@ TEST_F(QtCanvasTest, OneColourDiscOnPixelsIsRoundWithinItsBox) {
     const double disc = std::numbers::pi / 4 * n * n;
     EXPECT_NEAR(pixels, disc, 0.1 * disc + 1) << n;
   }
+  // On a painter moved up the page, as a scrolled view draws, the disc moves with it.
+  QImage img(100, 100, QImage::Format_RGB32);
+  img.fill(kWhite | 0xFF000000);
+  {
+    QPainter p(&img);
+    p.translate(0, -150);
+    TQtCanvas c(p, 1.0, 1.0);
+    c.SetPen({0x00000000, 0});
+    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    c.Ellipse(20, 180, 30, 190);
+  }
+  EXPECT_EQ(Ink(img), QRect(20, 30, 10, 10));
 }
 
 TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
