@@ -163,6 +163,7 @@ void TQtCanvas::ApplyPen() {
     }
   }
   p_.setPen(qpen_);
+  dotPen_ = false;
   switch (pen.mode) {
     case TPenMode::pmXor: rop_ = QPainter::RasterOp_SourceXorDestination; break;
     case TPenMode::pmMask: rop_ = QPainter::RasterOp_SourceAndDestination; break;
@@ -179,6 +180,10 @@ void TQtCanvas::ApplyBrush() {
 }
 
 void TQtCanvas::UsePenMode(bool withRasterOp) {
+  if (dotPen_) {
+    p_.setPen(qpen_);
+    dotPen_ = false;
+  }
   const auto mode = withRasterOp ? rop_ : QPainter::CompositionMode_SourceOver;
   if (p_.compositionMode() != mode) p_.setCompositionMode(mode);
 }
@@ -245,26 +250,54 @@ void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
 }
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  UsePenMode(true);
   const QRectF box = MapRect(x1, y1, x2, y2);
+  const double d = std::max(box.width(), box.height());
+  const bool oneColour = Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
+                         Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
+                         rop_ == QPainter::CompositionMode_SourceOver;
+  if (oneColour && pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100) {
+    // A disc in one colour, as the dot papers print thousands of: a round-capped
+    // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
+    // The pen stays for the next disc of that size; any other drawing takes qpen_ back.
+    if (!dotPen_ || std::fabs(p_.pen().widthF() - d) > d * 1e-6) {
+      p_.setPen(QPen(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap));
+      dotPen_ = true;
+    }
+    if (p_.compositionMode() != QPainter::CompositionMode_SourceOver)
+      p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p_.drawLine(box.center(), box.center());
+    return;
+  }
+  UsePenMode(true);
   if (Brush().style == TBrushStyle::bsBDiagonal) {
     HatchEllipse(box);
     p_.drawEllipse(box);  // the outline over the hatch
     return;
   }
-  const double d = std::max(box.width(), box.height());
-  if (pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100 && Pen().style == TPenStyle::psSolid &&
-      qpen_.widthF() == 0.0 && Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
-      p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
-    // A disc in one colour, as the dot papers print thousands of: a round-capped
-    // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
-    QPen dot(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap);
-    p_.setPen(dot);
-    p_.drawLine(box.center(), box.center());
-    p_.setPen(qpen_);
+  if (oneColour && snap_ && box.width() >= 2 && box.height() >= 2) {
+    // On pixels the one-pixel outline would lie outside the fill and make the
+    // disc a pixel wider than its box; the fill alone is the box.
+    SpanDisc(box);
     return;
   }
   p_.drawEllipse(box);
+}
+
+// The pixels whose centres lie inside the ellipse of box, row by row: the
+// curve fill comes out square when small and a row short when large.
+void TQtCanvas::SpanDisc(const QRectF& box) {
+  const double rx = box.width() / 2, ry = box.height() / 2, cx = box.center().x(), cy = box.center().y();
+  // Only the rows on the device (snap_ allows no more than a translation).
+  const QPaintDevice* dev = p_.device();
+  const double shift = p_.worldTransform().dy();
+  const double first = std::floor(-shift), last = dev ? dev->height() - shift : box.bottom();
+  for (double y = std::max(std::floor(box.top()), first); y < std::min(box.bottom(), last); ++y) {
+    const double dy = (y + 0.5 - cy) / ry;
+    if (dy * dy >= 1) continue;
+    const double half = rx * std::sqrt(1 - dy * dy);
+    const double from = std::ceil(cx - half - 0.5), to = std::floor(cx + half - 0.5);
+    if (from <= to) p_.fillRect(QRectF(from, y, to - from + 1, 1), qpen_.color());
+  }
 }
 
 // Lines rising 45 degrees from left to right, 2 mm apart along x on the page

@@ -61,9 +61,11 @@ class TQtCanvas : public TCanvas {
   void ApplyBrush();
   // The hatch of a hatched brush inside the ellipse of that device box.
   void HatchEllipse(const QRectF& box);
+  void SpanDisc(const QRectF& box);
   QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   double DevPerLogicalX() const;
   double DevPerLogicalY() const;
+  // Before any drawing: the canvas pen on the painter, and its raster op or plain copy.
   void UsePenMode(bool withRasterOp);
   // flags as in SetTextAlign; middle centres the cell vertically instead.
   void DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle);
@@ -73,6 +75,7 @@ class TQtCanvas : public TCanvas {
   bool raster_ = false;  // pixel device: snap to whole pixels, no antialiasing
   bool rasterOps_ = false;
   bool pdf_ = false;  // PDF and the printers that take PDF
+  bool dotPen_ = false;  // the painter holds a disc's round-capped pen rather than qpen_
   bool snap_ = false;
   // Vector output in units of 0.01 mm or finer: curves are written with whole
   // coordinates, which keeps large pages of arcs small and quick to compress.

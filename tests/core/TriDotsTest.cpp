@@ -81,6 +81,10 @@ std::vector<TPoint> DotsOf(const TMetafile& mf, int32_t D = 40) {
   return out;
 }
 
+struct TPixelBox {
+  int32_t x1, y1, x2, y2;
+};
+
 // Little-endian pieces of a hand-written stream.
 void Int(std::vector<uint8_t>& b, uint32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -205,6 +209,45 @@ TEST_F(TriDotsTest, TriangleNDividedSpansTheArea) {
   EXPECT_EQ(got[0].pts[1].x, kCorner + RoundEven(13700.0 / 12));
 }
 
+// The side is a whole number of the scale's units (1 cm, or 1.27 cm for
+// imperial) cut into its steps, or the width cut into N: the figure's
+// extents on an area 18.5 cm wide.
+TEST_F(TriDotsTest, SidesOfWholeUnitsOrNDivided) {
+  const struct {
+    int kind;
+    uint8_t scale;
+    int32_t index, count;
+    int32_t width;  // of the figure, 0.01 mm
+  } cases[] = {
+      {8, skMetric, 3, 20, 18000},    // 18 steps of 1 cm
+      {8, skMetric, 1, 20, 18000},    // 90 steps of 2 mm
+      {8, skImperial, 3, 20, 17780},  // 14 half inches of 5 steps
+      {8, skImperial, 4, 20, 17780},  // of 4 steps of 1/8 inch
+      {8, skNDivided, 3, 7, 18500},
+      {10, skMetric, 3, 20, 18000},   // sides of 9 cm
+      {10, skImperial, 5, 20, 17780},  // sides of 7 half inches
+      {10, skNDivided, 3, 12, 18500},
+  };
+  for (const auto& c : cases) {
+    auto d = Make<TPapTriAxes>(c.kind);
+    d->XScaleKind = c.scale, d->XDivIndex = c.index, d->XDivCount = c.count;
+    SetArea(*d, 18.5L, 25);
+    const TMetafile mf = Render(*d);
+    int32_t lo = INT32_MAX, hi = INT32_MIN, top = INT32_MIN, bottom = INT32_MAX;
+    const auto take = [&](TPoint p) {
+      lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+    };
+    for (const TPolyline& l : PolylinesOf(mf))
+      for (TPoint p : l.pts) take(p);
+    for (const TLine& l : LinesOf(mf)) take(l.a), take(l.b);
+    const std::string what = std::to_string(c.kind) + " scale " + std::to_string(c.scale) + " index " + std::to_string(c.index);
+    EXPECT_EQ(hi - lo, c.width) << what;
+    EXPECT_EQ(lo - kCorner, (18500 - c.width) / 2) << what;  // centred
+    // Height over width: the triangle's sqrt(3)/2, the flat-topped hexagon's the same.
+    EXPECT_NEAR(top - bottom, c.width * kRoot3 / 2, 1) << what;
+  }
+}
+
 TEST_F(TriDotsTest, HexagonEdgesDiagonalsAndCounts) {
   auto d = Make<TPapHexAxes>(10);
   d->LineSet = kDistinct;
@@ -281,6 +324,7 @@ TEST_F(TriDotsTest, ValuesInRangeFollowTheEditors) {
       {8, "1 mm steps", [](TPap& d) { static_cast<TPapCart&>(d).XDivIndex = 0; }, true},
       {8, "no such division", [](TPap& d) { static_cast<TPapCart&>(d).XDivIndex = 4; }, false},
       {10, "1/4 inch", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skImperial, c.XDivIndex = 5; }, true},
+      {8, "no such imperial division", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skImperial, c.XDivIndex = 6; }, false},
       {8, "logarithmic sides", [](TPap& d) { static_cast<TPapCart&>(d).XScaleKind = skLog; }, false},
       {10, "500 divisions", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skNDivided, c.XDivCount = 500; }, true},
       {10, "501 divisions", [](TPap& d) { auto& c = static_cast<TPapCart&>(d); c.XScaleKind = skNDivided, c.XDivCount = 501; }, false},
@@ -489,20 +533,29 @@ TEST_F(TriDotsTest, DotRenderingByMode) {
   Settings.AccuracyX = Settings.AccuracyY = 1;
   const std::vector<TPoint> centres = DotsOf(Render(*d, dmOutput), 60);
   const TMetafile zoom = Render(*d, dmZoom);
-  std::vector<TRecord> stamps;
-  for (const TRecord& r : zoom.Records)
-    if (r.op == TOp::Ellipse) stamps.push_back(r);
-  ASSERT_EQ(stamps.size(), centres.size());
+  // The stamps in screen pixels, as a replay of the recording puts them.
   const double px = static_cast<double>(ScreenScaleX);  // 0.01 mm per screen pixel
   const int c = RoundEven(60 / px) + 2;                 // the stamp's disc, in pixels
+  TMapMode mode = TMapMode::mmPixel;
+  TPoint win{};
+  std::vector<TPixelBox> stamps;
+  for (const TRecord& r : zoom.Records) {
+    if (r.op == TOp::SetMapMode) mode = static_cast<TMapMode>(r.args[0]);
+    if (r.op == TOp::SetWindowOrg) win = {r.args[0], r.args[1]};
+    if (r.op != TOp::Ellipse) continue;
+    EXPECT_EQ(mode, TMapMode::mmPixel);
+    stamps.push_back({r.args[0] - win.x, r.args[1] - win.y, r.args[2] - win.x, r.args[3] - win.y});
+  }
+  EXPECT_EQ(mode, TMapMode::mmHiMetric);  // given back for what follows
+  ASSERT_EQ(stamps.size(), centres.size());
+  const TPoint hiWin{-kPageCorner, kPageCorner};
   for (size_t k = 0; k < stamps.size(); ++k) {
-    const std::vector<int32_t>& a = stamps[k].args;
-    EXPECT_NEAR(a[2] - a[0], c * px, 1);
-    EXPECT_NEAR(a[1] - a[3], c * px, 1);
-    // On the screen pixel grid of the area's corner, centred on the dot within a pixel.
-    EXPECT_NEAR(std::fmod((a[0] - kCorner) / px + 0.5, 1.0), 0.5, 0.02);
-    EXPECT_NEAR((a[0] + a[2]) / 2.0, centres[k].x, px + 2);
-    EXPECT_NEAR((a[1] + a[3]) / 2.0, centres[k].y, px + 2);
+    const TPixelBox& a = stamps[k];
+    // Every stamp the same square of whole pixels, centred on its dot within a pixel.
+    EXPECT_EQ(a.x2 - a.x1, c);
+    EXPECT_EQ(a.y2 - a.y1, c);
+    EXPECT_NEAR((a.x1 + a.x2) / 2.0, (centres[k].x - hiWin.x) / px, 1);
+    EXPECT_NEAR((a.y1 + a.y2) / 2.0, (hiWin.y - centres[k].y) / px, 1);
   }
 }
 

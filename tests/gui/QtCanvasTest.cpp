@@ -231,6 +231,43 @@ TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
   EXPECT_EQ(Rgb(outlineOnly, 30, 30), kWhite);
 }
 
+// A dot in one colour on pixels covers its box and no more, and is round at
+// any size: no outline pixel around it, no square or lopsided small dots.
+TEST_F(QtCanvasTest, OneColourDiscOnPixelsIsRoundWithinItsBox) {
+  for (int n : {4, 5, 9, 10, 24, 39, 60, 95}) {
+    const QImage img = Render(140, 140, 1.0, [n](TCanvas& c) {
+      c.SetPen({0x00000000, 0});
+      c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+      c.Ellipse(20, 30, 20 + n, 30 + n);
+    });
+    EXPECT_EQ(Ink(img), QRect(20, 30, n, n)) << n;
+    int pixels = 0;
+    for (int y = 30; y < 30 + n; ++y)
+      for (int x = 20; x < 20 + n; ++x) {
+        const bool ink = Rgb(img, x, y) != kWhite;
+        pixels += ink;
+        // The same seen from each side.
+        EXPECT_EQ(ink, Rgb(img, 2 * 20 + n - 1 - x, y) != kWhite) << n << " at " << x << "," << y;
+        EXPECT_EQ(ink, Rgb(img, x, 2 * 30 + n - 1 - y) != kWhite) << n << " at " << x << "," << y;
+      }
+    EXPECT_EQ(Rgb(img, 20, 30), kWhite) << n;  // the corner of the box stays clear
+    const double disc = std::numbers::pi / 4 * n * n;
+    EXPECT_NEAR(pixels, disc, 0.1 * disc + 1) << n;
+  }
+  // On a painter moved up the page, as a scrolled view draws, the disc moves with it.
+  QImage img(100, 100, QImage::Format_RGB32);
+  img.fill(kWhite | 0xFF000000);
+  {
+    QPainter p(&img);
+    p.translate(0, -150);
+    TQtCanvas c(p, 1.0, 1.0);
+    c.SetPen({0x00000000, 0});
+    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    c.Ellipse(20, 180, 30, 190);
+  }
+  EXPECT_EQ(Ink(img), QRect(20, 30, 10, 10));
+}
+
 TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
   const auto disc = [](TCanvas& c, int32_t r) {
     c.SetPen({0, 0, TPenStyle::psClear});
@@ -583,6 +620,18 @@ std::vector<double> MediaBox(const QByteArray& pdf) {
   return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
 }
 
+// The page's content streams, inflated, one after the other.
+QByteArray PdfContent(const QByteArray& pdf) {
+  QByteArray content;
+  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+    const qsizetype end = pdf.indexOf("endstream", at);
+    if (end < 0 || pdf.at(at + 7) != '\x78') continue;  // not zlib data
+    // qUncompress wants the expected size (a hint) in front of the zlib data.
+    content += qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7));
+  }
+  return content;
+}
+
 TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
   const struct { int32_t w, h; } frames[] = {{21000, 29700}, {29700, 21000}, {10001, 7777}, {62100, 62100}};
   for (const auto& f : frames) {
@@ -601,26 +650,9 @@ TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
     EXPECT_NEAR(box[3] - box[1], f.h * 72.0 / 2540, 0.002) << f.w << "x" << f.h;
     // The drawing's origin is the page's top edge, flipped and scaled to 0.01 mm.
     const QByteArray flip = "0.028346456 0 0 -0.028346456 0 " + QByteArray::number(box[3], 'f', 0) + " cm";
-    bool found = false;
-    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0 && !found; at = pdf.indexOf("stream\n", at + 1)) {
-      const qsizetype end = pdf.indexOf("endstream", at);
-      // qUncompress wants the expected size (a hint) in front of the zlib data.
-      const QByteArray data = QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7);
-      found = qUncompress(data).contains(flip);
-    }
-    EXPECT_TRUE(found) << flip.constData();
+    EXPECT_TRUE(PdfContent(pdf).contains(flip)) << flip.constData();
   }
   EXPECT_TRUE(PdfBytes(TMetafile{}).isEmpty());
-}
-
-// The page's content streams, inflated.
-QByteArray PdfContent(const QByteArray& pdf) {
-  QByteArray out;
-  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
-    const qsizetype end = pdf.indexOf("endstream", at);
-    out += qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7));
-  }
-  return out;
 }
 
 // In a PDF an arc is written in whole units of 0.01 mm, and its curve keeps to
@@ -673,6 +705,28 @@ TEST_F(QtCanvasTest, PdfArcsInWholeUnitsOnTheirEllipse) {
     EXPECT_NEAR(std::min(turn(dir(pts.front()) - t.fromDeg), 360 - turn(dir(pts.front()) - t.fromDeg)), 0, 0.2);
     EXPECT_NEAR(std::min(turn(dir(pts.back()) - t.toDeg), 360 - turn(dir(pts.back()) - t.toDeg)), 0, 0.2);
   }
+}
+
+// Discs in PDF are round-capped points that share one pen; a line drawn among
+// them with the same canvas pen is the thin line again, not a thick round one.
+TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
+  const QByteArray content = PdfContent(PdfBytes(Page(4000, 3000, [](TCanvas& c) {
+    c.SetPen({0x00000000, 0});
+    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 500, kLeft + 600 + 300 * k, kTop - 600);
+    c.MoveTo(kLeft + 500, kTop - 1500);
+    c.LineTo(kLeft + 3500, kTop - 1500);
+    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 2000, kLeft + 600 + 300 * k, kTop - 2100);
+  })));
+  ASSERT_FALSE(content.isEmpty());
+  EXPECT_EQ(content.count(" 1 J"), 2) << content.constData();  // a round-capped pen for each run of discs
+  EXPECT_EQ(content.count("\nh\n"), 6) << content.constData();
+  // The line between the runs is stroked by the thin, flat-capped pen.
+  const qsizetype line = content.indexOf("3500 1500 l");
+  ASSERT_GE(line, 0) << content.constData();
+  const qsizetype pen = content.lastIndexOf(" w ", line);
+  ASSERT_GE(pen, 1);
+  EXPECT_EQ(content.mid(pen - 1, 6), QByteArray("0 w 0 ")) << content.constData();
 }
 
 using TWriter = std::function<bool(const TMetafile&, const std::string&)>;

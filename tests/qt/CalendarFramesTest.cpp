@@ -10,17 +10,12 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
-#include <memory>
 
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
-#include "model/Current.h"
+#include "FrameFixture.h"
 #include "model/Holidays.h"
-#include "model/Settings.h"
 #include "papers/calendars/FrCalendarStyle.h"
 #include "papers/calendars/FrMonthCal.h"
 #include "papers/calendars/FrWeekCal.h"
-#include "preview/View.h"
 #include "toolkit/SelectGrid.h"
 #include "toolkit/WinDefJFeries.h"
 
@@ -38,29 +33,9 @@ QStringList Entries(const QListWidget* l) {
 }
 }  // namespace
 
-class TCalendarFramesTest : public QObject {
+class TCalendarFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
 
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    preview_ = std::make_unique<TPreviewProbe>();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F, class D>
-  F& Frame(D& d) {
-    frame_.reset();
-    auto* f = new F(d, nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
   QStringList Boxes() const {
     QStringList s;
     for (const TBoxSeen& b : watch_.boxes) s << b.text;
@@ -74,17 +49,8 @@ class TCalendarFramesTest : public QObject {
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    SetPrinterService(nullptr);
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartCase(); }
+  void cleanup() { EndCase(); }
 
   void dialogShowsTheSetting() {
     SetHolidays(hrEaster | hrQueensDay, {{1, 1}, {25, 12}});
@@ -296,19 +262,19 @@ class TCalendarFramesTest : public QObject {
     QVERIFY(fr.Style->RBShort->isChecked());
     QVERIFY(fr.Style->CBSundays->isChecked());
     QVERIFY(!fr.Style->CBSaturdays->isChecked());
-    QVERIFY(preview_->Repaints([&] { fr.Count->SERow->setValue(4); }));
+    QVERIFY(Repaints([&] { fr.Count->SERow->setValue(4); }));
     QCOMPARE(d.MonthRows, 4);
     QCOMPARE(fr.Count->LblTo->text(), QString("To : October 2008"));
-    QVERIFY(preview_->Repaints([&] { fr.CBYear->setCurrentIndex(0), emit fr.CBYear->activated(0); }));
+    QVERIFY(Repaints([&] { fr.CBYear->setCurrentIndex(0), emit fr.CBYear->activated(0); }));
     QCOMPARE(d.FirstYear, 1999);
-    QVERIFY(preview_->Repaints([&] { fr.Style->RBLong->click(); }));
+    QVERIFY(Repaints([&] { fr.Style->RBLong->click(); }));
     QCOMPARE(d.DayNameStyle, 2);
-    QVERIFY(preview_->Repaints([&] { fr.Style->CBBold->click(); }));
-    QVERIFY(preview_->Repaints([&] { fr.Style->CBItalic->click(); }));
+    QVERIFY(Repaints([&] { fr.Style->CBBold->click(); }));
+    QVERIFY(Repaints([&] { fr.Style->CBItalic->click(); }));
     QCOMPARE(d.HighlightStyle, uint8_t(fsBold | fsItalic));
-    QVERIFY(preview_->Repaints([&] { fr.Style->CBSaturdays->click(); }));
+    QVERIFY(Repaints([&] { fr.Style->CBSaturdays->click(); }));
     QVERIFY(d.MarkSaturdays);
-    QVERIFY(preview_->Repaints([&] { fr.Style->SEFontSize->setValue(5); }));
+    QVERIFY(Repaints([&] { fr.Style->SEFontSize->setValue(5); }));
     QCOMPARE(d.FontSize, 5);
     // A year the list lacks shows its first item and stays in the design.
     d.FirstYear = 1990;
@@ -328,7 +294,7 @@ class TCalendarFramesTest : public QObject {
       w->BtFrance->click();
       w->BtOK->click();
     });
-    QVERIFY(preview_->Repaints([&] { fr.Style->BtHolidays->click(); }));
+    QVERIFY(Repaints([&] { fr.Style->BtHolidays->click(); }));
     QCOMPARE(HolidayRules, uint16_t(62));
     QCOMPARE(FixedHolidays.Count(), size_t(8));
     watch_.OnDialog([](QDialog* dlg) {
@@ -336,7 +302,7 @@ class TCalendarFramesTest : public QObject {
       w->Button1->click();
       w->BtCancel->click();
     });
-    QVERIFY(!preview_->Repaints([&] { fr.Style->BtHolidays->click(); }));
+    QVERIFY(!Repaints([&] { fr.Style->BtHolidays->click(); }));
     QCOMPARE(HolidayRules, uint16_t(62));
     QCOMPARE(FixedHolidays.Count(), size_t(8));
   }
@@ -351,9 +317,9 @@ class TCalendarFramesTest : public QObject {
     QCOMPARE(fr.Count->LblTo->text(), "To : " + l.toString(QDate(2007, 1, 28), QLocale::LongFormat));
     QCOMPARE(fr.Style->SEFontSize->maximum(), 10);
     QCOMPARE(fr.Count->SERow->maximum(), 6);
-    QVERIFY(preview_->Repaints([&] { fr.DatePicker->setDate(QDate(2008, 2, 29)); }));
+    QVERIFY(Repaints([&] { fr.DatePicker->setDate(QDate(2008, 2, 29)); }));
     QCOMPARE(d.FirstDate, double(EncodeDate(2008, 2, 29)));
-    QVERIFY(preview_->Repaints([&] { fr.Count->SECol->setValue(1); }));
+    QVERIFY(Repaints([&] { fr.Count->SECol->setValue(1); }));
     QCOMPARE(fr.Count->LblTo->text(), "To : " + l.toString(QDate(2008, 3, 13), QLocale::LongFormat));
     QCOMPARE(TFrWeekCal::SerialOfDate(QDate(1, 1, 1)), kFirstSerial);
     QCOMPARE(TFrWeekCal::DateOfSerial(kLastSerial), QDate(9999, 12, 31));

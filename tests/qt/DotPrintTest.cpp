@@ -1,5 +1,5 @@
 // Dot papers on a 600 dpi printer: every dot comes out as a round disc of
-// the dot pen's diameter, read back from the printed PDF.
+// the dot pen's diameter, read back from the printed PDF and from a 600 dpi image.
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
@@ -55,37 +55,52 @@ class TDotPrintTest : public QObject {
   void dotsAreDiscsOfTheirDiameter_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("diameter");  // 0.01 mm
-    QTest::newRow("rectangle 1 mm") << 2 << 100;
-    QTest::newRow("circle 0.6 mm") << 3 << 60;
-    QTest::newRow("triangle 1 mm") << 9 << 100;
-    QTest::newRow("hexagon 0.8 mm") << 11 << 80;
-    QTest::newRow("isometric 1 mm") << 38 << 100;
+    QTest::addColumn<bool>("raster");   // a 600 dpi image rather than a printed PDF
+    QTest::newRow("rectangle 1 mm") << 2 << 100 << false;
+    QTest::newRow("circle 0.6 mm") << 3 << 60 << false;
+    QTest::newRow("triangle 1 mm") << 9 << 100 << false;
+    QTest::newRow("hexagon 0.8 mm") << 11 << 80 << false;
+    QTest::newRow("isometric 1 mm") << 38 << 100 << false;
+    QTest::newRow("rectangle 0.4 mm at 600 dpi") << 2 << 40 << true;
+    QTest::newRow("triangle 1 mm at 600 dpi") << 9 << 100 << true;
+    QTest::newRow("circle 0.6 mm at 600 dpi") << 3 << 60 << true;
   }
   void dotsAreDiscsOfTheirDiameter() {
     QFETCH(int, kind);
     QFETCH(int, diameter);
+    QFETCH(bool, raster);
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    if (pdftoppm.isEmpty()) QSKIP("needs pdftoppm");
+    if (!raster && pdftoppm.isEmpty()) QSKIP("needs pdftoppm");
     ResetSettings();
     auto d = CreateDesign(kind);
     QVERIFY(d);
     d->UpdateAreaSize();  // as the main window does with a new design
     d->LineSet.MajorWidth = diameter;
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(600);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("dots.pdf"));
-    QVERIFY(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)));
     std::string err;
-    QVERIFY2(PrintDesignOn(printer, *d, 1, &err), err.c_str());
-    // 0.05 mm per pixel.
-    QVERIFY(Run(pdftoppm, {"-r", "508", "-gray", dir.filePath("dots.pdf"), dir.filePath("page")}));
-    const QImage g = QImage(dir.filePath("page-1.pgm"));
+    QImage g;
+    double mmPerPixel = 0;
+    if (raster) {
+      TFileRequest request;
+      request.dpi = 600;
+      QVERIFY2(SaveDesignFile(*d, dir.filePath("dots.png").toStdString(), request, &err), err.c_str());
+      g = QImage(dir.filePath("dots.png"));
+      mmPerPixel = 25.4 / 600;
+    } else {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setResolution(600);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(dir.filePath("dots.pdf"));
+      QVERIFY(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)));
+      QVERIFY2(PrintDesignOn(printer, *d, 1, &err), err.c_str());
+      QVERIFY(Run(pdftoppm, {"-r", "508", "-gray", dir.filePath("dots.pdf"), dir.filePath("page")}));
+      g = QImage(dir.filePath("page-1.pgm"));
+      mmPerPixel = 0.05;
+    }
     QVERIFY(!g.isNull());
     const TBlob b = FirstBlob(g);
-    const double px = diameter / 5.0;  // the diameter in pixels
+    const double px = diameter / 100.0 / mmPerPixel;  // the diameter in pixels
     QVERIFY2(qAbs(b.box.width() - px) <= 1.5 && qAbs(b.box.height() - px) <= 1.5,
              qPrintable(QString("%1 x %2 pixels").arg(b.box.width()).arg(b.box.height())));
     // A disc covers pi/4 of its box; a square dot would fill it.

@@ -8,20 +8,15 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
 #include "ComboItems.h"
-#include "ModalWatch.h"
-#include "PreviewProbe.h"
-#include "model/Current.h"
-#include "model/Settings.h"
+#include "FrameFixture.h"
 #include "papers/polar/FrDotCircle.h"
 #include "papers/polar/FrDotRect.h"
 #include "papers/polar/FrDotTri.h"
 #include "papers/polar/FrTriAxes.h"
 #include "papers/polar/PapDotIso.h"
 #include "papers/polar/PapHexAxes.h"
-#include "preview/View.h"
 #include "toolkit/AxeCart.h"
 #include "toolkit/AxeDot.h"
 #include "toolkit/Dot.h"
@@ -31,45 +26,13 @@ namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
-class TTriDotsFramesTest : public QObject {
+class TTriDotsFramesTest : public QObject, protected TFrameFixture {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<QWidget> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
-
-  template <class D>
-  D& Use(int kind) {
-    design_ = CreateDesign(kind);
-    design_->UpdateAreaSize();
-    CurrentDesign = design_.get();
-    if (preview_) preview_->view.UpdateAreaRect();
-    return *dynamic_cast<D*>(design_.get());
-  }
-  template <class F>
-  F& Frame() {
-    frame_.reset();
-    auto* f = new F(dynamic_cast<typename std::remove_reference_t<decltype(std::declval<F>().Design())>&>(*design_), nullptr);
-    FollowEditor(*f);
-    frame_.reset(f);
-    return *f;
-  }
-  bool Repaints(const std::function<void()>& action) { return preview_->Repaints(action); }
-  QString LastBox() const { return watch_.boxes.empty() ? QString() : watch_.boxes.back().text; }
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-  void init() {
-    watch_.Clear();
-    ResetSettings();
-    preview_ = std::make_unique<TPreviewProbe>();
-  }
-  void cleanup() {
-    frame_.reset();
-    preview_.reset();
-    CurrentDesign = nullptr;
-    design_.reset();
-  }
+  void init() { StartCase(); }
+  void cleanup() { EndCase(); }
 
   // The sides' editor offers the linear scales only, without graduations,
   // and each choice lands in the abscissa fields and repaints.
@@ -99,8 +62,7 @@ class TTriDotsFramesTest : public QObject {
     QCOMPARE(int(d.XScaleKind), 2);
     QCOMPARE(d.XDivCount, 10);
     QCOMPARE(ax->LblFormula->text(), QString("5/2"));
-    ax->EditDiv->setText("12");
-    QVERIFY(Repaints([&] { ax->BtApply->click(); }));
+    QVERIFY(Apply(ax->EditDiv, ax->BtApply, "12"));
     QCOMPARE(d.XDivCount, 12);
     // The ordinate plays no part and is left alone.
     QCOMPARE(int(d.YScaleKind), 0);
@@ -147,15 +109,13 @@ class TTriDotsFramesTest : public QObject {
     QCOMPARE(fr.FrAxeDotY->title(), QString(" Ordinate "));
     QVERIFY(fr.CBStaggered->isChecked());
     QVERIFY(Repaints([&] { fr.FrAxeDotY->CBScale->setCurrentIndex(2); }));
-    fr.FrAxeDotY->EditDiv->setText("40");
-    QVERIFY(Repaints([&] { fr.FrAxeDotY->BtApply->click(); }));
+    QVERIFY(Apply(fr.FrAxeDotY->EditDiv, fr.FrAxeDotY->BtApply, "40"));
     QCOMPARE(int(d.YScaleKind), 2);
     QCOMPARE(d.YDivCount, 40);
     QCOMPARE(int(d.XScaleKind), 0);
     QCOMPARE(d.XDivIndex, 2);
     QCOMPARE(d.XDivCount, 10);
-    fr.FrAxeDotY->EditDiv->setText("61");
-    QVERIFY(!Repaints([&] { fr.FrAxeDotY->BtApply->click(); }));
+    QVERIFY(!Apply(fr.FrAxeDotY->EditDiv, fr.FrAxeDotY->BtApply, "61"));
     QCOMPARE(d.YDivCount, 40);
     QCOMPARE(LastBox(), "61 is too high" + kNl + "Maximum allowed = 60");
     QVERIFY(Repaints([&] { fr.CBStaggered->click(); }));
