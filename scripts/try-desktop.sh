@@ -118,12 +118,22 @@ if ((check)); then
   status=0
   [ -n "$main" ] || { echo "FAIL: no window titled \"Tesselor : designing\""; status=1; }
   [ -n "$preview" ] || { echo "FAIL: no window titled \"Tesselor : preview\""; status=1; }
-  # The placement runs once the frames are known: wait until nothing moves for a second.
+  # The placement runs once the frames are known: wait until nothing moves for a
+  # second and both windows are on the screen, or 15 s on a loaded machine.
+  on_screen() {
+    local id x y w h
+    for id in "$main" "$preview"; do
+      [ -n "$id" ] || continue
+      read -r x y w h <<<"$(outer "$id")"
+      ((x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h)) || return 1
+    done
+  }
   last="" same=0
   for _ in $(seq 60); do
     now="$( [ -n "$main" ] && outer "$main"; [ -n "$preview" ] && outer "$preview")"
     if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
-    ((same < 4)) || break
+    if ((same >= 4)) && on_screen; then break; fi
+    ((same < 20)) || break  # still for 5 s off the screen: it stays there
     sleep 0.25
   done
   for pair in "designing:$main" "preview:$preview"; do
