@@ -96,8 +96,8 @@ bool TPapDial::ValuesInRange() const {
   if (!InRange(OriginSide, 0, 3) || !InRange(MainCount, 0, 500) || !InRange(SecondaryCount, 1, 12)) return false;
   // A larger label index counts as the last one.
   if (LabelEvery < 0 || !InRange(TickSize, 1, 10) || FontStyle > 15) return false;
-  if (!std::isfinite(FontHeight) || !(FontHeight > 0) || FontHeight > kMaxFontHeight) return false;
-  return std::isfinite(DeadAngle) && DeadAngle >= 0 && DeadAngle <= 3 * kPi / 2 + 1e-9L;
+  if (!(FontHeight > 0) || !InRange(FontHeight, 0, kMaxFontHeight)) return false;
+  return NearlyInRange(DeadAngle, 0, 3 * kPi / 2);
 }
 
 int32_t TPapDial::LabelDivisor() const {
