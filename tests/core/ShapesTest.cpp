@@ -191,6 +191,7 @@ TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).FilledCount = 6; }},
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).FillStyle = 1; }},
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).Scores[4] = 101; }},
+      {41, [](TPap& p) { static_cast<TPapTarget&>(p).FontSize = INT32_MAX; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).MainCount = -1; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).DeadAngle = 5; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).FontHeight = std::nanl(""); }},
@@ -199,7 +200,8 @@ TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
     auto d = CreateDesign(cases[i].kind);
     cases[i].set(*d);
     EXPECT_FALSE(d->ValuesInRange()) << "case " << i;
-    DrawOn(*d, 10, 10);  // and it still draws
+    // It still draws, with fonts no taller than the editors can make them.
+    for (const TText& t : DrawOn(*d, 10, 10).texts) EXPECT_LE(std::abs(t.font.height), 100000) << "case " << i;
   }
 }
 
