@@ -254,6 +254,12 @@ TEST_F(ShapesTest, SpiralEndsOnTheChosenSideAndItsRadiiOnTheOuterTurn) {
     ASSERT_EQ(p.size(), 3 * n - 2) << c.turns;
     EXPECT_EQ(p.front(), (TPoint{8000, -5000}));
     EXPECT_EQ(p.back(), c.end) << c.turns << " side " << c.side;
+    // Each whole turn further out by the same step, on the ray to the end.
+    for (int j = 0; j <= c.turns; ++j) {
+      const double f = double(j) / c.turns;
+      const TPoint q = p[size_t(3 * 24 * j)];
+      EXPECT_LE(Dist(q, 8000 + f * (c.end.x - 8000), -5000 + f * (c.end.y + 5000)), 1.0) << c.turns << " turn " << j;
+    }
     // The first quarter turn outwards: clockwise on the page goes from the
     // end side's direction towards the next side clockwise.
     const double a0 = c.side * kPi / 2, a1 = a0 + (c.clockwise ? 1 : -1) * kPi / 2;
