@@ -132,9 +132,11 @@ TDrawResult TPapDial::Draw(TCanvas& c, int32_t width, int32_t height, const TLin
   };
   bool transparent = false;
   const auto drawTick = [&](Extended phi, int32_t length, const std::string& text) {
-    const Extended t = g(phi);
-    const TPoint B{centre.x + Nearest(rx * std::cos(t)), centre.y + Nearest(-ry * std::sin(t))};
-    const TPoint E{B.x - Nearest(length * std::cos(phi)), B.y - Nearest(length * std::sin(phi))};
+    Extended st, ct, sp, cp;
+    SinCos(g(phi), st, ct);
+    SinCos(phi, sp, cp);
+    const TPoint B{centre.x + Nearest(rx * ct), centre.y + Nearest(-ry * st)};
+    const TPoint E{B.x - Nearest(length * cp), B.y - Nearest(length * sp)};
     c.MoveTo(B.x, B.y);
     c.LineTo(E.x, E.y);
     if (text.empty()) return;
