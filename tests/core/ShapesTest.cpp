@@ -30,6 +30,7 @@ struct TText {
   TPoint at;
   std::string text;
   TFont font;
+  int32_t align;
 };
 
 struct TDrawing {
@@ -55,11 +56,13 @@ TDrawing DrawOn(TPap& d, Extended w, Extended h) {
   out.lines = LinesOf(out.mf);
   TFont font;
   TPen pen;
+  int32_t align = 0;
   for (const TRecord& r : out.mf.Records) {
+    if (r.op == TOp::SetTextAlign) align = r.args[0];
     if (r.op == TOp::SetFont) font = {r.text, r.args[0], uint8_t(r.args[1]), TColour(r.args[2]), r.args[3]};
     if (r.op == TOp::SetPen) pen = {TColour(r.args[0]), r.args[1], TPenStyle(r.args[2])};
     if (r.op == TOp::SetBrush) out.lastBrush = {TColour(r.args[0]), TBrushStyle(r.args[1])};
-    if (r.op == TOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font});
+    if (r.op == TOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font, align});
     if (r.op == TOp::PolyBezier) out.curves.push_back(r);
     if (r.op == TOp::Ellipse) {
       out.ellipses.push_back(r);
@@ -545,4 +548,41 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
     if (r.op == TOp::SetFont) last = &r;
   ASSERT_TRUE(last);
   EXPECT_EQ(last->args[3], 0);
+}
+
+// The two scales round the chart: each label at its tick's end, turned to read
+// along the circle, in the chart's 0.9 % character height.
+TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
+  auto d = CreateDesign(39);
+  const TDrawing dr = DrawOn(*d, 20, 20);
+  // On the circle of radius k x 10 cm about the centre, at page angle -a (clockwise).
+  const auto on = [](double k, double a) {
+    return TPoint{10000 + Round(k * 10000 * std::cos(a)), -10000 - Round(k * 10000 * std::sin(a))};
+  };
+  const struct {
+    const char* text;
+    TPoint at;
+    int32_t escapement, align;
+  } cases[] = {
+      {"0.00", on(0.977, kPi), 900, taBottom | taCenter},  // wavelengths from the left end of the axis
+      {"0.00", on(0.957, kPi), 900, taTop | taCenter},
+      {"0.10", on(0.977, 1.4 * kPi), 180, taBottom | taCenter},
+      {"0.40", on(0.957, 1.4 * kPi), 180, taTop | taCenter},
+      {"0.25", on(0.977, 2 * kPi), -900, taBottom | taCenter},
+      {"0", on(0.91, 0), -900, taBottom | taCenter},  // degrees from the right end
+      {"-90", on(0.91, kPi / 2), -1800, taBottom | taCenter},
+      {"\u00b1180", on(0.91, kPi), -2700, taBottom | taCenter},
+      {"90", on(0.91, 1.5 * kPi), -3600, taBottom | taCenter},
+      {"10", on(0.91, 35 * kPi / 18), -4400, taBottom | taCenter},
+  };
+  for (const auto& c : cases) {
+    const auto it = std::find_if(dr.texts.begin(), dr.texts.end(), [&](const TText& t) {
+      return t.text == c.text && t.at == c.at;
+    });
+    ASSERT_NE(it, dr.texts.end()) << c.text << " at " << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(it->font.escapement, c.escapement) << c.text;
+    EXPECT_EQ(it->align, c.align) << c.text;
+    EXPECT_EQ(it->font.height, -180) << c.text;
+    EXPECT_EQ(it->font.name, "Arial");
+  }
 }
