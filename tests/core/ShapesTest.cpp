@@ -586,3 +586,49 @@ TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
     EXPECT_EQ(it->font.name, "Arial");
   }
 }
+
+// Each line of the chart runs over its stated range: a resistance circle from
+// the real axis up to its reactance limit, a reactance arc from the outer
+// circle in to its resistance limit, both halves; its ends where those
+// impedances lie on the chart.
+TEST_F(ShapesTest, SmithLinesEndWhereTheirRangesEnd) {
+  auto d = CreateDesign(39);
+  const TDrawing dr = DrawOn(*d, 20, 20);
+  const double cx = 10000, cy = -10000, R = 0.865 * 10000;
+  const auto at = [&](std::complex<double> z) {
+    const std::complex<double> g = (z - 1.0) / (z + 1.0);
+    return std::pair{cx + g.real() * R, cy + g.imag() * R};
+  };
+  const auto near = [](TPoint p, std::pair<double, double> q) { return Dist(p, q.first, q.second) <= 1.5; };
+  // Whether a curve of that pen joins the two impedances, in either direction.
+  const auto joins = [&](std::complex<double> a, std::complex<double> b, TColour pen) {
+    TColour current = 0;
+    for (const TRecord& r : dr.mf.Records) {
+      if (r.op == TOp::SetPen) current = TColour(r.args[0]);
+      if (r.op != TOp::PolyBezier || current != pen) continue;
+      const TPoint p = r.points.front(), q = r.points.back();
+      if ((near(p, at(a)) && near(q, at(b))) || (near(p, at(b)) && near(q, at(a)))) return true;
+    }
+    return false;
+  };
+  const double inf = 1e12;  // the infinite end: the right end of the axis
+  const struct {
+    bool resistance;
+    double value, from, to;  // the other family's range
+    TColour pen;
+  } cases[] = {
+      {true, 0.1, 0, 3, kMedium},    {true, 2, 0, 20, kMedium},   {true, 50, 0, inf, kMedium},
+      {true, 0.5, 0, 3, kMajor},     {true, 10, 0, 20, kMajor},   {true, 0.15, 1, 2, kMinor},
+      {false, 0.3, 0, 3, kMedium},   {false, 1, 0, 10, kMedium},  {false, 20, 0, 50, kMedium},
+      {false, 2, 0, 5, kMajor},      {false, 0.05, 1, 2, kMinor}, {false, 14, 5, 20, kMinor},
+  };
+  for (const auto& c : cases) {
+    for (int sign : {1, -1}) {
+      const auto z = [&](double other) {
+        return c.resistance ? std::complex<double>(c.value, sign * other) : std::complex<double>(other, sign * c.value);
+      };
+      EXPECT_TRUE(joins(z(c.from), z(c.to), c.pen))
+          << (c.resistance ? "r " : "x ") << sign * c.value << " from " << c.from << " to " << c.to;
+    }
+  }
+}
