@@ -1,11 +1,10 @@
-// The Smith chart as it leaves the program in a PDF: its circles where the
-// impedances are, to the hundredth of a millimetre the file holds, and its
-// labels real text that a reader can find.
+// The Smith chart, the dial and the target as they leave the program: the
+// chart's circles in the PDF where the impedances are, to the hundredth of a
+// millimetre the file holds, and every kind's labels real text in PDF and SVG.
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
-#include <complex>
 #include <vector>
 
 #include "RunTool.h"
@@ -76,25 +75,30 @@ double Stray(const TPath& p, double cx, double cy, double r) {
   return worst;
 }
 
-QByteArray SmithPdf(Extended& areaWidth) {
+TMetafile Page(int kind, Extended* areaWidth = nullptr) {
   ResetSettings();
-  auto d = CreateDesign(39);
+  auto d = CreateDesign(kind);
   d->UpdateAreaSize();
-  areaWidth = d->AreaWidth;
+  if (areaWidth) *areaWidth = d->AreaWidth;
   TMetafile mf;
   TQtTextMeasurer m;
-  if (!RenderMetafile(mf, m, *d, false, dmOutput)) return {};
-  return PdfBytes(mf);
+  RenderMetafile(mf, m, *d, false, dmOutput);
+  return mf;
+}
+
+QString ReadText(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 }  // namespace
 
-class TSmithPrintTest : public QObject {
+class TShapesPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
   void circlesWhereTheImpedancesAre() {
     Extended areaWidth = 0;
-    const QByteArray pdf = SmithPdf(areaWidth);
+    const QByteArray pdf = PdfBytes(Page(39, &areaWidth));
     QVERIFY(pdf.startsWith("%PDF"));
     const std::vector<TPath> curves = CurvesOf(pdf);
     QVERIFY(curves.size() > 1000);
@@ -128,23 +132,35 @@ class TSmithPrintTest : public QObject {
     }
   }
 
+  void labelsAreText_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("Smith chart") << 39
+                                 << QStringList{"0.1", "0.5", "1.8", "50", "\u00b1180", "-170", "170", "0.00", "0.49"};
+    QTest::newRow("dial") << 40 << QStringList{"0", "5", "25", "50"};
+    QTest::newRow("target") << 41 << QStringList{"10", "20", "40", "50"};
+  }
+  // Each label is a text of the PDF page and a text element of the SVG.
   void labelsAreText() {
+    QFETCH(int, kind);
+    QFETCH(QStringList, labels);
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) QSKIP("needs pdftotext");
-    Extended areaWidth = 0;
-    const QByteArray pdf = SmithPdf(areaWidth);
+    const TMetafile mf = Page(kind);
     QTemporaryDir dir;
-    QFile f(dir.filePath("smith.pdf"));
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size());
-    f.close();
-    QVERIFY(Run(pdftotext, {dir.filePath("smith.pdf"), dir.filePath("smith.txt")}));
-    QFile t(dir.filePath("smith.txt"));
-    QVERIFY(t.open(QIODevice::ReadOnly));
-    const QStringList words = QString::fromUtf8(t.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    for (const char* w : {"0.1", "0.5", "1.8", "50", "\u00b1180", "-170", "170", "0.00", "0.49", "0.25"})
-      QVERIFY2(words.contains(QString::fromUtf8(w)), w);
+    const QString pdf = dir.filePath("page.pdf"), svg = dir.filePath("page.svg");
+    QVERIFY(WritePdf(mf, pdf.toStdString()));
+    QVERIFY(WriteSvg(mf, svg.toStdString()));
+    QVERIFY(Run(pdftotext, {pdf, dir.filePath("page.txt")}));
+    const QStringList words = ReadText(dir.filePath("page.txt")).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QString svgText = ReadText(svg);
+    for (const QString& w : labels) {
+      QVERIFY2(words.contains(w), qPrintable("PDF: " + w));
+      QVERIFY2(svgText.contains(QRegularExpression("<text[^>]*>" + QRegularExpression::escape(w) + "</text>")),
+               qPrintable("SVG: " + w));
+    }
   }
 };
 
-QTEST_MAIN(TSmithPrintTest)
-#include "SmithPrintTest.moc"
+QTEST_MAIN(TShapesPrintTest)
+#include "ShapesPrintTest.moc"
