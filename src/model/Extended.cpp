@@ -31,3 +31,25 @@ int32_t Nearest(Extended v) {
   return Saturate(std::rintl(v));
 }
 int32_t TruncInt(Extended v) { return Saturate(std::truncl(v)); }
+
+void SinCos(Extended a, Extended& s, Extended& c) {
+  if (!(std::fabs(a) < 1e6L)) {
+    s = std::sin(a), c = std::cos(a);
+    return;
+  }
+  // pi/2 = hi + lo, hi of 32 bits: q * hi and a - q * hi are exact for every q here.
+  constexpr Extended hi = 0x1.921fb544p+0L, lo = 0x85a308d313198a2ep-97L;
+  constexpr Extended twoOverPi = 0.636619772367581343075535053490057448L;
+  // Nearest integer by the 64-bit mantissa's own rounding: nearbyint saves
+  // and restores the floating-point state, which costs more than the rest.
+  constexpr Extended kRound = 0x1.8p63L;
+  const Extended q = (a * twoOverPi + kRound) - kRound;
+  const Extended r = (a - q * hi) - q * lo;
+  const Extended sr = std::sin(r), cr = std::cos(r);
+  switch (static_cast<int64_t>(q) & 3) {
+    case 0: s = sr, c = cr; break;
+    case 1: s = cr, c = -sr; break;
+    case 2: s = -sr, c = -cr; break;
+    default: s = -cr, c = sr; break;
+  }
+}

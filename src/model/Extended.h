@@ -14,3 +14,8 @@ Extended DecodeExtended(const uint8_t in[10]);
 int32_t Nearest(Extended v);
 // Truncation toward zero (Int / Trunc), saturating.
 int32_t TruncInt(Extended v);
+
+// sin a and cos a at once. The library reduces every long double angle beyond
+// pi/4 the way meant for huge ones, which the drawings' many arcs feel; angles
+// of a few turns are reduced here as exactly with a split pi/2.
+void SinCos(Extended a, Extended& s, Extended& c);

@@ -70,9 +70,10 @@ void BezierArc(TCanvas& c, Extended cx, Extended cy, Extended rx, Extended ry, E
   const Extended k = 4 * (1 - std::cos(step / 2)) / (3 * std::sin(step / 2));
   std::vector<TPoint> pts(static_cast<size_t>(3 * n + 1));
   for (int i = 0; i <= n; ++i) {
-    const Extended phi = -(a + i * step);
-    const Extended x = rx * std::cos(phi), y = ry * std::sin(phi);
-    const Extended A = -k * rx * std::sin(phi), B = -k * ry * std::cos(phi);
+    Extended sn, cs;
+    SinCos(-(a + i * step), sn, cs);
+    const Extended x = rx * cs, y = ry * sn;
+    const Extended A = -k * rx * sn, B = -k * ry * cs;
     pts[3 * i] = {Nearest(cx + x), Nearest(cy + y)};
     if (i < n) pts[3 * i + 1] = {Nearest(cx + x - A), Nearest(cy + y + B)};
     if (i > 0) pts[3 * i - 1] = {Nearest(cx + x + A), Nearest(cy + y - B)};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "model/Extended.h"
 
@@ -38,4 +39,30 @@ TEST(Extended, NearestRoundsHalvesToEven) {
   EXPECT_EQ(Nearest(std::nanl("")), 0);
   EXPECT_EQ(TruncInt(-2.9L), -2);
   EXPECT_EQ(TruncInt(2.9L), 2);
+}
+
+// The fast reduction agrees with the library to the last bits, on the angles
+// drawings use (multiples of small fractions of pi, a few turns either way),
+// on random ones, and hands the rest to the library.
+TEST(Extended, SinCosAgreesWithTheLibrary) {
+  const Extended pi = 3.14159265358979323846264338327950288L;
+  std::vector<Extended> angles = {0, -0.0L, 1e-30L, pi / 4, pi / 2, pi, 3 * pi / 2, 2 * pi, -pi / 2, 999999, -999999};
+  for (int k = -400; k <= 400; ++k) angles.push_back(k * pi / 180);
+  for (int k = -200; k <= 200; ++k) angles.push_back(k * pi / 32);
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> any(-200, 200);
+  for (int i = 0; i < 2000; ++i) angles.push_back(Extended(any(rng)) * (1 + 1e-7L));
+  for (Extended a : angles) {
+    Extended s, c;
+    SinCos(a, s, c);
+    EXPECT_NEAR(double(s - std::sin(a)), 0, 4e-19) << double(a);
+    EXPECT_NEAR(double(c - std::cos(a)), 0, 4e-19) << double(a);
+  }
+  for (Extended a : {Extended(1e7L), Extended(-3e12L), Extended(HUGE_VALL), Extended(std::nanl(""))}) {
+    Extended s, c;
+    SinCos(a, s, c);
+    EXPECT_EQ(std::isnan(s), std::isnan(std::sin(a)));
+    if (!std::isnan(s)) EXPECT_EQ(s, std::sin(a));
+    if (!std::isnan(c)) EXPECT_EQ(c, std::cos(a));
+  }
 }

@@ -216,3 +216,22 @@ TEST_F(PapTest, UnknownKindsAreRefused) {
     EXPECT_THROW(CreateDesignFromStream(k, r), EStreamError) << k;
   }
 }
+
+// A limit shown in inches and typed back comes out a hair beyond it in cm.
+TEST_F(PapTest, NearlyInRangeTakesBackAConvertedLimit) {
+  const Extended inch = 2.54L;
+  ASSERT_GT(0.1L / inch * inch, 0.1L);
+  const struct {
+    Extended v, lo, hi;
+    bool in;
+  } cases[] = {
+      {0.1L / inch * inch, 0, 0.1L, true},
+      {0.4L / inch * inch, 0.4L, 5, true},
+      {0.1L * (1 + 1e-6L), 0, 0.1L, false},
+      {0.4L * (1 - 1e-6L), 0.4L, 5, false},
+      {std::nanl(""), 0, 1, false},
+      {HUGE_VALL, 0, 1, false},
+      {-HUGE_VALL, -1, 0, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NearlyInRange(c.v, c.lo, c.hi), c.in) << double(c.v);
+}

@@ -30,6 +30,7 @@ struct TText {
   TPoint at;
   std::string text;
   TFont font;
+  int32_t align;
 };
 
 struct TDrawing {
@@ -55,11 +56,13 @@ TDrawing DrawOn(TPap& d, Extended w, Extended h) {
   out.lines = LinesOf(out.mf);
   TFont font;
   TPen pen;
+  int32_t align = 0;
   for (const TRecord& r : out.mf.Records) {
+    if (r.op == TOp::SetTextAlign) align = r.args[0];
     if (r.op == TOp::SetFont) font = {r.text, r.args[0], uint8_t(r.args[1]), TColour(r.args[2]), r.args[3]};
     if (r.op == TOp::SetPen) pen = {TColour(r.args[0]), r.args[1], TPenStyle(r.args[2])};
     if (r.op == TOp::SetBrush) out.lastBrush = {TColour(r.args[0]), TBrushStyle(r.args[1])};
-    if (r.op == TOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font});
+    if (r.op == TOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font, align});
     if (r.op == TOp::PolyBezier) out.curves.push_back(r);
     if (r.op == TOp::Ellipse) {
       out.ellipses.push_back(r);
@@ -191,6 +194,7 @@ TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).FilledCount = 6; }},
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).FillStyle = 1; }},
       {41, [](TPap& p) { static_cast<TPapTarget&>(p).Scores[4] = 101; }},
+      {41, [](TPap& p) { static_cast<TPapTarget&>(p).FontSize = INT32_MAX; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).MainCount = -1; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).DeadAngle = 5; }},
       {40, [](TPap& p) { static_cast<TPapDial&>(p).FontHeight = std::nanl(""); }},
@@ -199,7 +203,8 @@ TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
     auto d = CreateDesign(cases[i].kind);
     cases[i].set(*d);
     EXPECT_FALSE(d->ValuesInRange()) << "case " << i;
-    DrawOn(*d, 10, 10);  // and it still draws
+    // It still draws, with fonts no taller than the editors can make them.
+    for (const TText& t : DrawOn(*d, 10, 10).texts) EXPECT_LE(std::abs(t.font.height), 100000) << "case " << i;
   }
 }
 
@@ -252,6 +257,12 @@ TEST_F(ShapesTest, SpiralEndsOnTheChosenSideAndItsRadiiOnTheOuterTurn) {
     ASSERT_EQ(p.size(), 3 * n - 2) << c.turns;
     EXPECT_EQ(p.front(), (TPoint{8000, -5000}));
     EXPECT_EQ(p.back(), c.end) << c.turns << " side " << c.side;
+    // Each whole turn further out by the same step, on the ray to the end.
+    for (int j = 0; j <= c.turns; ++j) {
+      const double f = double(j) / c.turns;
+      const TPoint q = p[size_t(3 * 24 * j)];
+      EXPECT_LE(Dist(q, 8000 + f * (c.end.x - 8000), -5000 + f * (c.end.y + 5000)), 1.0) << c.turns << " turn " << j;
+    }
     // The first quarter turn outwards: clockwise on the page goes from the
     // end side's direction towards the next side clockwise.
     const double a0 = c.side * kPi / 2, a1 = a0 + (c.clockwise ? 1 : -1) * kPi / 2;
@@ -537,4 +548,87 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
     if (r.op == TOp::SetFont) last = &r;
   ASSERT_TRUE(last);
   EXPECT_EQ(last->args[3], 0);
+}
+
+// The two scales round the chart: each label at its tick's end, turned to read
+// along the circle, in the chart's 0.9 % character height.
+TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
+  auto d = CreateDesign(39);
+  const TDrawing dr = DrawOn(*d, 20, 20);
+  // On the circle of radius k x 10 cm about the centre, at page angle -a (clockwise).
+  const auto on = [](double k, double a) {
+    return TPoint{10000 + Round(k * 10000 * std::cos(a)), -10000 - Round(k * 10000 * std::sin(a))};
+  };
+  const struct {
+    const char* text;
+    TPoint at;
+    int32_t escapement, align;
+  } cases[] = {
+      {"0.00", on(0.977, kPi), 900, taBottom | taCenter},  // wavelengths from the left end of the axis
+      {"0.00", on(0.957, kPi), 900, taTop | taCenter},
+      {"0.10", on(0.977, 1.4 * kPi), 180, taBottom | taCenter},
+      {"0.40", on(0.957, 1.4 * kPi), 180, taTop | taCenter},
+      {"0.25", on(0.977, 2 * kPi), -900, taBottom | taCenter},
+      {"0", on(0.91, 0), -900, taBottom | taCenter},  // degrees from the right end
+      {"-90", on(0.91, kPi / 2), -1800, taBottom | taCenter},
+      {"\u00b1180", on(0.91, kPi), -2700, taBottom | taCenter},
+      {"90", on(0.91, 1.5 * kPi), -3600, taBottom | taCenter},
+      {"10", on(0.91, 35 * kPi / 18), -4400, taBottom | taCenter},
+  };
+  for (const auto& c : cases) {
+    const auto it = std::find_if(dr.texts.begin(), dr.texts.end(), [&](const TText& t) {
+      return t.text == c.text && t.at == c.at;
+    });
+    ASSERT_NE(it, dr.texts.end()) << c.text << " at " << c.at.x << ", " << c.at.y;
+    EXPECT_EQ(it->font.escapement, c.escapement) << c.text;
+    EXPECT_EQ(it->align, c.align) << c.text;
+    EXPECT_EQ(it->font.height, -180) << c.text;
+    EXPECT_EQ(it->font.name, "Arial");
+  }
+}
+
+// Each line of the chart runs over its stated range: a resistance circle from
+// the real axis up to its reactance limit, a reactance arc from the outer
+// circle in to its resistance limit, both halves; its ends where those
+// impedances lie on the chart.
+TEST_F(ShapesTest, SmithLinesEndWhereTheirRangesEnd) {
+  auto d = CreateDesign(39);
+  const TDrawing dr = DrawOn(*d, 20, 20);
+  const double cx = 10000, cy = -10000, R = 0.865 * 10000;
+  const auto at = [&](std::complex<double> z) {
+    const std::complex<double> g = (z - 1.0) / (z + 1.0);
+    return std::pair{cx + g.real() * R, cy + g.imag() * R};
+  };
+  const auto near = [](TPoint p, std::pair<double, double> q) { return Dist(p, q.first, q.second) <= 1.5; };
+  // Whether a curve of that pen joins the two impedances, in either direction.
+  const auto joins = [&](std::complex<double> a, std::complex<double> b, TColour pen) {
+    TColour current = 0;
+    for (const TRecord& r : dr.mf.Records) {
+      if (r.op == TOp::SetPen) current = TColour(r.args[0]);
+      if (r.op != TOp::PolyBezier || current != pen) continue;
+      const TPoint p = r.points.front(), q = r.points.back();
+      if ((near(p, at(a)) && near(q, at(b))) || (near(p, at(b)) && near(q, at(a)))) return true;
+    }
+    return false;
+  };
+  const double inf = 1e12;  // the infinite end: the right end of the axis
+  const struct {
+    bool resistance;
+    double value, from, to;  // the other family's range
+    TColour pen;
+  } cases[] = {
+      {true, 0.1, 0, 3, kMedium},    {true, 2, 0, 20, kMedium},   {true, 50, 0, inf, kMedium},
+      {true, 0.5, 0, 3, kMajor},     {true, 10, 0, 20, kMajor},   {true, 0.15, 1, 2, kMinor},
+      {false, 0.3, 0, 3, kMedium},   {false, 1, 0, 10, kMedium},  {false, 20, 0, 50, kMedium},
+      {false, 2, 0, 5, kMajor},      {false, 0.05, 1, 2, kMinor}, {false, 14, 5, 20, kMinor},
+  };
+  for (const auto& c : cases) {
+    for (int sign : {1, -1}) {
+      const auto z = [&](double other) {
+        return c.resistance ? std::complex<double>(c.value, sign * other) : std::complex<double>(other, sign * c.value);
+      };
+      EXPECT_TRUE(joins(z(c.from), z(c.to), c.pen))
+          << (c.resistance ? "r " : "x ") << sign * c.value << " from " << c.from << " to " << c.to;
+    }
+  }
 }

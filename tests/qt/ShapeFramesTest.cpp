@@ -185,6 +185,49 @@ class TShapeFramesTest : public QObject, protected TFrameFixture {
     QCOMPARE(s.HeartSize, 0);
   }
 
+  // Every slider and spin box reaches its stated ends, and whatever it can
+  // make at either end is a design the saved-designs reader takes back.
+  void controlsReachTheirEndsAndStayInRange() {
+    struct TRange {
+      const char* name;
+      QAbstractSlider* slider;
+      QSpinBox* spin;
+      int min, max;
+    };
+    const auto check = [&](TPap& d, const std::vector<TRange>& ranges) {
+      for (const TRange& r : ranges) {
+        if (r.slider) {
+          QCOMPARE(r.slider->minimum(), r.min);
+          QCOMPARE(r.slider->maximum(), r.max);
+        } else {
+          QCOMPARE(r.spin->minimum(), r.min);
+          QCOMPARE(r.spin->maximum(), r.max);
+        }
+        for (int v : {r.min, r.max}) {
+          r.slider ? r.slider->setValue(v) : r.spin->setValue(v);
+          QVERIFY2(d.ValuesInRange(), r.name);
+        }
+      }
+    };
+    auto& p = Use<TPapPolygonShape>(32);
+    auto& fp = Frame<TFrPolygonShape>(p);
+    check(p, {{"sides", nullptr, fp.SENbSides, 3, 30}});
+    auto& s = Use<TPapStar>(35);
+    auto& fs = Frame<TFrStar>(s);
+    check(s, {{"heart", fs.TBCenter, nullptr, 0, 20}, {"double", fs.TBStar2, nullptr, 5, 25}});
+    auto& t = Use<TPapTarget>(41);
+    auto& ft = Frame<TFrTarget>(t);
+    check(t, {{"zones", nullptr, ft.SENbZones, 3, 10},
+              {"filled", nullptr, ft.SENbCenter, 0, 10},
+              {"expo", ft.TBExpo, nullptr, 0, 10},
+              {"font", nullptr, ft.SEFont, 2, 10}});
+    auto& d = Use<TPapDial>(40);
+    auto& fd = Frame<TFrDial>(d);
+    check(d, {{"secondary", nullptr, fd.SESecondary, 1, 12},
+              {"tick", fd.TBGradu, nullptr, 1, 10},
+              {"range", fd.TBAngleMort, nullptr, 0, 27}});
+  }
+
   // ---- target ----
 
   void targetScores_data() {

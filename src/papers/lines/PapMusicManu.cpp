@@ -8,7 +8,6 @@
 #include "model/Stream.h"
 #include "output/PageFrame.h"
 #include "papers/lines/StrokeList.h"
-#include "papers/lines/WithinLimits.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -147,9 +146,9 @@ void TPapMusicManu::CopyOwn(const TPapMusicManu& o) {
 bool TPapMusicManu::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
   // The widest each editor allows: the manuscript's structure, the tablature's line count.
-  return CountWithin(StavesPerScore, 1, kMaxStaves) && CountWithin(Staff12Gap, 2, 40) &&
-         CountWithin(NextStavesGap, 2, 20) && CountWithin(ScoreGap, 2, 50) && CountWithin(BarsPerStaff, 0, 20) &&
-         CountWithin(KeySpace, 0, 10) && CountWithin(LinesPerStaff, 4, 8) && LengthWithin(LineSpacing, 0.1L, 0.5L) &&
+  return InRange(StavesPerScore, 1, kMaxStaves) && InRange(Staff12Gap, 2, 40) &&
+         InRange(NextStavesGap, 2, 20) && InRange(ScoreGap, 2, 50) && InRange(BarsPerStaff, 0, 20) &&
+         InRange(KeySpace, 0, 10) && InRange(LinesPerStaff, 4, 8) && NearlyInRange(LineSpacing, 0.1L, 0.5L) &&
          std::all_of(Clefs.begin(), Clefs.end(), [](uint8_t c) { return c <= kC4Clef; });
 }
 

@@ -7,7 +7,6 @@
 #include "model/Primitives.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "papers/lines/WithinLimits.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -57,8 +56,8 @@ void TPapNotch::Assign(const TPap& other) {
 }
 
 bool TPapNotch::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthWithin(NotchWidth, 0.4L, 5) && CountWithin(NotchHeight, 1, 10) &&
-         CountWithin(NotchGapX, 0, 10) && CountWithin(NotchGapY, 2, 10);
+  return TPap::ValuesInRange() && NearlyInRange(NotchWidth, 0.4L, 5) && InRange(NotchHeight, 1, 10) &&
+         InRange(NotchGapX, 0, 10) && InRange(NotchGapY, 2, 10);
 }
 
 TDrawResult TPapNotch::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet& ls, TDrawMode) const {

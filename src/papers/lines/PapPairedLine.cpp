@@ -6,7 +6,6 @@
 #include "model/Primitives.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "papers/lines/WithinLimits.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -68,13 +67,13 @@ void TPapPairedLine::Assign(const TPap& other) {
 }
 
 bool TPapPairedLine::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthWithin(GroupGap, 0.1L, 5) && LengthWithin(PairGap, 0.1L, 1) &&
-         LengthWithin(SlantGap, 0.1L, 5) && LengthWithin(SlantAngle, 45, 90);
+  return TPap::ValuesInRange() && NearlyInRange(GroupGap, 0.1L, 5) && NearlyInRange(PairGap, 0.1L, 1) &&
+         NearlyInRange(SlantGap, 0.1L, 5) && NearlyInRange(SlantAngle, 45, 90);
 }
 
 bool TPapSingleLine::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthWithin(GroupGap, 0.1L, 5) && PairGap == 0 &&
-         LengthWithin(SlantGap, 0.1L, 5) && LengthWithin(SlantAngle, 45, 90);
+  return TPap::ValuesInRange() && NearlyInRange(GroupGap, 0.1L, 5) && PairGap == 0 &&
+         NearlyInRange(SlantGap, 0.1L, 5) && NearlyInRange(SlantAngle, 45, 90);
 }
 
 void DrawSlantLines(TCanvas& c, int32_t xL, int32_t xR, int32_t yTop, int32_t yBottom, Extended sx,

@@ -6,7 +6,6 @@
 #include "model/Primitives.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "papers/lines/WithinLimits.h"
 #include "platform/Canvas.h"
 
 namespace {
@@ -61,11 +60,11 @@ void TPapPercu::Assign(const TPap& other) {
 }
 
 bool TPapPercu::ValuesInRange() const {
-  if (!TPap::ValuesInRange() || !LengthWithin(LineSpacing, 0.1L, 0.5L) || !CountWithin(BarsPerStaff, 0, 20) ||
-      !CountWithin(KeySpace, 0, 10))
+  if (!TPap::ValuesInRange() || !NearlyInRange(LineSpacing, 0.1L, 0.5L) || !InRange(BarsPerStaff, 0, 20) ||
+      !InRange(KeySpace, 0, 10))
     return false;
   return std::all_of(Staves.begin(), Staves.end(), [](const TPercuStaff& s) {
-    return CountWithin(s.LineCount, 0, 5) && CountWithin(s.SpaceAfter, 2, 20);
+    return InRange(s.LineCount, 0, 5) && InRange(s.SpaceAfter, 2, 20);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "papers/lines/PapTablature.h"
 
-#include "papers/lines/WithinLimits.h"
 
 void TPapTablature::Create() {
   TPapMusicManu::Create();
@@ -14,6 +13,6 @@ void TPapTablature::Create() {
   Clefs[0] = kNoClef;
 }
 
-bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && CountWithin(ScoreGap, 2, 20); }
+bool TPapTablature::ValuesInRange() const { return TPapMusicManu::ValuesInRange() && InRange(ScoreGap, 2, 20); }
 
 TESSELOR_DESIGN(TPapTablature)

@@ -7,7 +7,6 @@
 #include "model/Primitives.h"
 #include "model/Stream.h"
 #include "output/PageFrame.h"
-#include "papers/lines/WithinLimits.h"
 
 bool TableColumnMode = true;
 
@@ -35,7 +34,7 @@ void WritePositions(TWriter& w, int32_t count, const TPapTable::TPositions& pos)
 }
 
 bool Ordered(const TPapTable::TPositions& pos, int32_t n) {
-  if (!CountWithin(n, 2, TPapTable::kMaxLines) || pos[0] != 0 || pos[size_t(n)] != 1) return false;
+  if (!InRange(n, 2, TPapTable::kMaxLines) || pos[0] != 0 || pos[size_t(n)] != 1) return false;
   for (int32_t i = 1; i <= n; ++i)
     if (!std::isfinite(pos[size_t(i)]) || pos[size_t(i)] < pos[size_t(i) - 1]) return false;
   return true;

@@ -96,8 +96,8 @@ bool TPapDial::ValuesInRange() const {
   if (!InRange(OriginSide, 0, 3) || !InRange(MainCount, 0, 500) || !InRange(SecondaryCount, 1, 12)) return false;
   // A larger label index counts as the last one.
   if (LabelEvery < 0 || !InRange(TickSize, 1, 10) || FontStyle > 15) return false;
-  if (!std::isfinite(FontHeight) || !(FontHeight > 0) || FontHeight > kMaxFontHeight) return false;
-  return std::isfinite(DeadAngle) && DeadAngle >= 0 && DeadAngle <= 3 * kPi / 2 + 1e-9L;
+  if (!(FontHeight > 0) || !InRange(FontHeight, 0, kMaxFontHeight)) return false;
+  return NearlyInRange(DeadAngle, 0, 3 * kPi / 2);
 }
 
 int32_t TPapDial::LabelDivisor() const {
@@ -132,9 +132,11 @@ TDrawResult TPapDial::Draw(TCanvas& c, int32_t width, int32_t height, const TLin
   };
   bool transparent = false;
   const auto drawTick = [&](Extended phi, int32_t length, const std::string& text) {
-    const Extended t = g(phi);
-    const TPoint B{centre.x + Nearest(rx * std::cos(t)), centre.y + Nearest(-ry * std::sin(t))};
-    const TPoint E{B.x - Nearest(length * std::cos(phi)), B.y - Nearest(length * std::sin(phi))};
+    Extended st, ct, sp, cp;
+    SinCos(g(phi), st, ct);
+    SinCos(phi, sp, cp);
+    const TPoint B{centre.x + Nearest(rx * ct), centre.y + Nearest(-ry * st)};
+    const TPoint E{B.x - Nearest(length * cp), B.y - Nearest(length * sp)};
     c.MoveTo(B.x, B.y);
     c.LineTo(E.x, E.y);
     if (text.empty()) return;

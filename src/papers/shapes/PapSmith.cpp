@@ -47,7 +47,9 @@ struct TChart {
 
   // The point at page angle a on the ellipse of centre (x, y) and radii (rx, ry), ry < 0.
   TPoint At(Extended x, Extended y, Extended rx, Extended ry, Extended a) const {
-    return {Nearest(x + rx * std::cos(a)), Nearest(y - ry * std::sin(a))};
+    Extended s, cs;
+    SinCos(a, s, cs);
+    return {Nearest(x + rx * cs), Nearest(y - ry * s)};
   }
   void Label(Extended x, Extended y, Extended rx, Extended ry, Extended a, int32_t align, Extended value) const {
     const TPoint p = At(x, y, rx, ry, a);

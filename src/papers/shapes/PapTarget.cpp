@@ -102,7 +102,9 @@ TDrawResult TPapTarget::Draw(TCanvas& c, int32_t width, int32_t height, const TL
   c.SetBrush({kWhite, TBrushStyle::bsSolid});
   if (!ShowScores) return {};
 
-  TFont font{"Arial", Nearest(static_cast<Extended>(FontSize) * height / AreaHeight / 1000), 0, pen.colour, 0};
+  // A damaged size would ask the backend for an enormous font.
+  const Extended size = std::clamp(FontSize, 200, 1000);
+  TFont font{"Arial", Nearest(size * height / AreaHeight / 1000), 0, pen.colour, 0};
   c.SetFont(font);
   c.SetBkTransparent(true);
   c.SetTextAlign(taTop | taCenter);

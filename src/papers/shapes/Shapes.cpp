@@ -9,5 +9,7 @@ TPoint AreaCentre(int32_t width, int32_t height) {
 }
 
 TPoint OnEllipse(TPoint c, Extended rx, Extended ry, Extended a) {
-  return {c.x + Nearest(rx * std::cos(a)), c.y + Nearest(ry * std::sin(a))};
+  Extended s, cs;
+  SinCos(a, s, cs);
+  return {c.x + Nearest(rx * cs), c.y + Nearest(ry * s)};
 }

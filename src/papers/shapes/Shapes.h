@@ -5,11 +5,7 @@
 #include "model/Extended.h"
 #include "platform/Canvas.h"
 
-class TReader;
-
 // The middle of the drawing area on the canvas, halves truncated toward zero.
 TPoint AreaCentre(int32_t width, int32_t height);
 // c + (round(rx cos a), round(ry sin a)).
 TPoint OnEllipse(TPoint c, Extended rx, Extended ry, Extended a);
-// Whether an int32 read from a file lies in [lo, hi].
-inline bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
