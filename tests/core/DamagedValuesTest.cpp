@@ -279,8 +279,11 @@ TEST_F(DamagedValuesTest, APageStopsAtThePrimitiveLimit) {
     for (const TRecord& r : mf.Records) used += 1 + r.points.size() + r.counts.size();
     EXPECT_LE(used, kMaxPagePrimitives);
     // What was recorded still replays; nothing half-made is left in the list.
-    for (const TRecord& r : mf.Records)
-      if (r.op == TOp::Polyline) EXPECT_EQ(r.points.size(), static_cast<size_t>(c.points));
+    for (const TRecord& r : mf.Records) {
+      if (r.op == TOp::Polyline) {
+        EXPECT_EQ(r.points.size(), static_cast<size_t>(c.points));
+      }
+    }
   }
   // A new page starts afresh.
   TMetafile mf;

@@ -62,7 +62,11 @@ TEST(Extended, SinCosAgreesWithTheLibrary) {
     Extended s, c;
     SinCos(a, s, c);
     EXPECT_EQ(std::isnan(s), std::isnan(std::sin(a)));
-    if (!std::isnan(s)) EXPECT_EQ(s, std::sin(a));
-    if (!std::isnan(c)) EXPECT_EQ(c, std::cos(a));
+    if (!std::isnan(s)) {
+      EXPECT_EQ(s, std::sin(a));
+    }
+    if (!std::isnan(c)) {
+      EXPECT_EQ(c, std::cos(a));
+    }
   }
 }
