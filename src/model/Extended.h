@@ -1,6 +1,7 @@
 #pragma once
 // Lengths are long double centimetres; files hold them as 10-byte x87
 // extended reals. One codec, one rounding helper.
+#include <concepts>
 #include <cstdint>
 
 using Extended = long double;
@@ -19,3 +20,16 @@ int32_t TruncInt(Extended v);
 // pi/4 the way meant for huge ones, which the drawings' many arcs feel; angles
 // of a few turns are reduced here as exactly with a split pi/2.
 void SinCos(Extended a, Extended& s, Extended& c);
+
+// Finite and within [lo, hi]; what ValuesInRange checks field by field.
+inline bool InRange(Extended v, Extended lo, Extended hi) { return v >= lo && v <= hi; }  // false for NaN
+template <std::integral T>
+bool InRange(T v, int64_t lo, int64_t hi) {
+  return static_cast<int64_t>(v) >= lo && static_cast<int64_t>(v) <= hi;
+}
+// InRange for a value an editor computes: a length typed in inches, or an angle
+// from a slider position, comes back a hair beyond the limit it reached.
+inline bool NearlyInRange(Extended v, Extended lo, Extended hi) {
+  const Extended slack = 1e-9L * (hi < 0 ? -hi : hi);
+  return InRange(v, lo - slack, hi + slack);
+}

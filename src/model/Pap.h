@@ -94,18 +94,6 @@ constexpr Extended kMinAreaLength = 0.001L;
 // Most lines one loop of a drawing may draw: closer lines cannot be told apart
 // on any sheet, and a loop over a count read from a design stays bounded.
 constexpr int32_t kMaxDrawLines = 100000;
-// Finite and within [lo, hi]; what ValuesInRange checks field by field.
-inline bool InRange(Extended v, Extended lo, Extended hi) { return v >= lo && v <= hi; }  // false for NaN
-template <std::integral T>
-bool InRange(T v, int64_t lo, int64_t hi) {
-  return static_cast<int64_t>(v) >= lo && static_cast<int64_t>(v) <= hi;
-}
-// InRange for a value an editor computes: a length typed in inches, or an angle
-// from a slider position, comes back a hair beyond the limit it reached.
-inline bool NearlyInRange(Extended v, Extended lo, Extended hi) {
-  const Extended slack = 1e-9L * (hi < 0 ? -hi : hi);
-  return InRange(v, lo - slack, hi + slack);
-}
 
 // The kind table: one row per kind number (papers/Kinds.inc).
 constexpr int kKindCount = 44;

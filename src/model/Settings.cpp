@@ -81,7 +81,7 @@ bool TLineSet::ValuesInRange() const {
 
 bool SubdivThresholdsInRange(Extended t10, Extended t5, Extended t2) {
   // Entered in the display unit with two decimals: allow for the conversion back to cm.
-  const auto ok = [](Extended t, Extended floor) { return t >= floor * (1 - 1e-6L) && t <= 1.0e6L * 2.54L; };
+  const auto ok = [](Extended t, Extended floor) { return NearlyInRange(t, floor, 1.0e6L * 2.54L); };
   return ok(t10, kLeastThreshold10) && ok(t5, kLeastThreshold5) && ok(t2, kLeastThreshold2) && t10 >= t5 && t5 >= t2;
 }
 

@@ -14,7 +14,7 @@ void TPapBee::Create() {
   PlaceOnSheet();
 }
 
-bool TPapBee::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(Diameter, 0.4L, 5); }
+bool TPapBee::ValuesInRange() const { return TPap::ValuesInRange() && NearlyInRange(Diameter, 0.4L, 5); }
 
 TDrawResult TPapBee::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   // Across in quarter diameters: a hexagon spans 4, the next full one starts 6 further.

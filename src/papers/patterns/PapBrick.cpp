@@ -16,7 +16,7 @@ void TPapBrick::Create() {
 }
 
 bool TPapBrick::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthIn(Width, 0.4L, 5) && LengthIn(Height, 0.4L, 5);
+  return TPap::ValuesInRange() && NearlyInRange(Width, 0.4L, 5) && NearlyInRange(Height, 0.4L, 5);
 }
 
 TDrawResult TPapBrick::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {

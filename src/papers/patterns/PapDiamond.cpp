@@ -13,7 +13,7 @@ void TPapDiamond::Create() {
 }
 
 bool TPapDiamond::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthIn(Width, 0.3L, 5) && LengthIn(Height, 0.3L, 5);
+  return TPap::ValuesInRange() && NearlyInRange(Width, 0.3L, 5) && NearlyInRange(Height, 0.3L, 5);
 }
 
 TDrawResult TPapDiamond::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {

@@ -16,7 +16,7 @@ void TPapEllipsePat::Create() {
 }
 
 bool TPapEllipsePat::ValuesInRange() const {
-  return TPap::ValuesInRange() && LengthIn(Width, MinimumSide(), 5) && LengthIn(Height, MinimumSide(), 5) &&
+  return TPap::ValuesInRange() && NearlyInRange(Width, MinimumSide(), 5) && NearlyInRange(Height, MinimumSide(), 5) &&
          GridsInRange();
 }
 

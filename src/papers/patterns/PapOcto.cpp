@@ -14,7 +14,7 @@ void TPapOcto::Create() {
   PlaceOnSheet();
 }
 
-bool TPapOcto::ValuesInRange() const { return TPap::ValuesInRange() && LengthIn(Width, 0.4L, 5); }
+bool TPapOcto::ValuesInRange() const { return TPap::ValuesInRange() && NearlyInRange(Width, 0.4L, 5); }
 
 TDrawResult TPapOcto::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {
   const TTileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);

@@ -17,7 +17,7 @@ void TPapTriPat::Create() {
 
 bool TPapTriPat::ValuesInRange() const {
   // An equilateral row may be lower than the smallest width.
-  return TPap::ValuesInRange() && LengthIn(Width, 0.4L, 5) && LengthIn(Height, 0.4L * std::sqrt(3.0L) / 2, 5);
+  return TPap::ValuesInRange() && NearlyInRange(Width, 0.4L, 5) && NearlyInRange(Height, 0.4L * std::sqrt(3.0L) / 2, 5);
 }
 
 TDrawResult TPapTriPat::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode) const {

@@ -40,7 +40,3 @@ void OutlineBlock(TCanvas& c, const TTileAxis& x, const TTileAxis& y) {
   c.Polyline({{l, t}, {r, t}, {r, b}, {l, b}, {l, t}});
 }
 
-bool LengthIn(Extended v, Extended lo, Extended hi) {
-  constexpr Extended kSlack = 1e-9L;
-  return std::isfinite(v) && v >= lo * (1 - kSlack) && v <= hi * (1 + kSlack);
-}

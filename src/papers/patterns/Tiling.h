@@ -40,6 +40,3 @@ void DrawLattice(TCanvas& c, const TTileAxis& x, const TTileAxis& y);
 // The closed outline of the block, in the current pen.
 void OutlineBlock(TCanvas& c, const TTileAxis& x, const TTileAxis& y);
 
-// A stored length within an editor's limits (cm); entries made in inches
-// come back within a rounding error of the limits.
-bool LengthIn(Extended v, Extended lo, Extended hi);

@@ -13,7 +13,7 @@ void TPapCustDiv::Create() {
 
 bool TPapCustDiv::ValuesInRange() const {
   // The step entry: 0.1 cm to 5 cm, typed in the display unit.
-  const auto step = [](Extended s) { return InRange(s, 0.1L - 1e-6L, 5 + 1e-6L); };
+  const auto step = [](Extended s) { return NearlyInRange(s, 0.1L, 5); };
   return TPapCart::ValuesInRange() && XScaleKind == skCustomStep && YScaleKind == skCustomStep && step(XStep) &&
          step(YStep);
 }
