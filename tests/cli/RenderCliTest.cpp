@@ -304,9 +304,11 @@ TEST_F(RenderCli, SheetsAndImagesTooSmallOrLargeAreRefusedFirst) {
   EXPECT_EQ(Run("--kind 0 --printable 22x300 --dpi 30 --out " + dir_ + "/narrow.png").status, 0);
 
   const auto start = std::chrono::steady_clock::now();
-  const TRun big = Run("--kind 0 --printable 599x599 --dpi 2400 --out " + out);
+  // 599 mm at 23 million dpi: 542 million pixels a side, past 32-bit pixel rows.
+  const TRun big = Run("--kind 0 --printable 599x599 --dpi 23000000 --out " + out);
   EXPECT_EQ(big.status, 1);
-  EXPECT_NE(big.err.find("more than the 1024 MB allowed"), std::string::npos) << big.err;
+  EXPECT_NE(big.err.find("x 542"), std::string::npos) << big.err;
+  EXPECT_NE(big.err.find("more than 32-bit pixel rows hold"), std::string::npos) << big.err;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "refused before drawing";
   EXPECT_FALSE(Exists(out));
 }
