@@ -457,3 +457,19 @@ TEST_F(RenderCli, MissingPrintModuleFallsBackToNoPrinter) {
   // 19.93 x 28.7 cm, plus 1 mm.
   EXPECT_NE(Slurp(dir_ + "/n.json").find("\"frameWidth\":20030,\"frameHeight\":28800"), std::string::npos);
 }
+
+// A PNG of several bands, read by another program: its size, resolution and palette.
+TEST_F(RenderCli, BandedPngReadsBackElsewhere) {
+  if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs ImageMagick's identify";
+  const std::string png = dir_ + "/big.png";
+  const TRun r = Run("--kind 0 --printable 200x287 --dpi 600 --out " + png);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(std::system(("identify -regard-warnings -units PixelsPerInch -format '%w %h %x %[type]' '" + png + "' >'" +
+                         dir_ + "/id' 2>&1").c_str()),
+            0)
+      << Slurp(dir_ + "/id");
+  // 200 x 287 mm at 600 dpi; graph paper in a handful of colours.
+  EXPECT_EQ(Slurp(dir_ + "/id").substr(0, 10), "4724 6780 ") << Slurp(dir_ + "/id");
+  EXPECT_NE(Slurp(dir_ + "/id").find("600"), std::string::npos) << Slurp(dir_ + "/id");
+  EXPECT_NE(Slurp(dir_ + "/id").find("Palette"), std::string::npos) << Slurp(dir_ + "/id");
+}
