@@ -26,6 +26,7 @@ TPngWriter::TPngWriter(TAtomicFile& file, uint32_t width, uint32_t height, uint3
   const size_t rowBytes = size_t(width) * (colours == TColours::Palette ? 1 : 3);
   row_.resize(rowBytes + 1);
   prior_.assign(rowBytes, 0);
+  priorPixels_.resize(width);
   out_.resize(kChunkBytes);
 }
 
@@ -121,6 +122,15 @@ bool TPngWriter::AddRows(const uint32_t* pixels, size_t stride, uint32_t rows, s
     const uint32_t* px = pixels + size_t(r) * stride;
     uint8_t* out = row_.data() + 1;
     row_[0] = kFilterUp;
+    const size_t n = row_.size() - 1;
+    // Most rows of graph paper repeat the one above: all zeros once filtered.
+    if (rowsDone_ > 0 && std::memcmp(px, priorPixels_.data(), size_t(width_) * 4) == 0) {
+      std::memset(out, 0, n);
+      if (!Deflate(row_.data(), row_.size(), Z_NO_FLUSH, err)) return false;
+      ++rowsDone_;
+      continue;
+    }
+    std::memcpy(priorPixels_.data(), px, size_t(width_) * 4);
     if (colours_ == TColours::Palette) {
       uint32_t last = 0xFFFFFFFFu;
       uint8_t lastIndex = 0;
@@ -140,7 +150,6 @@ bool TPngWriter::AddRows(const uint32_t* pixels, size_t stride, uint32_t rows, s
       }
     }
     // Up filter against the row before; the first row's prior is zeros, as PNG defines it.
-    const size_t n = row_.size() - 1;
     for (size_t i = 0; i < n; ++i) {
       const uint8_t v = out[i];
       out[i] = uint8_t(v - prior_[i]);

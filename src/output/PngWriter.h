@@ -47,6 +47,7 @@ class TPngWriter {
   uint32_t rowsDone_ = 0;
   uint64_t written_ = 0, paletteAt_ = 0;
   std::vector<uint8_t> row_, prior_, out_;
+  std::vector<uint32_t> priorPixels_;  // the row above as it came, to see a repeat at once
   std::array<uint32_t, 256> palette_{};
   int colourCount_ = 0;
   bool paletteFull_ = false;
