@@ -130,20 +130,13 @@ bool TAtomicFile::Open(std::string* err) {
   fd_ = ::mkstemp(tmp.data());
   if (fd_ < 0) return Fail("cannot create a file in " + DirOf(path_), err);
   tmp_ = tmp;
+  end_ = 0;
   return true;
 }
 
 bool TAtomicFile::Write(const void* data, size_t size, std::string* err) {
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd_, bytes + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return Fail("cannot write " + tmp_, err);
-    }
-    done += static_cast<size_t>(n);
-  }
+  if (!WriteAt(end_, data, size, err)) return false;
+  end_ += size;
   return true;
 }
 
@@ -162,7 +155,8 @@ bool TAtomicFile::WriteAt(uint64_t offset, const void* data, size_t size, std::s
 }
 
 bool TAtomicFile::Restart(std::string* err) {
-  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) return Fail("cannot write " + tmp_, err);
+  if (::ftruncate(fd_, 0) != 0) return Fail("cannot write " + tmp_, err);
+  end_ = 0;
   return true;
 }
 

@@ -44,6 +44,7 @@ class TAtomicFile {
   bool Fail(const std::string& what, std::string* err);
   std::string path_, tmp_;
   int fd_ = -1;
+  uint64_t end_ = 0;  // where Write goes on
 };
 // Whether name is one of the temporaries AtomicWriteFile makes for a file named base.
 bool IsAtomicTemporaryOf(const std::string& name, const std::string& base);
