@@ -22,13 +22,7 @@ bool Fail(std::string* err, const char* why) {
 }  // namespace
 
 TPngWriter::TPngWriter(TAtomicFile& file, uint32_t width, uint32_t height, uint32_t dotsPerMetre, TColours colours)
-    : file_(file), width_(width), height_(height), dotsPerMetre_(dotsPerMetre), colours_(colours) {
-  const size_t rowBytes = size_t(width) * (colours == TColours::Palette ? 1 : 3);
-  row_.resize(rowBytes + 1);
-  prior_.assign(rowBytes, 0);
-  priorPixels_.resize(width);
-  out_.resize(kChunkBytes);
-}
+    : file_(file), width_(width), height_(height), dotsPerMetre_(dotsPerMetre), colours_(colours) {}
 
 TPngWriter::~TPngWriter() {
   if (zOpen_) deflateEnd(&z_);
@@ -50,6 +44,11 @@ bool TPngWriter::WriteChunk(const char* type, const uint8_t* data, size_t size, 
 bool TPngWriter::Start(std::string* err) {
   if (width_ == 0 || height_ == 0 || width_ > kMaxPngSide || height_ > kMaxPngSide)
     return Fail(err, "the image size is out of range");
+  const size_t rowBytes = size_t(width_) * (colours_ == TColours::Palette ? 1 : 3);
+  row_.resize(rowBytes + 1);
+  prior_.assign(rowBytes, 0);
+  priorPixels_.resize(width_);
+  out_.resize(kChunkBytes);
   // Fast on the long runs of graph paper, and close to the default level's size there.
   if (deflateInit2(&z_, 6, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return Fail(err, "the image encoder could not start");
   zOpen_ = true;
@@ -117,6 +116,7 @@ bool TPngWriter::PaletteIndex(uint32_t colour, uint8_t& index) {
 }
 
 bool TPngWriter::AddRows(const uint32_t* pixels, size_t stride, uint32_t rows, std::string* err) {
+  if (!zOpen_) return Fail(err, "the image was not started");
   if (rowsDone_ + uint64_t(rows) > height_) return Fail(err, "more rows than the image has");
   for (uint32_t r = 0; r < rows; ++r) {
     const uint32_t* px = pixels + size_t(r) * stride;
@@ -162,6 +162,7 @@ bool TPngWriter::AddRows(const uint32_t* pixels, size_t stride, uint32_t rows, s
 }
 
 bool TPngWriter::Finish(std::string* err) {
+  if (!zOpen_) return Fail(err, "the image was not started");
   if (rowsDone_ != height_) return Fail(err, "the image lacks rows");
   if (!Deflate(nullptr, 0, Z_FINISH, err)) return false;
   const size_t left = kChunkBytes - z_.avail_out;
