@@ -41,6 +41,9 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
   const bool onPaper = request.paper && !IsPrintableAreaOnly(*request.paper);
   if (onPaper && format != "pdf") return Fail(err, "a paper size is for PDF files");
   const bool wholePage = request.wholePage || onPaper;
+  const auto notOnPaper = [&](size_t i, const TPap& design) {
+    return OfPage(i, count, design) + "the printable area does not fit on " + std::string(request.paper->name) + " paper";
+  };
 
   // Refused before any drawing: what would not fit, or would exhaust memory.
   for (size_t i = 0; i < count; ++i) {
@@ -55,8 +58,7 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
     TPaperPage placed;
     if (onPaper && frame.cx > 0 && frame.cy > 0 &&
         !PageOnPaper(*request.paper, design.Orientation, frame.cx, frame.cy, placed))
-      return Fail(err, OfPage(i, count, design) + "the printable area does not fit on " +
-                           std::string(request.paper->name) + " paper");
+      return Fail(err, notOnPaper(i, design));
   }
 
   TQtTextMeasurer measurer;
@@ -82,8 +84,7 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
     }
     TPaperPage placed{mf.FrameWidth, mf.FrameHeight, 0, 0};
     if (onPaper && !PageOnPaper(*request.paper, design.Orientation, mf.FrameWidth, mf.FrameHeight, placed))
-      return undo(OfPage(i, count, design) + "the printable area does not fit on " + std::string(request.paper->name) +
-                  " paper");
+      return undo(notOnPaper(i, design));
     if (format == "pdf") {
       if (!pdf.Add(mf, placed)) return undo(OfPage(i, count, design) + "the page could not be made");
       continue;
