@@ -15,8 +15,9 @@ constexpr const char* kPrinterModuleFile = "tesselor_printer.so";
 
 class TPrinterModuleService : public TPrinterService {
  public:
-  // dir: where the module lies (the program's own directory).
-  explicit TPrinterModuleService(std::string dir) : dir_(std::move(dir)) {}
+  // programDir: the program's own folder; the module lies there (a build)
+  // or in the installed module folder relative to it.
+  explicit TPrinterModuleService(std::string programDir) : dir_(std::move(programDir)) {}
   bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) override;
   // Why the module could not serve, once it was tried; "" when it could.
   const std::string& Problem() const { return problem_; }

@@ -452,7 +452,8 @@ TEST_F(RenderCli, MissingPrintModuleFallsBackToNoPrinter) {
                           "/bin/tesselor-render' --kind 0 --out '" + dir_ + "/n.json' 2>'" + dir_ + "/err'";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const std::string err = Slurp(dir_ + "/err");
-  EXPECT_NE(err.find("cannot load the print service module"), std::string::npos) << err;
+  EXPECT_NE(err.find("cannot find the print service module tesselor_printer.so in " + dir_ + "/bin"), std::string::npos)
+      << err;
   EXPECT_NE(err.find("the sheet for no printer is used"), std::string::npos) << err;
   // 19.93 x 28.7 cm, plus 1 mm.
   EXPECT_NE(Slurp(dir_ + "/n.json").find("\"frameWidth\":20030,\"frameHeight\":28800"), std::string::npos);
