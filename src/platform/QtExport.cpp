@@ -98,21 +98,26 @@ TPdfPages::~TPdfPages() {
 
 bool TPdfPages::Add(const TMetafile& mf, const TPaperPage& page) {
   TImpl& d = *d_;
-  if (d.failed || !HasFrame(mf) || page.width <= 0 || page.height <= 0) return !(d.failed = true);
+  // A failed page fails the document.
+  const auto fail = [&d] {
+    d.failed = true;
+    return false;
+  };
+  if (d.failed || !HasFrame(mf) || page.width <= 0 || page.height <= 0) return fail();
   const QSizeF sizePt(page.width * kPointsPerUnit, page.height * kPointsPerUnit);
   // Rounded up, so that nothing of the frame falls off Qt's page.
   const QPageSize size(QSizeF(std::ceil(sizePt.width()), std::ceil(sizePt.height())), QPageSize::Point, QString(),
                        QPageSize::ExactMatch);
   if (!d.writer) {
-    if (!d.buffer.open(QIODevice::WriteOnly)) return !(d.failed = true);
+    if (!d.buffer.open(QIODevice::WriteOnly)) return fail();
     d.writer = std::make_unique<QPdfWriter>(&d.buffer);
     d.writer->setCreator(QStringLiteral("Tesselor " TESSELOR_VERSION));
     d.writer->setResolution(kVectorDpi);
     if (!d.writer->setPageSize(size) || !d.writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point) ||
         !d.painter.begin(d.writer.get()))
-      return !(d.failed = true);
+      return fail();
   } else if (!d.writer->setPageSize(size) || !d.writer->newPage()) {  // the size holds from the new page on
-    return !(d.failed = true);
+    return fail();
   }
   d.painter.save();
   d.painter.translate(page.left, page.top);  // device units are 0.01 mm
