@@ -2,11 +2,11 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 clang libclang-rt-dev
+          libbenchmark-dev fonts-liberation2 clang libclang-rt-dev zlib1g-dev
           xdg-utils)  # "FAQ" and the about box's links open through xdg-open
 # The tests also need outside readers of our files and a print service.
 if [ "${1:-}" = "test" ]; then
-  packages+=(poppler-utils libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
+  packages+=(poppler-utils imagemagick libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
   # The desktop's own checks of the installed entry, metainfo and manual pages.
   packages+=(desktop-file-utils appstream man-db)
   # A virtual screen with a real window manager, and the tools that look at its windows.

@@ -14,6 +14,7 @@
 #include "model/Settings.h"
 #include "output/Paper.h"
 #include "platform/QtExport.h"
+#include "platform/QtFiles.h"
 #include "platform/QtOutput.h"
 #include "platform/QtPrinter.h"
 #include "platform/Recording.h"

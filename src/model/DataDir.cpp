@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 std::string gOverride;
@@ -19,12 +20,6 @@ std::string WithSlash(std::string d) {
 void MakeDirs(const std::string& dir) {
   for (size_t i = 1; i <= dir.size(); ++i)
     if (i == dir.size() || dir[i] == '/') ::mkdir(dir.substr(0, i).c_str(), 0700);
-}
-
-void CloseKeepingErrno(int fd) {
-  const int e = errno;
-  ::close(fd);
-  errno = e;
 }
 
 // mkstemp's six letters.
@@ -110,36 +105,78 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
-bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
-  const auto fail = [&](const std::string& what, const std::string& tmp) {
-    if (err) *err = what + ": " + std::strerror(errno);
-    if (!tmp.empty()) ::unlink(tmp.c_str());
-    return false;
-  };
-  std::string tmp = path + kTempSuffix;
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return fail("cannot create a file in " + DirOf(path), "");
+TAtomicFile::TAtomicFile(std::string path) : path_(std::move(path)) {}
+
+TAtomicFile::~TAtomicFile() { Abandon(); }
+
+bool TAtomicFile::Fail(const std::string& what, std::string* err) {
+  if (err) *err = what + ": " + std::strerror(errno);
+  const int e = errno;
+  Abandon();
+  errno = e;
+  return false;
+}
+
+void TAtomicFile::Abandon() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!tmp_.empty()) ::unlink(tmp_.c_str());
+  fd_ = -1;
+  tmp_.clear();
+}
+
+bool TAtomicFile::Open(std::string* err) {
+  Abandon();
+  std::string tmp = path_ + kTempSuffix;
+  fd_ = ::mkstemp(tmp.data());
+  if (fd_ < 0) return Fail("cannot create a file in " + DirOf(path_), err);
+  tmp_ = tmp;
+  end_ = 0;
+  return true;
+}
+
+bool TAtomicFile::Write(const void* data, size_t size, std::string* err) {
+  if (!WriteAt(end_, data, size, err)) return false;
+  end_ += size;
+  return true;
+}
+
+bool TAtomicFile::WriteAt(uint64_t offset, const void* data, size_t size, std::string* err) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
   size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      CloseKeepingErrno(fd);
-      return fail("cannot write " + tmp, tmp);
+      return Fail("cannot write " + tmp_, err);
     }
     done += static_cast<size_t>(n);
   }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
-    CloseKeepingErrno(fd);
-    return fail("cannot sync " + tmp, tmp);
-  }
-  if (::close(fd) != 0) return fail("cannot close " + tmp, tmp);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path, tmp);
+  return true;
+}
+
+bool TAtomicFile::Restart(std::string* err) {
+  if (::ftruncate(fd_, 0) != 0) return Fail("cannot write " + tmp_, err);
+  end_ = 0;
+  return true;
+}
+
+bool TAtomicFile::Commit(std::string* err) {
+  if (::fchmod(fd_, 0644) != 0 || ::fsync(fd_) != 0) return Fail("cannot sync " + tmp_, err);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return Fail("cannot close " + tmp_, err);
+  if (::rename(tmp_.c_str(), path_.c_str()) != 0) return Fail("cannot replace " + path_, err);
+  tmp_.clear();
   // Make the rename itself durable.
-  const int dfd = ::open(DirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dfd = ::open(DirOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
   return true;
+}
+
+bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err) {
+  TAtomicFile file(path);
+  return file.Open(err) && file.Write(bytes.data(), bytes.size(), err) && file.Commit(err);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Where the two data files live, and how they are read and written.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,5 +23,28 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // On failure path is untouched, no temporary is left and err says which step
 // failed and the system's reason.
 bool AtomicWriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* err = nullptr);
+// The same for a file made in pieces, too large to hold in memory: Open, Write
+// (WriteAt fills in what is known only at the end), Commit. Any failure, or
+// the object's end without a Commit, removes the temporary.
+class TAtomicFile {
+ public:
+  explicit TAtomicFile(std::string path);
+  ~TAtomicFile();
+  TAtomicFile(const TAtomicFile&) = delete;
+  TAtomicFile& operator=(const TAtomicFile&) = delete;
+  bool Open(std::string* err);
+  bool Write(const void* data, size_t size, std::string* err);
+  bool WriteAt(uint64_t offset, const void* data, size_t size, std::string* err);
+  // Empties the temporary, to write it anew.
+  bool Restart(std::string* err);
+  bool Commit(std::string* err);
+  void Abandon();
+
+ private:
+  bool Fail(const std::string& what, std::string* err);
+  std::string path_, tmp_;
+  int fd_ = -1;
+  uint64_t end_ = 0;  // where Write goes on
+};
 // Whether name is one of the temporaries AtomicWriteFile makes for a file named base.
 bool IsAtomicTemporaryOf(const std::string& name, const std::string& base);

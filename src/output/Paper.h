@@ -25,3 +25,8 @@ struct TPaperPage {
 // orientation 1 turns the paper. The printable area is centred on the paper,
 // as printers' margins nearly are. False when the area does not fit the paper.
 bool PageOnPaper(const TPaperSize& paper, int orientation, int32_t frameW, int32_t frameH, TPaperPage& page);
+
+// The printable area assumed on a paper when no printer is asked: the paper
+// less kPaperMarginMM on every side, portrait, in mm. False for the printable area alone.
+constexpr double kPaperMarginMM = 5.0;
+bool PaperPrintableArea(const TPaperSize& paper, double& widthMM, double& heightMM);

@@ -6,10 +6,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "model/Codepage.h"
 #include "model/DataDir.h"
+#include "output/PngWriter.h"
 #include "platform/Emf.h"
 #include "platform/QtCanvas.h"
 #include "platform/Recording.h"
@@ -21,27 +26,31 @@ constexpr double kPointsPerUnit = 72.0 / 2540.0;
 
 bool HasFrame(const TMetafile& mf) { return mf.FrameWidth > 0 && mf.FrameHeight > 0; }
 
-// Qt sizes PDF pages in whole points. Rewrite the MediaBox to the exact frame
-// in place, keeping its top edge where Qt's drawing starts; padding with
-// spaces keeps every byte offset in the cross-reference table valid.
-bool SetExactMediaBox(QByteArray& pdf, double widthPt, double heightPt) {
+// Qt sizes PDF pages in whole points. Rewrite each page's MediaBox, in page
+// order, to its exact frame in place, keeping its top edge where Qt's drawing
+// starts; padding with spaces keeps every byte offset in the cross-reference table valid.
+bool SetExactMediaBoxes(QByteArray& pdf, const std::vector<QSizeF>& pagesPt) {
   const QByteArray key = "/MediaBox [";
-  const qsizetype from = pdf.indexOf(key);
-  if (from < 0 || pdf.indexOf(key, from + 1) >= 0) return false;
-  const qsizetype begin = from + key.size();
-  const qsizetype end = pdf.indexOf(']', begin);
-  if (end < 0) return false;
-  const QList<QByteArray> box = pdf.mid(begin, end - begin).simplified().split(' ');
-  if (box.size() != 4) return false;
-  bool ok = false;
-  const double top = box[3].toDouble(&ok);
-  if (!ok || top < heightPt) return false;
-  QByteArray exact = "0 " + QByteArray::number(top - heightPt, 'f', 3) + ' ' + QByteArray::number(widthPt, 'f', 3) +
-                     ' ' + QByteArray::number(top, 'f', 3);
-  if (exact.size() > end - begin) return false;
-  exact.append(end - begin - exact.size(), ' ');
-  pdf.replace(begin, exact.size(), exact);
-  return true;
+  qsizetype from = 0;
+  for (const QSizeF& sizePt : pagesPt) {
+    from = pdf.indexOf(key, from);
+    if (from < 0) return false;
+    const qsizetype begin = from + key.size();
+    const qsizetype end = pdf.indexOf(']', begin);
+    if (end < 0) return false;
+    const QList<QByteArray> box = pdf.mid(begin, end - begin).simplified().split(' ');
+    if (box.size() != 4) return false;
+    bool ok = false;
+    const double top = box[3].toDouble(&ok);
+    if (!ok || top < sizePt.height()) return false;
+    QByteArray exact = "0 " + QByteArray::number(top - sizePt.height(), 'f', 3) + ' ' +
+                       QByteArray::number(sizePt.width(), 'f', 3) + ' ' + QByteArray::number(top, 'f', 3);
+    if (exact.size() > end - begin) return false;
+    exact.append(end - begin - exact.size(), ' ');
+    pdf.replace(begin, exact.size(), exact);
+    from = end;
+  }
+  return pdf.indexOf(key, from) < 0;
 }
 
 // Made in memory, then written byte for byte to the path as given (no
@@ -72,28 +81,65 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
 
 QByteArray PdfBytes(const TMetafile& mf) { return PdfBytes(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}); }
 
-QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {
-  if (!HasFrame(mf) || page.width <= 0 || page.height <= 0) return {};
-  const double widthPt = page.width * kPointsPerUnit, heightPt = page.height * kPointsPerUnit;
+struct TPdfPages::TImpl {
   QByteArray bytes;
-  {
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) return {};
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Tesselor " TESSELOR_VERSION));
-    writer.setResolution(kVectorDpi);
-    // Rounded up, so that nothing of the frame falls off Qt's page.
-    const QPageSize size(QSizeF(std::ceil(widthPt), std::ceil(heightPt)), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
-    if (!writer.setPageSize(size) || !writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point)) return {};
-    QPainter painter;
-    if (!painter.begin(&writer)) return {};
-    painter.translate(page.left, page.top);  // device units are 0.01 mm
-    PaintMetafile(mf, painter, 1.0, 1.0);
-    if (!painter.end()) return {};
+  QBuffer buffer{&bytes};
+  std::unique_ptr<QPdfWriter> writer;
+  QPainter painter;
+  std::vector<QSizeF> sizesPt;
+  bool failed = false;
+};
+
+TPdfPages::TPdfPages() : d_(std::make_unique<TImpl>()) {}
+
+TPdfPages::~TPdfPages() {
+  if (d_->painter.isActive()) d_->painter.end();
+}
+
+bool TPdfPages::Add(const TMetafile& mf, const TPaperPage& page) {
+  TImpl& d = *d_;
+  // A failed page fails the document.
+  const auto fail = [&d] {
+    d.failed = true;
+    return false;
+  };
+  if (d.failed || !HasFrame(mf) || page.width <= 0 || page.height <= 0) return fail();
+  const QSizeF sizePt(page.width * kPointsPerUnit, page.height * kPointsPerUnit);
+  // Rounded up, so that nothing of the frame falls off Qt's page.
+  const QPageSize size(QSizeF(std::ceil(sizePt.width()), std::ceil(sizePt.height())), QPageSize::Point, QString(),
+                       QPageSize::ExactMatch);
+  if (!d.writer) {
+    if (!d.buffer.open(QIODevice::WriteOnly)) return fail();
+    d.writer = std::make_unique<QPdfWriter>(&d.buffer);
+    d.writer->setCreator(QStringLiteral("Tesselor " TESSELOR_VERSION));
+    d.writer->setResolution(kVectorDpi);
+    if (!d.writer->setPageSize(size) || !d.writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point) ||
+        !d.painter.begin(d.writer.get()))
+      return fail();
+  } else if (!d.writer->setPageSize(size) || !d.writer->newPage()) {  // the size holds from the new page on
+    return fail();
   }
-  if (!bytes.startsWith("%PDF") || !SetExactMediaBox(bytes, widthPt, heightPt)) return {};
+  d.painter.save();
+  d.painter.translate(page.left, page.top);  // device units are 0.01 mm
+  PaintMetafile(mf, d.painter, 1.0, 1.0);
+  d.painter.restore();
+  d.sizesPt.push_back(sizePt);
+  return true;
+}
+
+QByteArray TPdfPages::Finish() {
+  TImpl& d = *d_;
+  if (d.failed || !d.writer || !d.painter.end()) return {};
+  d.buffer.close();
+  QByteArray bytes = std::move(d.bytes);
+  if (!bytes.startsWith("%PDF") || !SetExactMediaBoxes(bytes, d.sizesPt)) return {};
   return bytes;
+}
+
+QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {
+  TPdfPages pdf;
+  if (!pdf.Add(mf, page)) return {};
+  return pdf.Finish();
 }
 
 bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err) {
@@ -144,12 +190,53 @@ QImage MetafileImage(const TMetafile& mf, double dpi) {
   return image;
 }
 
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err) {
-  const std::string large = ImageTooLarge(mf, dpi);
+std::string PngTooLarge(const TMetafile& mf, double dpi) {
+  if (!HasFrame(mf) || !(dpi > 0)) return "the page is empty";
+  const double k = dpi / 2540.0;
+  const double w = std::round(mf.FrameWidth * k), h = std::round(mf.FrameHeight * k);
+  if (w < 1 || h < 1) return "the image would have no pixels";
+  if (w > double(kMaxPngSide) || h > double(kMaxPngSide)) {
+    char b[200];
+    std::snprintf(b, sizeof b, "at %g dpi the image would be %.0f x %.0f pixels, more than 32-bit pixel rows hold (%lld a side)",
+                  dpi, w, h, static_cast<long long>(kMaxPngSide));
+    return b;
+  }
+  return "";
+}
+
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err, int bandRows) {
+  const std::string large = PngTooLarge(mf, dpi);
   if (!large.empty()) return Refuse(err, large);
-  const QImage image = MetafileImage(mf, dpi);
-  if (image.isNull()) return Refuse(err, "the image could not be made");
-  return WriteAtomically(path, err, [&](QIODevice& out) { return image.save(&out, "PNG"); });
+  const double k = dpi / 2540.0;
+  const int w = int(std::round(mf.FrameWidth * k)), h = int(std::round(mf.FrameHeight * k));
+  // Bands of about kPngBandBytes whatever the resolution: memory stays bounded.
+  const int rows = std::clamp(bandRows > 0 ? bandRows : int(kPngBandBytes / (int64_t(w) * 4)), 1, h);
+  QImage band(w, rows, QImage::Format_RGB32);
+  if (band.isNull()) return Refuse(err, "the image could not be made");
+  const uint32_t dotsPerMetre = uint32_t(std::lround(dpi / 0.0254));
+  TAtomicFile file(path);
+  if (!file.Open(err)) return false;
+  for (const TPngWriter::TColours colours : {TPngWriter::TColours::Palette, TPngWriter::TColours::Rgb}) {
+    if (colours == TPngWriter::TColours::Rgb && !file.Restart(err)) return false;
+    TPngWriter png(file, uint32_t(w), uint32_t(h), dotsPerMetre, colours);
+    if (!png.Start(err)) return false;
+    bool ok = true;
+    for (int top = 0; top < h && ok; top += rows) {
+      band.fill(Qt::white);
+      {
+        QPainter painter(&band);
+        painter.translate(0, -top);
+        PaintMetafile(mf, painter, k, k);
+      }
+      const int n = std::min(rows, h - top);
+      ok = png.AddRows(reinterpret_cast<const uint32_t*>(band.constBits()), size_t(band.bytesPerLine() / 4),
+                       uint32_t(n), err);
+    }
+    if (!ok && png.PaletteFull()) continue;  // too many colours: the same rows as RGB
+    if (!ok || !png.Finish(err)) return false;
+    return file.Commit(err);
+  }
+  return Refuse(err, "the image could not be encoded");
 }
 
 bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path, std::string* err) {

@@ -1,8 +1,9 @@
 #pragma once
 // Replays a metafile onto Qt paint devices and into PDF, SVG and PNG files.
 // File writers return false on any failure and then leave no file behind.
-#include <string>
 #include <QByteArray>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "output/Paper.h"
@@ -20,12 +21,30 @@ QByteArray PdfBytes(const TMetafile& mf);
 bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // A whole-page metafile on its paper: the page is the paper, the frame at its place.
 QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page);
+// A PDF of many pages, each of its own size, each page painted as it is added.
+class TPdfPages {
+ public:
+  TPdfPages();
+  ~TPdfPages();
+  // False (and so on for the rest) when the page could not be made.
+  bool Add(const TMetafile& mf, const TPaperPage& page);
+  // The document; empty when any page failed.
+  QByteArray Finish();
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> d_;
+};
 bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path, std::string* err = nullptr);
 // Size in mm, viewBox in 0.01 mm.
 bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
-// White background; the frame at dpi.
-bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err = nullptr);
-// The most memory an image of a page may take.
+// White background; the frame at dpi, painted in bands of bandRows rows
+// (0: about kPngBandBytes each) and encoded as they come.
+bool WritePng(const TMetafile& mf, const std::string& path, int dpi, std::string* err = nullptr, int bandRows = 0);
+constexpr int64_t kPngBandBytes = 24LL << 20;
+// Why the frame at dpi cannot be a PNG file (empty, or sides beyond kMaxPngSide); "" when it can.
+std::string PngTooLarge(const TMetafile& mf, double dpi);
+// The most memory an image of a page held whole (the clipboard's) may take.
 constexpr long long kMaxImageBytes = 1LL << 30;
 // Why the frame at dpi cannot be made into an image (empty, or over kMaxImageBytes); "" when it can.
 std::string ImageTooLarge(const TMetafile& mf, double dpi);

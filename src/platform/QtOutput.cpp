@@ -14,7 +14,6 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
-#include "output/Paper.h"
 #include "output/TestPage.h"
 #include "platform/Emf.h"
 #include "platform/QtCanvas.h"
@@ -130,30 +129,6 @@ bool CopyDesignToClipboard(TPap& design, bool wholePage) {
   QGuiApplication::clipboard()->setMimeData(DesignMimeData(design, wholePage, &stopped));
   return !stopped;
 }
-
-bool SaveDesignFile(const TPap& design, const std::string& path, const TFileRequest& request, std::string* err) {
-  const bool onPaper = request.paper && !IsPrintableAreaOnly(*request.paper);
-  if (onPaper && OutputFormat(path) != "pdf") return Fail(err, "a paper size is for PDF files");
-  const bool wholePage = request.wholePage || onPaper;
-  TQtTextMeasurer measurer;
-  TMetafile mf;
-  if (OutputFormat(path) == "png") {
-    // Refused before any drawing: the image alone would exhaust memory.
-    const TSize frame = MetafileFrame(design, wholePage);
-    mf.FrameWidth = frame.cx;
-    mf.FrameHeight = frame.cy;
-    if (const std::string large = ImageTooLarge(mf, request.dpi); !large.empty()) return Fail(err, large);
-  }
-  if (!RenderMetafile(mf, measurer, design, wholePage, static_cast<TDrawMode>(request.mode)))
-    return Fail(err, "the design's drawing area lies outside any sheet: nothing was drawn");
-  // A page cut short is no success: nothing is written.
-  if (mf.Stopped) return Fail(err, PageTooLargeMessage);
-  TPaperPage page;
-  if (onPaper && !PageOnPaper(*request.paper, design.Orientation, mf.FrameWidth, mf.FrameHeight, page))
-    return Fail(err, "the printable area does not fit on " + std::string(request.paper->name) + " paper");
-  return WriteOutputFile(mf, path, onPaper ? &page : nullptr, request.dpi, measurer, err);
-}
-
 
 bool ResolutionWarningNeeded(bool firstShow, bool printerPresent, int dpiX, int dpiY, bool printerChanged) {
   const bool low = dpiX < 600 || dpiY < 600;

@@ -10,7 +10,6 @@ class TPap;
 struct TLineSet;
 
 class TQtPrinterService;
-struct TPaperSize;
 
 // The system printer when there is one, else nullptr.
 TQtPrinterService* UsablePrinter();
@@ -27,17 +26,6 @@ bool PrintDesignOn(QPrinter& printer, TPap& design, int copies, std::string* err
 QMimeData* DesignMimeData(TPap& design, bool wholePage, bool* stopped = nullptr);
 // False when what went to the clipboard was cut at the primitive limit.
 bool CopyDesignToClipboard(TPap& design, bool wholePage);
-
-// A page file of the design, rendered as for the clipboard and written by the
-// name's extension (.pdf, .svg, .png, .emf, .json). A paper other than the
-// printable area makes the PDF's page that paper with the whole page at its place.
-struct TFileRequest {
-  bool wholePage = true;
-  int mode = 2;  // TDrawMode; output
-  const TPaperSize* paper = nullptr;
-  int dpi = 300;
-};
-bool SaveDesignFile(const TPap& design, const std::string& path, const TFileRequest& request, std::string* err);
 
 // Whether the warning is due. firstShow: the main window's first showing,
 // which honours Settings.ShowResolutionWarning; otherwise after the printer

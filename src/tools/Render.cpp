@@ -1,5 +1,5 @@
-// tesselor-render: renders a design into a file through the same path as the
-// clipboard copy.
+// tesselor-render: renders designs into a file through the same path as the
+// desktop program's Save as.
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,19 +22,27 @@
 #include "output/PageFrame.h"
 #include "output/Paper.h"
 #include "papers/Catalog.h"
+#include "platform/PrinterModule.h"
 #include "platform/QtExport.h"
-#include "platform/QtOutput.h"
+#include "platform/QtFiles.h"
 #include "platform/QtPrinter.h"
 
 namespace {
 const char* const kUsage =
-    "usage: tesselor-render [--kind N | --saved NAME] [--orientation portrait|landscape]\n"
-    "                       [--diagram | --whole-page] [--mode output|zoom|preview]\n"
-    "                       [--printable WxH] [--paper A4|A3|A5|Letter|Legal|printable]\n"
-    "                       [--home DIR] [--dpi N] --out FILE\n"
-    "       FILE ends in .pdf, .svg, .png, .emf or .json; --paper: the PDF page is that paper,\n"
-    "       with the whole page where the printer would put it\n"
+    "usage: tesselor-render [--kind N[,N...]]... [--saved NAME]... [--all-saved] [--copies N]\n"
+    "                       [--orientation portrait|landscape] [--diagram | --whole-page]\n"
+    "                       [--mode output|zoom|preview] [--printable WxH]\n"
+    "                       [--paper A4|A3|A5|Letter|Legal|printable] [--home DIR] [--dpi N] --out FILE\n"
+    "       FILE ends in .pdf, .svg, .png, .emf or .json. The pages are the designs in the order\n"
+    "       given (kind 0 when none is), each --copies times. A PDF holds every page; the other\n"
+    "       formats write a file a page, numbered from 1 after a '-' with leading zeros to the\n"
+    "       width of the page count: --out page.png, 12 pages: page-01.png ... page-12.png.\n"
+    "       --paper: the PDF page is that paper, with the whole page where the printer would put\n"
+    "       it; without --printable the printable area is the paper less 5 mm on each side.\n"
+    "       The printer is asked for its printable area only when neither option is given.\n"
     "       tesselor-render --list-kinds | --list-saved [--home DIR] | --help | --version\n";
+// Beyond this a run is a mistake rather than a document.
+constexpr long kMostPages = 10000;
 
 struct TFail {
   int status;
@@ -69,13 +79,32 @@ void LoadSaved() {
   std::fprintf(stderr, "tesselor-render: saved designs left out for values out of range: %s\n", names.c_str());
 }
 
+// One page source as given: a kind, a saved design's name, or every saved design.
+struct TAsked {
+  int kind = -1;
+  std::string saved;
+  bool allSaved = false;
+};
+
+std::vector<int> ParseKinds(const std::string& opt, const std::string& v) {
+  std::vector<int> kinds;
+  size_t from = 0;
+  for (;;) {
+    const size_t comma = v.find(',', from);
+    kinds.push_back(static_cast<int>(ParseNumber(opt, v.substr(from, comma - from), 0, kKindCount - 1)));
+    if (comma == std::string::npos) return kinds;
+    from = comma + 1;
+  }
+}
+
 int Run(int argc, char** argv) {
-  std::optional<int> kind;
-  std::optional<std::string> saved, out, home;
+  std::vector<TAsked> asked;
+  std::optional<std::string> out, home;
   std::optional<int> orientation;
   bool wholePage = true, listKinds = false, listSaved = false;
   TDrawMode mode = dmOutput;
   int dpi = 300;
+  long copies = 1;
   std::optional<std::pair<double, double>> printable;
   const TPaperSize* paper = nullptr;
   bool diagramAsked = false;
@@ -93,9 +122,13 @@ int Run(int argc, char** argv) {
       std::printf("tesselor-render %s\n", TESSELOR_VERSION);
       return 0;
     } else if (a == "--kind") {
-      kind = static_cast<int>(ParseNumber(a, value(), 0, kKindCount - 1));
+      for (const int k : ParseKinds(a, value())) asked.push_back({k, "", false});
     } else if (a == "--saved") {
-      saved = value();
+      asked.push_back({-1, value(), false});
+    } else if (a == "--all-saved") {
+      asked.push_back({-1, "", true});
+    } else if (a == "--copies") {
+      copies = ParseNumber(a, value(), 1, kMostPages);
     } else if (a == "--orientation") {
       const std::string v = value();
       if (v == "portrait") orientation = 0;
@@ -126,7 +159,8 @@ int Run(int argc, char** argv) {
     } else if (a == "--home") {
       home = value();
     } else if (a == "--dpi") {
-      dpi = static_cast<int>(ParseNumber(a, value(), 10, 2400));
+      // How many pixels a page may have is checked against each page's size.
+      dpi = static_cast<int>(ParseNumber(a, value(), 10, std::numeric_limits<int32_t>::max()));
     } else if (a == "--out") {
       out = value();
     } else if (a == "--list-kinds") {
@@ -137,7 +171,6 @@ int Run(int argc, char** argv) {
       Usage("unknown option '" + a + "'");
     }
   }
-  if (kind && saved) Usage("--kind and --saved exclude each other");
 
   if (listKinds) {
     for (int k = 0; k < kKindCount; ++k) {
@@ -175,16 +208,21 @@ int Run(int argc, char** argv) {
   if (paper && ext != "pdf") Usage("--paper is for PDF files");
   if (onPaper && diagramAsked) Usage("--paper " + std::string(paper->name) + " places the whole page: drop --diagram");
 
+  // The print service only when nothing else says what the sheet is.
+  double paperW = 0, paperH = 0;
+  if (!printable && onPaper && PaperPrintableArea(*paper, paperW, paperH)) printable = {paperW, paperH};
   std::optional<TFixedPrinterService> fixed;
-  std::optional<TQtPrinterService> system;
+  std::optional<TPrinterModuleService> system;
   if (printable) {
     fixed.emplace(printable->first, printable->second);
     SetPrinterService(&*fixed);
-  } else {
-    system.emplace();
+  } else if (!paper) {
+    system.emplace(QCoreApplication::applicationDirPath().toStdString());
     SetPrinterService(&*system);
   }
   TakePrintableSize(0);
+  if (system && !system->Problem().empty())
+    std::fprintf(stderr, "tesselor-render: %s; the sheet for no printer is used\n", system->Problem().c_str());
   // Below this the default placement of a design would turn its area inside out.
   const Extended margins = 2 * UnitMargin.Value();
   if (printable && (PrintableWidth <= margins || PrintableHeight <= margins)) {
@@ -193,28 +231,50 @@ int Run(int argc, char** argv) {
           " mm cannot hold the margins of a drawing; each side must be more than " + std::to_string(least) + " mm");
   }
 
-  std::unique_ptr<TPap> owned;
-  TPap* design = nullptr;
-  if (saved) {
-    LoadSaved();
-    for (size_t i = 0; i < SavedDesigns.Count() && !design; ++i)
-      if (AsciiLower(SavedDesigns.SavedDesign(i)->DesignName) == AsciiLower(*saved)) design = SavedDesigns.SavedDesign(i);
-    if (!design) Fail(1, "no saved design is named '" + *saved + "'");
-  } else {
-    const int k = kind.value_or(0);
-    if (!KindBuilt(k)) Fail(1, "kind " + std::to_string(k) + " (" + KindClasses[k].ClassName + ") is not built yet");
-    owned = CreateDesign(k);
-    design = owned.get();
+  // The designs of the pages, in the order asked.
+  std::vector<std::unique_ptr<TPap>> owned;
+  std::vector<TPap*> designs;
+  bool savedLoaded = false;
+  const auto loadSaved = [&] {
+    if (!savedLoaded) LoadSaved();
+    savedLoaded = true;
+  };
+  if (asked.empty()) asked.push_back({0, "", false});
+  for (const TAsked& a : asked) {
+    if (a.allSaved) {
+      loadSaved();
+      if (SavedDesigns.Count() == 0) Fail(1, "--all-saved: there is no saved design");
+      for (size_t i = 0; i < SavedDesigns.Count(); ++i) designs.push_back(SavedDesigns.SavedDesign(i));
+    } else if (!a.saved.empty()) {
+      loadSaved();
+      TPap* design = nullptr;
+      for (size_t i = 0; i < SavedDesigns.Count() && !design; ++i)
+        if (AsciiLower(SavedDesigns.SavedDesign(i)->DesignName) == AsciiLower(a.saved)) design = SavedDesigns.SavedDesign(i);
+      if (!design) Fail(1, "no saved design is named '" + a.saved + "'");
+      designs.push_back(design);
+    } else {
+      if (!KindBuilt(a.kind))
+        Fail(1, "kind " + std::to_string(a.kind) + " (" + KindClasses[a.kind].ClassName + ") is not built yet");
+      owned.push_back(CreateDesign(a.kind));
+      designs.push_back(owned.back().get());
+    }
   }
+  if (static_cast<long>(designs.size()) * copies > kMostPages)
+    Usage(std::to_string(designs.size()) + " designs, " + std::to_string(copies) + " copies each: more than " +
+          std::to_string(kMostPages) + " pages");
+  const size_t count = designs.size() * static_cast<size_t>(copies);
 
   // The main window's orientation change: the sheet for it, then the area fitted to it.
-  const int target = orientation.value_or(design->Orientation);
-  design->Orientation = static_cast<uint8_t>(target);
-  TakeNewSheet(*design, target, orientation ? TSheetFit::Fit : TSheetFit::Keep);
-
+  const TPageSource page = [&](size_t i) -> const TPap& {
+    TPap& design = *designs[i / static_cast<size_t>(copies)];
+    const int target = orientation.value_or(design.Orientation);
+    design.Orientation = static_cast<uint8_t>(target);
+    TakeNewSheet(design, target, orientation ? TSheetFit::Fit : TSheetFit::Keep);
+    return design;
+  };
   std::string err;
-  const bool ok = SaveDesignFile(*design, *out, {wholePage, mode, paper, dpi}, &err);
-  if (!ok) Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
+  if (!SaveDesignFiles(count, page, *out, {wholePage, mode, paper, dpi}, &err))
+    Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
   return 0;
 }
 }  // namespace
@@ -222,14 +282,22 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Our own messages are the only ones a user of the tool should see.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  // A command-line tool needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No window system, whatever the desktop's settings say: the offscreen
+  // platform, with no theme plugin of a desktop.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   int qargc = 1;
-  QGuiApplication app(qargc, argv);
+  int status = 0;
+  auto* app = new QGuiApplication(qargc, argv);
   try {
-    return Run(argc, argv);
+    status = Run(argc, argv);
   } catch (const TFail& f) {
     std::fprintf(stderr, "tesselor-render: %s\n", f.message.c_str());
-    return f.status;
+    status = f.status;
   }
+  // Every file is written and synced by now. Qt's teardown would load and
+  // parse the font configuration only to release it: the process just ends.
+  (void)app;
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

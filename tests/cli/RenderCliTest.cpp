@@ -228,6 +228,13 @@ TEST_F(RenderCli, BadInput) {
       {"--kind 0 --paper A4 --out " + dir_ + "/x.png", 2, "--paper is for PDF files"},
       {"--kind 0 --paper A4 --diagram --out " + out, 2, "drop --diagram"},
       {"--kind 0 --paper A5 --printable 199.3x287 --out " + out, 1, "does not fit on A5 paper"},
+      {"--kind 0,x --out " + out, 2, "--kind: 'x' is not a whole number"},
+      {"--kind 0, --out " + out, 2, "--kind: '' is not a whole number"},
+      {"--kind 3,44 --out " + out, 2, "--kind: 44 is out of range"},
+      {"--copies 0 --out " + out, 2, "--copies: 0 is out of range"},
+      {"--all-saved --out " + out, 1, "--all-saved: there is no saved design"},
+      {"--kind 0,1,2,3,4,5,6,7,8,9 --copies 1001 --out " + out, 2, "more than 10000 pages"},
+      {"--dpi 99999999999 --out " + dir_ + "/x.png", 2, "--dpi: 99999999999 is out of range"},
   };
   if (const int unbuilt = FirstUnbuiltKind(); unbuilt >= 0)
     cases.push_back({"--kind " + std::to_string(unbuilt) + " --out " + out, 1,
@@ -304,9 +311,11 @@ TEST_F(RenderCli, SheetsAndImagesTooSmallOrLargeAreRefusedFirst) {
   EXPECT_EQ(Run("--kind 0 --printable 22x300 --dpi 30 --out " + dir_ + "/narrow.png").status, 0);
 
   const auto start = std::chrono::steady_clock::now();
-  const TRun big = Run("--kind 0 --printable 599x599 --dpi 2400 --out " + out);
+  // 599 mm at 23 million dpi: 542 million pixels a side, past 32-bit pixel rows.
+  const TRun big = Run("--kind 0 --printable 599x599 --dpi 23000000 --out " + out);
   EXPECT_EQ(big.status, 1);
-  EXPECT_NE(big.err.find("more than the 1024 MB allowed"), std::string::npos) << big.err;
+  EXPECT_NE(big.err.find("x 542"), std::string::npos) << big.err;
+  EXPECT_NE(big.err.find("more than 32-bit pixel rows hold"), std::string::npos) << big.err;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << "refused before drawing";
   EXPECT_FALSE(Exists(out));
 }
@@ -336,4 +345,132 @@ TEST_F(RenderCli, SavedDesignWithAnAbsurdValueIsLeftOut) {
   EXPECT_EQ(Run("--saved Second --printable 200x287 --out " + dir_ + "/b.json").status, 1);
   // A reading command leaves the file as it was.
   EXPECT_EQ(Slurp(home_ + "/PersoPap.qvx"), bytes);
+}
+
+namespace {
+// Each page's MediaBox size in points, in page order.
+std::vector<std::pair<double, double>> PageSizes(const std::string& pdf) {
+  std::vector<std::pair<double, double>> sizes;
+  const std::regex box(R"(/MediaBox \[([0-9.]+) ([0-9.]+) ([0-9.]+) ([0-9.]+) *\])");
+  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box); it != std::sregex_iterator(); ++it)
+    sizes.push_back({std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2])});
+  return sizes;
+}
+}  // namespace
+
+// One PDF, a page per design in the order given, each design its copies in a
+// row, each page the size the design has alone.
+TEST_F(RenderCli, ManyDesignsMakeOnePdf) {
+  SaveDesigns();
+  const std::string common = " --printable 200x287 --diagram --out ";
+  const TRun r = Run("--kind 0,4 --saved second --all-saved --copies 2" + common + dir_ + "/many.pdf");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::pair<double, double>> want;
+  for (const char* alone : {"--kind 0", "--kind 4", "--saved Second", "--saved 'Small Square'", "--saved Second"}) {
+    ASSERT_EQ(Run(alone + common + dir_ + "/one.pdf").status, 0) << alone;
+    const auto one = PageSizes(Slurp(dir_ + "/one.pdf"));
+    ASSERT_EQ(one.size(), 1u) << alone;
+    want.insert(want.end(), 2, one[0]);
+  }
+  // The saved designs' pages are smaller than the kinds' defaults, so the order shows.
+  ASSERT_NE(want[3], want[4]);
+  const auto got = PageSizes(Slurp(dir_ + "/many.pdf"));
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_NEAR(got[i].first, want[i].first, 0.002) << "page " << i + 1;
+    EXPECT_NEAR(got[i].second, want[i].second, 0.002) << "page " << i + 1;
+  }
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+    ASSERT_EQ(std::system(("pdfinfo '" + dir_ + "/many.pdf' >'" + dir_ + "/info'").c_str()), 0);
+    EXPECT_NE(Slurp(dir_ + "/info").find("Pages:           10\n"), std::string::npos) << Slurp(dir_ + "/info");
+  }
+}
+
+// The formats of one page a file: numbered names, each file the page alone.
+TEST_F(RenderCli, ManyPagesMakeNumberedFiles) {
+  const TRun r = Run("--kind 0,4 --copies 6 --printable 200x287 --out " + dir_ + "/p.svg");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(Run("--kind 0 --printable 200x287 --out " + dir_ + "/k0.svg").status, 0);
+  ASSERT_EQ(Run("--kind 4 --printable 200x287 --out " + dir_ + "/k4.svg").status, 0);
+  for (int i = 1; i <= 12; ++i) {
+    const std::string name = dir_ + (i < 10 ? "/p-0" : "/p-") + std::to_string(i) + ".svg";
+    EXPECT_EQ(Slurp(name), Slurp(dir_ + (i <= 6 ? "/k0.svg" : "/k4.svg"))) << name;
+  }
+  EXPECT_FALSE(Exists(dir_ + "/p.svg"));
+  EXPECT_FALSE(Exists(dir_ + "/p-13.svg"));
+
+  ASSERT_EQ(Run("--kind 0,12 --dpi 30 --printable 200x287 --out " + dir_ + "/q.png").status, 0);
+  EXPECT_EQ(Slurp(dir_ + "/q-1.png").substr(1, 3), "PNG");
+  EXPECT_EQ(Slurp(dir_ + "/q-2.png").substr(1, 3), "PNG");
+  EXPECT_NE(Slurp(dir_ + "/q-1.png"), Slurp(dir_ + "/q-2.png"));
+
+  // A page that cannot be written takes the pages before it away too.
+  ASSERT_EQ(::mkdir((dir_ + "/f-2.json").c_str(), 0700), 0);
+  const TRun f = Run("--kind 0,4,12 --printable 200x287 --out " + dir_ + "/f.json");
+  EXPECT_EQ(f.status, 1);
+  EXPECT_NE(f.err.find("page 2 ("), std::string::npos) << f.err;
+  EXPECT_NE(f.err.find("f-2.json"), std::string::npos) << f.err;
+  EXPECT_EQ(Count(f.err, "\n"), 1) << f.err;
+  EXPECT_FALSE(Exists(dir_ + "/f-1.json"));
+  EXPECT_FALSE(Exists(dir_ + "/f-3.json"));
+}
+
+// Print support is loaded only to ask the printer, and only when no option says what the sheet is.
+TEST_F(RenderCli, PrintServiceOnlyWhenNothingElseGivesTheSheet) {
+  const struct {
+    std::string args;
+    bool asks;
+  } cases[] = {{"--printable 200x287", false}, {"--paper A4", false}, {"--paper printable", false}, {"", true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::string trace = dir_ + "/ld" + std::to_string(n++);
+    // The loader's own account of every library it opened.
+    ASSERT_EQ(std::system(("LD_DEBUG=files LD_DEBUG_OUTPUT='" + trace + "' QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" +
+                           home_ + "' " TESSELOR_RENDER " --kind 0 " + c.args + " --out " + dir_ + "/s.pdf")
+                              .c_str()),
+              0);
+    ASSERT_EQ(std::system(("cat '" + trace + "'.* >'" + trace + "'").c_str()), 0);
+    const std::string log = Slurp(trace);
+    ASSERT_NE(log.find("libQt6Gui"), std::string::npos);
+    EXPECT_EQ(log.find("libQt6PrintSupport") != std::string::npos, c.asks);
+    EXPECT_EQ(log.find("libQt6Widgets") != std::string::npos, c.asks);
+  }
+  // On a paper with no printable area given, the page is the paper.
+  ASSERT_EQ(Run("--kind 0 --paper A4 --out " + dir_ + "/a4.pdf").status, 0);
+  const auto sizes = PageSizes(Slurp(dir_ + "/a4.pdf"));
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_NEAR(sizes[0].first, 210 / 25.4 * 72, 0.05);
+  EXPECT_NEAR(sizes[0].second, 297 / 25.4 * 72, 0.05);
+}
+
+// Without its print service module the renderer says so and uses the sheet for no printer.
+TEST_F(RenderCli, MissingPrintModuleFallsBackToNoPrinter) {
+  ASSERT_EQ(::mkdir((dir_ + "/bin").c_str(), 0700), 0);
+  ASSERT_EQ(std::system(("cp " TESSELOR_RENDER " '" + dir_ + "/bin/'").c_str()), 0);
+  const std::string cmd = "QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" + home_ + "' '" + dir_ +
+                          "/bin/tesselor-render' --kind 0 --out '" + dir_ + "/n.json' 2>'" + dir_ + "/err'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string err = Slurp(dir_ + "/err");
+  EXPECT_NE(err.find("cannot find the print service module tesselor_printer.so in " + dir_ + "/bin"), std::string::npos)
+      << err;
+  EXPECT_NE(err.find("the sheet for no printer is used"), std::string::npos) << err;
+  // 19.93 x 28.7 cm, plus 1 mm.
+  EXPECT_NE(Slurp(dir_ + "/n.json").find("\"frameWidth\":20030,\"frameHeight\":28800"), std::string::npos);
+}
+
+// A PNG of several bands, read by another program: its size, resolution and palette.
+TEST_F(RenderCli, BandedPngReadsBackElsewhere) {
+  if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs ImageMagick's identify";
+  const std::string png = dir_ + "/big.png";
+  const TRun r = Run("--kind 0 --printable 200x287 --dpi 600 --out " + png);
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(std::system(("identify -regard-warnings -units PixelsPerInch -format '%w %h %x %[type]' '" + png + "' >'" +
+                         dir_ + "/id' 2>&1").c_str()),
+            0)
+      << Slurp(dir_ + "/id");
+  // 200 x 287 mm at 600 dpi; graph paper in a handful of colours.
+  EXPECT_EQ(Slurp(dir_ + "/id").substr(0, 10), "4724 6780 ") << Slurp(dir_ + "/id");
+  EXPECT_NE(Slurp(dir_ + "/id").find("600"), std::string::npos) << Slurp(dir_ + "/id");
+  EXPECT_NE(Slurp(dir_ + "/id").find("Palette"), std::string::npos) << Slurp(dir_ + "/id");
 }

@@ -832,4 +832,88 @@ TEST_F(QtCanvasTest, PngHasTheFrameAtTheGivenResolution) {
   }
   EXPECT_FALSE(WritePng(mf, "/tmp/never-written.png", 0));
 }
+
+// How two images of one size differ, colour only. A pixel counts as an edge
+// flip when one of its four neighbours in want already has got's colour:
+// where a wide stroke's border falls on a pixel's centre, the rasteriser's
+// stepping from the band's first row may decide either way.
+struct TDiff {
+  int flips = 0, others = 0, ink = 0;
+};
+TDiff Compare(const QImage& got, const QImage& want) {
+  TDiff d;
+  for (int y = 0; y < want.height(); ++y)
+    for (int x = 0; x < want.width(); ++x) {
+      const QRgb g = Rgb(got, x, y), w = Rgb(want, x, y);
+      d.ink += w != kWhite;
+      if (g == w) continue;
+      bool flip = false;
+      for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+        flip = flip || (want.rect().contains(n) && Rgb(want, n.x(), n.y()) == g);
+      ++(flip ? d.flips : d.others);
+    }
+  return d;
+}
+
+// Painted band by band, the file holds the image painted whole: straight
+// lines across band edges, text, fills exactly, slanted lines but for a few
+// border pixels; a palette while the page has few colours, RGB past 256.
+TEST_F(QtCanvasTest, PngBandsMatchTheWholeImage) {
+  // The text away from the lines: its smoothed edges stay grey on white.
+  const TMetafile few = Page(6000, 4500, [](TCanvas& c) {
+    c.SetPen({0x00808080, 0});
+    for (int32_t y = 0; y <= 2000; y += 230) {
+      c.MoveTo(kLeft, kTop - y);
+      c.LineTo(kLeft + 6000, kTop - y);
+    }
+    c.SetPen({0x000000FF, 0});
+    c.MoveTo(kLeft + 4100, kTop - 100);
+    c.LineTo(kLeft + 4100, kTop - 2000);
+    c.SetBrush({0x0000FF00});
+    c.Ellipse(kLeft + 300, kTop - 2300, kLeft + 2300, kTop - 4300);
+    c.SetFont({"Liberation Sans", -400});
+    c.TextOut(kLeft + 2600, kTop - 3000, "Tesselor 1 mm");
+  });
+  const TMetafile slanted = Page(6000, 4500, [](TCanvas& c) {
+    c.SetPen({0x000000FF, 0});
+    c.MoveTo(kLeft + 100, kTop - 100);
+    c.LineTo(kLeft + 5900, kTop - 4400);
+    c.SetPen({0x000000FF, 35});
+    c.MoveTo(kLeft + 100, kTop - 4400);
+    c.LineTo(kLeft + 5900, kTop - 100);
+  });
+  const TMetafile many = Page(4000, 1000, [](TCanvas& c) {
+    for (int i = 0; i < 300; ++i) c.SetPixel(kLeft + 100 + 12 * i, kTop - 100 - (i % 50) * 15, TColour(0x010203 * i + 7));
+  });
+  const struct {
+    const char* name;
+    const TMetafile& mf;
+    int dpi, bandRows;
+    uint8_t colourType;  // 3 palette, 2 RGB
+    bool exact;
+  } cases[] = {{"few, rows one by one", few, 100, 1, 3, true}, {"few, odd bands", few, 254, 7, 3, true},
+               {"few, one band", few, 300, 0, 3, true},         {"slanted, odd bands", slanted, 254, 7, 3, false},
+               {"slanted, rows one by one", slanted, 100, 1, 3, false},
+               {"many, odd bands", many, 254, 13, 2, true},     {"many, one band", many, 254, 0, 2, true}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.png");
+    ASSERT_TRUE(WritePng(t.mf, path.toStdString(), t.dpi, nullptr, t.bandRows));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 26);
+    EXPECT_EQ(uint8_t(bytes[25]), t.colourType);
+    const QImage whole = MetafileImage(t.mf, t.dpi);
+    QImage read;
+    ASSERT_TRUE(read.loadFromData(bytes, "PNG"));
+    ASSERT_EQ(read.size(), whole.size());
+    const TDiff d = Compare(read, whole);
+    EXPECT_GT(d.ink, 250);
+    EXPECT_EQ(d.others, 0);
+    EXPECT_LE(d.flips, t.exact ? 0 : d.ink / 50) << d.flips << " of " << d.ink;
+    EXPECT_EQ(std::lround(read.dotsPerMeterX() * 0.0254), t.dpi);
+  }
+}
 }  // namespace

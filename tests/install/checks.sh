@@ -47,6 +47,7 @@ case "$what" in
     expected=(
       bin/tesselor
       bin/tesselor-render
+      libexec/tesselor/tesselor_printer.so
       share/tesselor/Faq.htm
       share/applications/tesselor.desktop
       share/icons/hicolor/scalable/apps/tesselor.svg
@@ -58,7 +59,7 @@ case "$what" in
     for f in "${expected[@]}"; do
       [ -f "$root/$f" ] || { echo "missing: $prefix/$f"; status=1; }
     done
-    # Nothing else: no test programs, no libraries, no headers.
+    # Nothing else: no test programs, no libraries but the renderer's print module, no headers.
     extra=$(cd "$root" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
     [ -z "$extra" ] || { echo "not expected: $extra"; status=1; }
     for b in tesselor tesselor-render; do
@@ -79,6 +80,9 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen "$root/bin/tesselor-render" --home "$tmp/home" --printable 190x277 --paper A4 \
       --out "$tmp/grid.pdf" && head -c 5 "$tmp/grid.pdf" | grep -q '%PDF-' ||
       { echo "installed tesselor-render does not write a PDF"; status=1; }
+    # With no sheet given it asks the printer through its module, found from bin/.
+    QT_QPA_PLATFORM=offscreen "$root/bin/tesselor-render" --home "$tmp/home" --out "$tmp/grid.json" 2>"$tmp/err" &&
+      [ ! -s "$tmp/err" ] || { echo "installed tesselor-render without its print module: $(cat "$tmp/err")"; status=1; }
     exit $status
     ;;
   *)

@@ -11,6 +11,7 @@
 #include "RunTool.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
+#include "platform/QtFiles.h"
 #include "platform/QtOutput.h"
 
 namespace {
