@@ -151,6 +151,8 @@ void TListEtiquettes::Delete(size_t i) { items_.erase(items_.begin() + static_ca
 
 void TListEtiquettes::ReadLabels(TReader& r) {
   const int32_t n = r.Int32();
+  // No writer stores a negative count: the fields after it would be read from the labels' bytes.
+  if (n < 0) throw EStreamError("negative label count");
   for (int32_t i = 0; i < n; ++i) {
     auto e = std::make_unique<TEtiquette>();
     e->ReadLabel(r);  // a damaged label fails the whole stream: its bytes cannot be resynchronised

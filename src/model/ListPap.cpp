@@ -62,6 +62,8 @@ bool TListPap::Parse(const std::vector<uint8_t>& bytes) {
       else
         leftOut.push_back(d->DesignName);
     }
+    // Bytes after the last design mean a changed count: writing the list back would lose them.
+    if (r.Left() != 0) return false;
     items_ = std::move(read);
     leftOut_ = std::move(leftOut);
     return true;

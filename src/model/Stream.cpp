@@ -67,9 +67,15 @@ const uint8_t* TReader::Need(size_t n) {
   return at;
 }
 
-uint8_t TReader::Byte() { return *Need(1); }
-int32_t TReader::Int32() { return GetInt32(Need(4)); }
-Extended TReader::Ext() { return DecodeExtended(Need(10)); }
+const uint8_t* TReader::Field(size_t n, TField f) {
+  if (Fields) Fields->emplace_back(pos_, f);
+  return Need(n);
+}
+
+uint8_t TReader::Byte() { return *Field(1, TField::Byte); }
+bool TReader::Bool() { return *Field(1, TField::Bool) != 0; }
+int32_t TReader::Int32() { return GetInt32(Field(4, TField::Int32)); }
+Extended TReader::Ext() { return DecodeExtended(Field(10, TField::Ext)); }
 void TReader::Skip(size_t n) { Need(n); }
 const uint8_t* TReader::Raw(size_t n) { return Need(n); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Extended.h"
@@ -37,10 +38,14 @@ class TReader {
   TReader(const uint8_t* data, size_t size) : p_(data), n_(size) {}
   explicit TReader(const std::vector<uint8_t>& v) : p_(v.data()), n_(v.size()) {}
 
+  // Where each number was read and as what, when set: lets a test damage one stored field at a time.
+  enum class TField : uint8_t { Byte, Bool, Int32, Ext };
+  std::vector<std::pair<size_t, TField>>* Fields = nullptr;
+
   size_t Pos() const { return pos_; }
   size_t Left() const { return n_ - pos_; }
   uint8_t Byte();
-  bool Bool() { return Byte() != 0; }
+  bool Bool();
   int32_t Int32();
   Extended Ext();
   void Skip(size_t n);
@@ -52,6 +57,7 @@ class TReader {
 
  private:
   const uint8_t* Need(size_t n);
+  const uint8_t* Field(size_t n, TField f);
   const uint8_t* p_;
   size_t n_;
   size_t pos_ = 0;

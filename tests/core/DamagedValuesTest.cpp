@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 
+#include "../common/DrawViews.h"
 #include "../common/Files.h"
 #include "Fixtures.h"
 #include "model/DataFiles.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
+#include "papers/calendars/PapCalendar.h"
+#include "papers/patterns/PapStripBoard.h"
 #include "papers/rectangular/PapCart.h"
 #include "papers/rectangular/PapGradu.h"
+#include "papers/shapes/PapDial.h"
+#include "papers/shapes/PapTarget.h"
 
 namespace {
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -53,6 +60,72 @@ std::vector<uint8_t> FileAround(const TPap& middle) {
   l.AddCopy(middle, "Middle");
   l.AddCopy(*CreateDesign(12), "After");
   return l.FileBytes();
+}
+
+// Where the changed design's stream starts in FileAround's bytes.
+size_t MiddleStart() {
+  TListPap l;
+  l.AddCopy(*CreateDesign(0), "Before");
+  return l.FileBytes().size() + 1;  // and the kind byte
+}
+
+struct TAbsurd {
+  std::string shown;
+  std::vector<uint8_t> bytes;
+};
+
+// Values no editor produces, in the stored form of a field read as f.
+std::vector<TAbsurd> AbsurdValues(TReader::TField f) {
+  std::vector<TAbsurd> out;
+  const auto add = [&out](std::string shown, auto write) {
+    TWriter w;
+    write(w);
+    out.push_back({std::move(shown), w.Bytes});
+  };
+  switch (f) {
+    case TReader::TField::Byte:
+      for (uint8_t v : {uint8_t{200}, uint8_t{255}}) add(std::to_string(v), [v](TWriter& w) { w.Byte(v); });
+      break;
+    case TReader::TField::Int32:
+      for (int32_t v : {std::numeric_limits<int32_t>::min(), -1946157106, 1946157106, std::numeric_limits<int32_t>::max()})
+        add(std::to_string(v), [v](TWriter& w) { w.Int32(v); });
+      break;
+    case TReader::TField::Ext:
+      for (Extended v : {kNaN, kInf, -kInf, 2.07e35L, -2.07e35L})
+        add((std::ostringstream() << static_cast<double>(v)).str(), [v](TWriter& w) { w.Ext(v); });
+      break;
+    case TReader::TField::Bool: break;  // any byte reads as yes or no
+  }
+  return out;
+}
+
+// A stored number by its place: among the base part's (a blank design holds nothing more) or the kind's own.
+std::string Which(size_t index, size_t pos) {
+  static const size_t base = [] {
+    auto d = CreateDesign(37);
+    AddLabel(*d, [](TEtiquette&) {});
+    TWriter w;
+    d->SaveToStream(w);
+    std::vector<std::pair<size_t, TReader::TField>> fields;
+    TReader r(w.Bytes);
+    r.Fields = &fields;
+    CreateDesignFromStream(37, r);
+    return fields.size();
+  }();
+  const std::string at = " at byte " + std::to_string(pos);
+  return index < base ? "base number " + std::to_string(index) + at
+                      : "own number " + std::to_string(index - base) + at;
+}
+
+// Stored numbers that may hold anything: colours, and the one score no ring shows.
+bool HoldsFreeValue(const TPap& d, int64_t v) {
+  std::vector<int64_t> free;
+  for (size_t i = 0; i < d.Labels.Count(); ++i) free.push_back(d.Labels[i].LabelColour);
+  if (const auto* c = dynamic_cast<const TPapCalendar*>(&d)) free.push_back(c->HighlightColor);
+  if (const auto* s = dynamic_cast<const TPapStripBoard*>(&d)) free.insert(free.end(), {s->StripColour, s->HoleColour});
+  if (const auto* g = dynamic_cast<const TPapDial*>(&d)) free.push_back(g->FontColour);
+  if (const auto* t = dynamic_cast<const TPapTarget*>(&d)) free.push_back(t->Scores[0]);
+  return std::find(free.begin(), free.end(), v) != free.end();
 }
 
 }  // namespace
@@ -103,6 +176,80 @@ TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
     EXPECT_EQ(l.SavedDesign(1)->DesignName, "After");
     EXPECT_EQ(l.LeftOut(), std::vector<std::string>{"Middle"});
   }
+}
+
+// Every number each kind reads, changed one at a time to a value no editor produces: the design
+// is left out and the rest kept, or the file is damaged where the stream cannot be followed; and
+// drawn anyway, every view stays within the page's primitive limit, quickly.
+TEST_F(DamagedValuesTest, EveryStoredNumberOfEveryKindIsChecked) {
+  TFixedTextMeasurer m;
+  const size_t at = MiddleStart();
+  double slowest = 0;
+  std::string slowestCase;
+  for (int k = 0; k < kKindCount; ++k) {
+    auto d = CreateDesign(k);
+    ASSERT_TRUE(d) << k;
+    AddLabel(*d, [](TEtiquette& e) { e.LabelX = e.LabelY = 5; });
+    const std::vector<uint8_t> file = FileAround(*d);
+    std::vector<std::pair<size_t, TReader::TField>> fields;
+    {
+      TReader r(file.data() + at, file.size() - at);
+      r.Fields = &fields;
+      CreateDesignFromStream(k, r);
+    }
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const auto [pos, type] = fields[i];
+      if (pos == 0) continue;  // the kind byte again: a disagreeing one fails the file
+      std::vector<TAbsurd> values = AbsurdValues(type);
+      if (type == TReader::TField::Int32) {
+        TWriter w;
+        w.Int32(0x00ABCDEF);
+        std::vector<uint8_t> b = file;
+        std::copy(w.Bytes.begin(), w.Bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at + pos));
+        try {
+          TReader r(b.data() + at, b.size() - at);
+          if (HoldsFreeValue(*CreateDesignFromStream(k, r), 0x00ABCDEF)) continue;
+        } catch (const EStreamError&) {
+        }
+      }
+      for (const TAbsurd& v : values) {
+        SCOPED_TRACE("kind " + std::to_string(k) + ", " + Which(i, pos) + " := " + v.shown);
+        std::vector<uint8_t> b = file;
+        std::copy(v.bytes.begin(), v.bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at + pos));
+        std::unique_ptr<TPap> back;
+        try {
+          TReader r(b.data() + at, b.size() - at);
+          back = CreateDesignFromStream(k, r);
+        } catch (const EStreamError&) {
+        }
+        TListPap l;
+        const bool read = l.Parse(b);
+        if (!back) {
+          EXPECT_FALSE(read) << "a stream that cannot be followed damages the file";
+          continue;
+        }
+        EXPECT_FALSE(back->ValuesInRange());
+        EXPECT_TRUE(read);
+        EXPECT_EQ(l.Count(), 2u);
+        if (l.Count() == 2u) {
+          EXPECT_EQ(l.SavedDesign(0)->DesignName, "Before");
+          EXPECT_EQ(l.SavedDesign(1)->DesignName, "After");
+          EXPECT_EQ(l.LeftOut(), std::vector<std::string>{"Middle"});
+        }
+
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_LE(DrawEveryView(*back, m), kMaxPagePrimitives);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (s > slowest) {
+          slowest = s;
+          slowestCase = "kind " + std::to_string(k) + ", " + Which(i, pos) + " := " + v.shown;
+        }
+      }
+    }
+  }
+  // Sanitizer builds run several times slower: the bound is for runaway loops, not for speed.
+  EXPECT_LT(slowest, 5.0) << slowestCase;
+  std::printf("slowest drawing of a damaged design: %.3f s (%s)\n", slowest, slowestCase.c_str());
 }
 
 // What the editors can produce at their limits is kept: leaving it out would lose the user's design.

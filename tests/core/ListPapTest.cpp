@@ -59,6 +59,12 @@ TEST_F(ListPapTest, DamagedFilesLoadNothing) {
   EXPECT_EQ(l.Count(), 1u) << "a refused file leaves the list alone";
   for (size_t n = 0; n < good.size(); ++n)
     EXPECT_FALSE(TListPap().Parse(std::vector<uint8_t>(good.begin(), good.begin() + n))) << n;
+  // Count 1 or -1 with two designs after it: writing back what was read would lose the second.
+  for (int32_t n : {1, -1}) {
+    b = good;
+    PutInt32(&b[19], n);
+    EXPECT_FALSE(TListPap().Parse(b)) << n;
+  }
   b = good;
   PutInt32(&b[19], INT32_MAX);
   EXPECT_FALSE(TListPap().Parse(b));

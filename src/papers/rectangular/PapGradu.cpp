@@ -66,17 +66,21 @@ std::string TPapGradu::AxisLabel(const TGraduAxis& a, Extended value) const { re
 
 void TPapGradu::CreateFromStream(TReader& r) {
   TPap::CreateFromStream(r);
-  XAxis.Density = std::clamp(r.Int32(), 0, 5);
+  XAxis.Density = r.Int32();
   const Extended xmin = r.Ext(), xmax = r.Ext();
-  YAxis.Density = std::clamp(r.Int32(), 0, 5);
+  YAxis.Density = r.Int32();
   const Extended ymin = r.Ext(), ymax = r.Ext();
   FontSize = r.Int32();
   XAxis.SubDivs = r.Int32();
   YAxis.SubDivs = r.Int32();
   XLabelEvery = r.Int32();
   YLabelEvery = r.Int32();
-  SetRange(XAxis, xmax, xmin);
-  SetRange(YAxis, ymax, ymin);
+  // The step takes the density within its range; the value read stays, so that a damaged one is seen.
+  for (TGraduAxis* a : {&XAxis, &YAxis}) {
+    const int32_t density = a->Density;
+    SetRange(*a, a == &XAxis ? xmax : ymax, a == &XAxis ? xmin : ymin);
+    a->Density = density;
+  }
 }
 
 bool TPapGradu::ValuesInRange() const {
