@@ -128,18 +128,20 @@ std::array<TPoint, 5> TEtiquette::DrawLabel(TCanvas& c, Extended sx, Extended sy
   // escapement, so the angle goes through unchanged on every target.
   // Clamped, so that a damaged angle cannot overflow the escapement.
   const int32_t angle = std::clamp(LabelAngle, -kMaxLabelAngle, kMaxLabelAngle);
-  c.SetFont({LabelFontName, -Nearest(LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * angle});
+  c.SetFont({LabelFontName, Nearest(-LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * angle});
   const TSize ext = c.TextExtent(LabelText);
   const Extended cx = ext.cx, cy = ext.cy;
   const Extended th = angle * std::numbers::pi_v<Extended> / 180;
   const Extended ct = std::cos(th), st = std::sin(th);
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
-  c.TextOut(x - OriginX, y + OriginY, LabelText);
+  // Sums in 64 bits, saturated: a label far off the sheet cannot overflow them.
+  c.TextOut(Saturated(int64_t{x} - OriginX), Saturated(int64_t{y} + OriginY), LabelText);
   const TPoint p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
   const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
-  const int32_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);
-  return {p0, TPoint{p0.x + u, p0.y - v}, TPoint{p0.x + u + s, p0.y - v + k}, TPoint{p0.x + s, p0.y + k}, p0};
+  const int64_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);
+  const auto at = [&p0](int64_t dx, int64_t dy) { return TPoint{Saturated(p0.x + dx), Saturated(p0.y + dy)}; };
+  return {p0, at(u, -v), at(u + s, k - v), at(s, k), p0};
 }
 
 TEtiquette& TListEtiquettes::Append(std::unique_ptr<TEtiquette> e) {

@@ -1,5 +1,6 @@
 #include "model/Extended.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -52,4 +53,9 @@ void SinCos(Extended a, Extended& s, Extended& c) {
     case 2: s = -sr, c = -cr; break;
     default: s = -cr, c = sr; break;
   }
+}
+
+int32_t Saturated(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -33,3 +33,6 @@ inline bool NearlyInRange(Extended v, Extended lo, Extended hi) {
   const Extended slack = 1e-9L * (hi < 0 ? -hi : hi);
   return InRange(v, lo - slack, hi + slack);
 }
+
+// v clamped to the int32 range: sums of drawing coordinates that cannot overflow.
+int32_t Saturated(int64_t v);

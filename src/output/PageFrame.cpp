@@ -50,7 +50,7 @@ void PrintPage(TCanvas& printer, const TPap& d) {
 
 TRect PreviewAreaRect(const TPap& d) {
   return {Nearest(d.AreaLeft / PreviewCmPerPixel), Nearest(d.AreaTop / PreviewCmPerPixel),
-          Nearest(d.AreaRight / PreviewCmPerPixel) - 1, Nearest(d.AreaBottom / PreviewCmPerPixel) - 1};
+          Nearest(d.AreaRight / PreviewCmPerPixel - 1), Nearest(d.AreaBottom / PreviewCmPerPixel - 1)};
 }
 
 TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {

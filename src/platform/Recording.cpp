@@ -3,13 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Extended.h"
+
 TSize TFixedTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
   // Count characters, not bytes.
   int32_t n = 0;
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;
-  const double em = f.height < 0 ? -f.height : f.height / 1.15;
-  return {static_cast<int32_t>(std::lround(n * em * 0.5)), static_cast<int32_t>(std::lround(em * 1.15))};
+  const Extended em = f.height < 0 ? -static_cast<Extended>(f.height) : f.height / 1.15L;
+  return {Nearest(n * em * 0.5L), Nearest(em * 1.15L)};
 }
 
 namespace {

@@ -1,6 +1,6 @@
-// Any bytes as PersoPap.qvx, then every design the reader kept drawn as whole
-// page, diagram, printer page and preview on the recording canvas: no drawing
-// may fault, overflow or grow past the page's primitive limit, whatever the file held.
+// Any bytes as PersoPap.qvx, then every design the file holds drawn as whole page,
+// diagram, printer page and preview on the recording canvas: no drawing may
+// fault, overflow or grow past the page's primitive limit, whatever the file held.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
+#include "model/Stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
@@ -18,10 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  TListPap list;
-  if (!list.Parse(std::vector<uint8_t>(data, data + size))) return 0;
+  if (!TListPap().Parse(std::vector<uint8_t>(data, data + size))) return 0;
+  // The designs the reader left out as well: no drawing may run away, whatever a design holds.
+  TReader r(data, size);
+  r.RawString();
+  const int32_t n = r.Int32();
   TFixedTextMeasurer measurer;
-  for (size_t i = 0; i < list.Count(); ++i)
-    if (DrawEveryView(*list.SavedDesign(i), measurer) > kMaxPagePrimitives) std::abort();  // the limit did not hold
+  for (int32_t i = 0; i < n; ++i) {
+    const uint8_t kind = r.Byte();
+    if (DrawEveryView(*CreateDesignFromStream(kind, r), measurer) > kMaxPagePrimitives) std::abort();  // the limit did not hold
+  }
   return 0;
 }

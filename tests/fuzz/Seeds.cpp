@@ -112,11 +112,18 @@ int main(int argc, char** argv) {
       ds.push_back(std::move(d));
     }
   ok &= Write(root / "PersoPap" / "every-kind.qvx", Designs(ds));
+  // And each alone, labelled: small inputs whose changes all land in one kind's fields.
+  for (size_t k = 0; k < ds.size(); ++k) {
+    AddLabel(*ds[k], "A", 2, 3, 30);
+    std::vector<std::unique_ptr<TPap>> one;
+    one.push_back(std::move(ds[k]));
+    ok &= Write(root / "PersoPap" / ("kind-" + std::to_string(k) + ".qvx"), Designs(one));  // 5 and 6 store kind 4
+  }
 
-  // The rectangular grid on every scale kind, with the extras its variants draw,
+  // The standard grid on every scale kind its editors offer, with the extras its variants draw,
   // so that the drawing fuzzer starts from every line routine.
   ds.clear();
-  for (uint8_t k = 0; k < kScaleKindCount; ++k)
+  for (uint8_t k = 0; k <= skRayleigh; ++k)
     for (int32_t index : {0, 1}) {
       auto d = CreateDesign(0);
       auto& c = static_cast<TPapCart&>(*d);
@@ -143,7 +150,7 @@ int main(int argc, char** argv) {
       ResetSettings();
       TListPap l;
       const bool read = ReadWholeFile(f.path().string(), b) &&
-                        (std::string(what) == "Config" ? ParseSettingsFile(b) : l.Parse(b));
+                        (std::string(what) == "Config" ? ParseSettingsFile(b) : l.Parse(b) && l.LeftOut().empty());
       if (!read) std::fprintf(stderr, "fuzz_seeds: %s does not read back\n", f.path().c_str());
       ok &= read;
     }

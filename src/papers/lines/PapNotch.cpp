@@ -69,20 +69,21 @@ TDrawResult TPapNotch::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet& ls
   const int32_t m = WholeCount(AreaHeight / R);
   const Extended ky = h / AreaHeight, kx = w / AreaWidth;
   const int32_t nhD = Nearest(nh * ky);
-  const int32_t y0 = h - (h - Nearest(m * R * ky)) / 2 + OriginY;
+  // Sums in 64 bits, saturated: no field can make them overflow.
+  const int64_t y0 = h - (int64_t{h} - Nearest(m * R * ky)) / 2 + OriginY;
   const int32_t n = WholeCount((AreaWidth + g) / cp);
   const int32_t rows = std::min<int32_t>(m, 1000000 / std::max<int32_t>(n, 1));
-  const int32_t x0 = (w - Nearest((n * cp - g) * kx)) / 2 - OriginX;
+  const int64_t x0 = (int64_t{w} - Nearest((n * cp - g) * kx)) / 2 - OriginX;
   const int32_t gD = Nearest(g * kx);
   // Column edges are the same on every row.
   std::vector<int32_t> xs(size_t(n) + 1);
-  xs[0] = x0;
-  for (int32_t col = 1; col <= n; ++col) xs[size_t(col)] = Nearest(col * cp * kx) + x0;
+  xs[0] = Saturated(x0);
+  for (int32_t col = 1; col <= n; ++col) xs[size_t(col)] = Saturated(Nearest(col * cp * kx) + x0);
   std::vector<TPoint> box(4);
   for (int32_t r = 0; r < rows; ++r) {
-    const int32_t yb = y0 - Nearest(r * R * ky), yt = yb - nhD;
+    const int32_t yb = Saturated(y0 - Nearest(r * R * ky)), yt = Saturated(int64_t{yb} - nhD);
     for (int32_t col = 1; col <= n; ++col) {
-      const int32_t xl = xs[size_t(col) - 1], xr = xs[size_t(col)] - gD;
+      const int32_t xl = xs[size_t(col) - 1], xr = Saturated(int64_t{xs[size_t(col)]} - gD);
       box[0] = {xl, yt}, box[1] = {xl, yb}, box[2] = {xr, yb}, box[3] = {xr, yt};
       c.Polyline(box);
     }

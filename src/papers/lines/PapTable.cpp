@@ -246,8 +246,9 @@ TDrawResult TPapTable::Draw(TCanvas& c, int32_t w, int32_t h, const TLineSet& ls
   const int32_t nc = Used(ColCount), nr = Used(RowCount);
   const int32_t xL = -OriginX, xR = xL + w, yT = OriginY, yB = OriginY + h;
   std::array<int32_t, kMaxLines + 1> colX{}, rowY{};
-  for (int32_t i = 0; i <= nc; ++i) colX[size_t(i)] = Nearest(w * ColPos[size_t(i)]) + xL;
-  for (int32_t i = 0; i <= nr; ++i) rowY[size_t(i)] = Nearest(h * RowPos[size_t(i)]) + yT;
+  // Summed before rounding: a damaged position saturates instead of overflowing.
+  for (int32_t i = 0; i <= nc; ++i) colX[size_t(i)] = Nearest(w * ColPos[size_t(i)] + xL);
+  for (int32_t i = 0; i <= nr; ++i) rowY[size_t(i)] = Nearest(h * RowPos[size_t(i)] + yT);
   if (mode == dmPreview) {
     c.SetBrush({kYellow, TBrushStyle::bsSolid});
     c.SetPen({kYellow, 0, TPenStyle::psSolid, TPenMode::pmCopy});

@@ -22,20 +22,8 @@ void TPapTriAxes::Create() {
 }
 
 bool TPapTriAxes::ValuesInRange() const {
-  if (!TPapCart::ValuesInRange()) return false;
-  switch (XScaleKind) {
-    case skMetric:
-      if (XDivIndex < 0 || XDivIndex > 3) return false;
-      break;
-    case skImperial:
-      if (XDivIndex < 0 || XDivIndex > 5) return false;
-      break;
-    case skNDivided:
-      if (XDivCount < 2 || XDivCount > 500) return false;
-      break;
-    default: return false;
-  }
-  return XMediumEvery >= 1 && XMediumEvery <= 1000 && XMajorEvery >= 1 && XMajorEvery <= 1000;
+  // Its axis editor offers the metric and imperial lists and N divided.
+  return TPapCart::ValuesInRange() && DivIndexInRange(XScaleKind, XDivIndex, skNDivided);
 }
 
 TSideSteps TPapTriAxes::Steps() const { return SideSteps(XScaleKind, XDivIndex, XDivCount, AreaWidth, 1, true); }

@@ -91,7 +91,10 @@ bool TPapCart::ValuesInRange() const {
     return kind <= skMercator && InRange(index, 0, 10) && InRange(count, kLeastDivCount, kMostDivCount) &&
            FormulaInRange(medium, major) && InRange(step, 0, kMaxDesignLength);
   };
-  return axis(XScaleKind, XDivIndex, XDivCount, XMediumEvery, XMajorEvery, XStep) &&
+  // The standard grid's axis editors list the scale kinds up to Rayleigh, each with its divisions.
+  const bool standard = Kind != 0 || (DivIndexInRange(XScaleKind, XDivIndex, skRayleigh) &&
+                                      DivIndexInRange(YScaleKind, YDivIndex, skRayleigh));
+  return standard && axis(XScaleKind, XDivIndex, XDivCount, XMediumEvery, XMajorEvery, XStep) &&
          axis(YScaleKind, YDivIndex, YDivCount, YMediumEvery, YMajorEvery, YStep) &&
          SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2);
 }
