@@ -82,7 +82,7 @@ void DrawSlantLines(TCanvas& c, int32_t xL, int32_t xR, int32_t yTop, int32_t yB
   if (angle > 89) {
     // Upright: anchored at the left edge.
     for (int32_t a = 0; a <= verticalCount && a < kMaxLines; ++a) {
-      const int32_t x = xL + Nearest(a * sx);
+      const int32_t x = Nearest(xL + a * sx);
       c.MoveTo(x, yTop);
       c.LineTo(x, yBottom);
     }
@@ -93,10 +93,11 @@ void DrawSlantLines(TCanvas& c, int32_t xL, int32_t xR, int32_t yTop, int32_t yB
   const Extended w = static_cast<Extended>(xR) - xL;
   // Line 0 is the bottom-right corner alone: nothing to draw.
   for (int32_t k = 1; k < kMaxLines; ++k) {
-    TPoint s{xR - Nearest(k * sx), yBottom};
-    if (s.x < xL) s = {xL, Nearest((k * sx - w) / ct) + yBottom};
-    TPoint e{xR, Nearest(k * sx / ct) + yBottom};
-    if (e.y > yTop) e = {xR - Nearest((k * sx / ct - yTop + yBottom) * ct), yTop};
+    // Summed before rounding, so that damaged gaps saturate instead of overflowing.
+    TPoint s{Nearest(xR - k * sx), yBottom};
+    if (s.x < xL) s = {xL, Nearest((k * sx - w) / ct + yBottom)};
+    TPoint e{xR, Nearest(k * sx / ct + yBottom)};
+    if (e.y > yTop) e = {Nearest(xR - (k * sx / ct - yTop + yBottom) * ct), yTop};
     if (!(s.y < yTop && e.x > xL)) break;
     c.MoveTo(s.x, s.y);
     c.LineTo(e.x, e.y);
@@ -111,8 +112,8 @@ TDrawResult TPapPairedLine::Draw(TCanvas& c, int32_t width, int32_t height, cons
   const int32_t n = groups > 0 ? static_cast<int32_t>(std::min<Extended>(groups, kMaxLines)) : 0;
   const Extended B = (G / 2 + d * n) * kv;
   const int32_t xL = -OriginX, xR = width - OriginX;
-  const int32_t yTop = Nearest((height - B) / 2) + OriginY;
-  const int32_t yBottom = Nearest(B) + yTop;
+  const int32_t yTop = Nearest((height - B) / 2 + OriginY);
+  const int32_t yBottom = Nearest(B + yTop);
   if (ShowSlant) {
     SelectPen(c, ls.Pen(1));
     const Extended sx = width * SlantGap / AreaWidth;
@@ -123,12 +124,12 @@ TDrawResult TPapPairedLine::Draw(TCanvas& c, int32_t width, int32_t height, cons
   SelectPen(c, ls.Pen(0));
   const int32_t pair = Nearest(kv * P);
   for (int32_t i = 1; i <= n; ++i) {
-    const int32_t y = Nearest(i * d * kv) + yTop;
+    const int32_t y = Nearest(i * d * kv + yTop);
     c.MoveTo(xL, y);
     c.LineTo(xR, y);
     if (P > 0) {
-      c.MoveTo(xL, y - pair);
-      c.LineTo(xR, y - pair);
+      c.MoveTo(xL, Saturated(int64_t{y} - pair));
+      c.LineTo(xR, Saturated(int64_t{y} - pair));
     }
   }
   return {};

@@ -125,7 +125,9 @@ void TPapGradu::Assign(const TPap& other) {
 }
 
 TDrawResult TPapGradu::Draw(TCanvas& c, int32_t width, int32_t height, const TLineSet& ls, TDrawMode mode) const {
-  const int32_t fontHeight = Nearest(static_cast<Extended>(height) * FontSize / AreaHeight / 1000);
+  // Within the editor's sizes: a damaged one cannot push the layout past the int32 range.
+  const int32_t fontSize = std::clamp(FontSize, 200, 1000);
+  const int32_t fontHeight = Nearest(static_cast<Extended>(height) * fontSize / AreaHeight / 1000);
   const bool black = mode == dmPreview || BlackGraduations;
   c.SetFont({"Arial", fontHeight, 0, black ? 0u : LineSet.MajorColour, 0});
   const int32_t gap = fontHeight / 5, half = gap / 2;
