@@ -151,7 +151,11 @@ int RunTesselor(QApplication& app) {
     told.lastKept = last.keptAs;
     if (const std::string message = DamagedDataMessage(told); !message.empty()) {
       const QString text = QString::fromStdString(message);
-      main.OnFirstShow = [text] { QMessageBox::warning(nullptr, kTitle, text); };
+      main.OnFirstShow = [text] {
+        // The splash stays on top until its timer, which starts after this box: it would hide the box.
+        if (HideSplashWindow) HideSplashWindow();
+        QMessageBox::warning(nullptr, kTitle, text);
+      };
     }
     // Start-up timing for the benchmark: quit once the main window has painted.
     if (std::getenv("TESSELOR_STARTUP_PROBE")) {
