@@ -19,6 +19,8 @@
 #include "model/Stream.h"
 #include "papers/calendars/PapCalendar.h"
 #include "papers/patterns/PapStripBoard.h"
+#include "papers/polar/PapDotCircle.h"
+#include "papers/polar/PapTriAxes.h"
 #include "papers/rectangular/PapCart.h"
 #include "papers/rectangular/PapGradu.h"
 #include "papers/shapes/PapDial.h"
@@ -164,6 +166,15 @@ TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
       {"logit decades 40", 27, [](TPap& d) { As<TPapCart>(d).XDivIndex = 40; }},
       {"binomial circle range 7", 33, [](TPap& d) { As<TPapCart>(d).XDivCount = 7; }},
       {"threshold NaN", 26, [](TPap& d) { As<TPapCart>(d).SubdivThreshold5 = kNaN; }},
+      {"standard grid on custom steps", 0, [](TPap& d) { As<TPapCart>(d).YScaleKind = skCustomStep; }},
+      {"standard grid, metric list entry 4", 0, [](TPap& d) { As<TPapCart>(d).XDivIndex = 4; }},
+      {"triangle grid N divided, index 6", 8, [](TPap& d) {
+         As<TPapCart>(d).XScaleKind = skNDivided;
+         As<TPapCart>(d).XDivIndex = 6;
+       }},
+      {"dot circle kept count 1", 3, [](TPap& d) { As<TPapDotCircle>(d).DivCount = 1; }},
+      {"dot circle thresholds out of order", 3, [](TPap& d) { As<TPapDotCircle>(d).SubdivThreshold2 = 2; }},
+      {"dial labels choice 4", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 4; }},
   };
   for (const TValueCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,6 +300,21 @@ TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
          As<TPapCart>(d).SubdivThreshold10 = 0.5L;
          As<TPapCart>(d).SubdivThreshold5 = 0.25L;
          As<TPapCart>(d).SubdivThreshold2 = 0.1L;
+       }},
+      {"standard grid N divided after the 8-cycle list", 0, [](TPap& d) {
+         As<TPapCart>(d).XScaleKind = skNDivided;
+         As<TPapCart>(d).XDivIndex = 7;
+       }},
+      {"dot circle N divided 100, then metric", 3, [](TPap& d) {
+         As<TPapDotCircle>(d).DivCount = 100;
+         As<TPapDotCircle>(d).ScaleKind = skMetric;
+         As<TPapDotCircle>(d).DivIndex = 3;
+       }},
+      {"dial labels every fifth and none", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial no labels", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 0; }},
+      {"graduated densest and sparsest", 12, [](TPap& d) {
+         TPapGradu::ChooseStep(As<TPapGradu>(d).XAxis, 0);
+         TPapGradu::ChooseStep(As<TPapGradu>(d).YAxis, 5);
        }},
       {"dotted minor pen, widest major", 0, [](TPap& d) {
          d.LineSet.MinorWidth = 0;
