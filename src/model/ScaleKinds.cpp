@@ -39,6 +39,9 @@ const TScaleKind& ScaleKind(uint8_t kind) { return kKinds[kind < kScaleKindCount
 
 const TDivisionChoice& DivisionChoice(uint8_t kind, int32_t divIndex) {
   const TScaleKind& k = ScaleKind(kind);
+  // Kinds without a list have no choice to give: an empty one, not a read through no list.
+  static constexpr TDivisionChoice kNoChoice{"", 0, 0, 0};
+  if (k.DivisionCount <= 0) return kNoChoice;
   return k.Divisions[std::clamp(divIndex, 0, k.DivisionCount - 1)];
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "Fixtures.h"
 #include "model/Pap.h"
+#include "model/ScaleKinds.h"
 #include "papers/rectangular/PapCart.h"
 #include "papers/rectangular/Scales.h"
 
@@ -71,6 +73,22 @@ TEST(ScaleFunctions, AgreeWithIndependentValues) {
   EXPECT_NEAR(static_cast<double>(WeibullTransform(0.998L)), 1.826902665601, 1e-12);
   EXPECT_NEAR(static_cast<double>(Logit(0.07L)), -2.586689344098, 1e-12);
   EXPECT_NEAR(static_cast<double>(Logit(0.97L)), 3.476098689835, 1e-12);
+}
+
+// Any kind and index, as a damaged design holds them: an entry of the kind's list, clamped, or none.
+TEST(ScaleFunctions, DivisionChoiceOfAnyKindAndIndex) {
+  for (int k = 0; k <= 255; ++k)
+    for (int32_t i : {std::numeric_limits<int32_t>::min(), -1, 0, 3, 99, std::numeric_limits<int32_t>::max()}) {
+      const auto kind = static_cast<uint8_t>(k);
+      const TScaleKind& sk = ScaleKind(kind);
+      const TDivisionChoice& c = DivisionChoice(kind, i);
+      if (sk.DivisionCount > 0) {
+        EXPECT_EQ(&c, &sk.Divisions[std::clamp(i, 0, sk.DivisionCount - 1)]) << k << " " << i;
+      } else {
+        EXPECT_EQ(c.Size, 0) << k;
+        EXPECT_STREQ(c.Caption, "") << k;
+      }
+    }
 }
 
 TEST(ScaleFunctions, ProbabilityPositionsHoldOnAThirtyCentimetreAxis) {
