@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <numbers>
 
 namespace {
@@ -13,6 +15,10 @@ namespace {
 // 2048 px the advances of common outline fonts are whole design units.
 constexpr int kReferencePixels = 2048;
 constexpr size_t kMaxCachedFonts = 64;
+// Lines held back for one painter call at most; keeps the path Qt builds small.
+constexpr qsizetype kMaxHeldLines = 4096;
+// Shapes of fewer points are not worth the pen and brush Qt restates for a move.
+constexpr size_t kLeastMovedPoints = 8;
 
 QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -25,12 +31,12 @@ double ParametricDegrees(double dx, double dy, double a, double b) {
 }
 
 // The arc of the ellipse in box from parametric angle start over sweep
-// (degrees, counter-clockwise on screen) in cubic pieces of at most a quarter
-// turn; whole rounds every point to whole device units.
+// (degrees, counter-clockwise on screen; clockwise when negative) in cubic
+// pieces of at most a quarter turn; whole rounds every point to whole device units.
 QPainterPath ArcPath(const QRectF& box, double start, double sweep, bool whole) {
   const QPointF c = box.center();
   const double a = box.width() / 2, b = box.height() / 2;
-  const int pieces = std::clamp(int(std::ceil(sweep / 90.0 - 1e-9)), 1, 4);
+  const int pieces = std::clamp(int(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)), 1, 4);
   const double step = sweep / pieces * std::numbers::pi / 180.0, h = 4.0 / 3.0 * std::tan(step / 4);
   auto At = [&](double t) { return QPointF(c.x() + a * std::cos(t), c.y() - b * std::sin(t)); };
   auto Tangent = [&](double t) { return QPointF(-a * std::sin(t), -b * std::cos(t)); };
@@ -93,6 +99,7 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
   // Whole-pixel snapping only means something when painter units are pixels.
   snap_ = raster_ && p_.worldTransform().type() <= QTransform::TxTranslate;
   wholeCurves_ = pdf_ && kx_ >= 0.5 && ky_ >= 0.5 && p_.worldTransform().type() <= QTransform::TxTranslate;
+  relative_ = pdf_ && p_.worldTransform().type() <= QTransform::TxTranslate;
   p_.setRenderHint(QPainter::Antialiasing, !raster_);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
   p_.setBackgroundMode(Qt::TransparentMode);
@@ -101,7 +108,10 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
   ApplyBrush();
 }
 
-TQtCanvas::~TQtCanvas() { p_.restore(); }
+TQtCanvas::~TQtCanvas() {
+  Flush();
+  p_.restore();
+}
 
 double TQtCanvas::DevPerLogicalX() const { return MapMode() == TMapMode::mmHiMetric ? kx_ : 1.0; }
 double TQtCanvas::DevPerLogicalY() const { return MapMode() == TMapMode::mmHiMetric ? ky_ : 1.0; }
@@ -129,6 +139,8 @@ QRectF TQtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const 
 }
 
 void TQtCanvas::StateChanged(TCanvasState what) {
+  // Held lines are drawn with the pen they were given under.
+  if (what == TCanvasState::MapMode || what == TCanvasState::Pen) Flush();
   switch (what) {
     case TCanvasState::MapMode: ApplyPen(); break;  // pen widths are logical units
     case TCanvasState::Pen: ApplyPen(); break;
@@ -180,6 +192,7 @@ void TQtCanvas::ApplyBrush() {
 }
 
 void TQtCanvas::UsePenMode(bool withRasterOp) {
+  Flush();
   if (dotPen_) {
     p_.setPen(qpen_);
     dotPen_ = false;
@@ -188,9 +201,82 @@ void TQtCanvas::UsePenMode(bool withRasterOp) {
   if (p_.compositionMode() != mode) p_.setCompositionMode(mode);
 }
 
-void TQtCanvas::Line(TPoint from, TPoint to) {
+void TQtCanvas::Flush() {
+  if (!lines_.isEmpty()) {
+    if (dotPen_) {
+      p_.setPen(qpen_);
+      dotPen_ = false;
+    }
+    if (p_.compositionMode() != rop_) p_.setCompositionMode(rop_);
+    p_.drawLines(lines_.constData(), int(lines_.size()));
+    lines_.clear();
+  }
+}
+
+namespace {
+// The shape's points relative to at, as one number.
+template <class Points>
+size_t ShapeKey(const Points& pts, QPointF at) {
+  size_t key = size_t(pts.size());
+  const auto mix = [&key](double v) { key = (key ^ std::hash<double>{}(v)) * 0x100000001B3ull; };
+  for (const QPointF& p : pts) mix(p.x() - at.x()), mix(p.y() - at.y());
+  return key;
+}
+
+std::vector<QPointF> Points(const QPainterPath& path) {
+  std::vector<QPointF> pts;
+  pts.reserve(size_t(path.elementCount()));
+  for (int i = 0; i < path.elementCount(); ++i) pts.push_back(path.elementAt(i));
+  return pts;
+}
+}  // namespace
+
+bool TQtCanvas::ShapeRepeats(size_t key) {
+  for (size_t k : recentShapes_)
+    if (k == key) return true;
+  recentShapes_[nextShape_++ % recentShapes_.size()] = key;
+  return false;
+}
+
+QPointF TQtCanvas::BeginShape(QPointF first, size_t count, const std::function<size_t(QPointF)>& key) {
   UsePenMode(true);
+  // A hairline is mapped point by point by Qt whatever the painter's place.
+  if (!relative_ || qpen_.style() == Qt::NoPen || !(qpen_.widthF() > 0)) return {};
+  if (count < kLeastMovedPoints) return {};
+  const QPointF at(std::round(first.x()), std::round(first.y()));
+  // Moving costs Qt a restated pen and brush: only worth it for a shape seen just before.
+  if (!ShapeRepeats(key(at))) return {};
+  shapeBase_ = p_.worldTransform();
+  p_.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * shapeBase_);
+  moved_ = true;
+  return at;
+}
+
+QPointF TQtCanvas::BeginShape(const QPolygonF& poly) {
+  return BeginShape(poly.first(), size_t(poly.size()), [&](QPointF at) { return ShapeKey(poly, at); });
+}
+
+QPointF TQtCanvas::BeginShape(const QPainterPath& path) {
+  return BeginShape(path.elementAt(0), size_t(path.elementCount()),
+                    [&](QPointF at) { return ShapeKey(Points(path), at) * 31 + 7; });
+}
+
+void TQtCanvas::EndShape() {
+  if (!moved_) return;
+  p_.setWorldTransform(shapeBase_);
+  moved_ = false;
+}
+
+void TQtCanvas::Line(TPoint from, TPoint to) {
   const QPointF a = Map(from.x, from.y), b = Map(to.x, to.y);
+  if (pdf_) {
+    // Consecutive lines of one pen in one path: each stays its own subpath,
+    // so caps, dashes and the lack of joins are as when drawn one by one.
+    if (lines_.size() >= kMaxHeldLines) Flush();
+    lines_.append(QLineF(a, b));
+    return;
+  }
+  UsePenMode(true);
   if (snap_ && (a.x() == b.x() || a.y() == b.y()) && Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
       p_.compositionMode() == QPainter::CompositionMode_SourceOver) {
     // A one-pixel grid line on a raster: filling its pixels is several times
@@ -209,8 +295,9 @@ void TQtCanvas::Polyline(const std::vector<TPoint>& pts) {
   QPolygonF poly;
   poly.reserve(qsizetype(pts.size()));
   for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
-  UsePenMode(true);
+  poly.translate(-BeginShape(poly));
   p_.drawPolyline(poly);
+  EndShape();
 }
 
 void TQtCanvas::Polygon(const std::vector<TPoint>& pts) {
@@ -218,8 +305,9 @@ void TQtCanvas::Polygon(const std::vector<TPoint>& pts) {
   QPolygonF poly;
   poly.reserve(qsizetype(pts.size()));
   for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
-  UsePenMode(true);
+  poly.translate(-BeginShape(poly));
   p_.drawPolygon(poly, Qt::WindingFill);
+  EndShape();
 }
 
 void TQtCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
@@ -236,8 +324,9 @@ void TQtCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<in
     at += size_t(n);
   }
   if (path.isEmpty()) return;
-  UsePenMode(true);
+  path.translate(-BeginShape(path));
   p_.drawPath(path);
+  EndShape();
 }
 
 void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
@@ -245,8 +334,9 @@ void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
   QPainterPath path(Map(pts[0].x, pts[0].y));
   for (size_t i = 1; i + 2 < pts.size(); i += 3)
     path.cubicTo(Map(pts[i].x, pts[i].y), Map(pts[i + 1].x, pts[i + 1].y), Map(pts[i + 2].x, pts[i + 2].y));
-  UsePenMode(true);
+  path.translate(-BeginShape(path));
   p_.strokePath(path, qpen_);
+  EndShape();
 }
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -259,6 +349,7 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     // A disc in one colour, as the dot papers print thousands of: a round-capped
     // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
     // The pen stays for the next disc of that size; any other drawing takes qpen_ back.
+    Flush();
     if (!dotPen_ || std::fabs(p_.pen().widthF() - d) > d * 1e-6) {
       p_.setPen(QPen(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap));
       dotPen_ = true;
@@ -271,7 +362,7 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenMode(true);
   if (Brush().style == TBrushStyle::bsBDiagonal) {
     HatchEllipse(box);
-    p_.drawEllipse(box);  // the outline over the hatch
+    DrawEllipse(box);  // the outline over the hatch
     return;
   }
   if (oneColour && snap_ && box.width() >= 2 && box.height() >= 2) {
@@ -280,7 +371,23 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     SpanDisc(box);
     return;
   }
-  p_.drawEllipse(box);
+  DrawEllipse(box);
+}
+
+void TQtCanvas::DrawEllipse(const QRectF& box) {
+  // Hairlines are written point by point in page numbers anyway; Qt's own
+  // curve compresses no slower there.
+  if (!wholeCurves_ || qpen_.style() == Qt::NoPen || !(qpen_.widthF() > 0)) {
+    p_.drawEllipse(box);
+    return;
+  }
+  // As the arcs: whole units keep pages of rings and holes small and quick to
+  // compress. Clockwise from the right as Qt's own, so dots of a dotted pen fall where they did.
+  QPainterPath path = ArcPath(box, 0, -360, true);
+  path.closeSubpath();
+  path.translate(-BeginShape(path));
+  p_.drawPath(path);
+  EndShape();
 }
 
 // The pixels whose centres lie inside the ellipse of box, row by row: the
@@ -340,8 +447,10 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, 
   double sweep = ParametricDegrees(e.x(), e.y(), a, b) - start;
   while (sweep <= 0) sweep += 360.0;
   while (sweep > 360.0) sweep -= 360.0;
-  UsePenMode(true);
-  p_.strokePath(ArcPath(box, start, sweep, wholeCurves_), qpen_);
+  QPainterPath path = ArcPath(box, start, sweep, wholeCurves_);
+  path.translate(-BeginShape(path));
+  p_.strokePath(path, qpen_);
+  EndShape();
 }
 
 void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -367,13 +476,12 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   const double s = e.Scale(font.height);
   if (s <= 0) return;
   const QString text = ToQString(utf8);
-  const double w = e.metrics.horizontalAdvance(text);
-  // Offsets to the baseline start, in reference pixels.
+  // Offsets to the baseline start, in reference pixels; the width only when it moves the start.
   double dx = 0, dy = e.ascent;
   if ((flags & taCenter) == taCenter)
-    dx = -w / 2;
+    dx = -e.metrics.horizontalAdvance(text) / 2;
   else if (flags & taRight)
-    dx = -w;
+    dx = -e.metrics.horizontalAdvance(text);
   if (middle)
     dy = (e.ascent - e.descent) / 2;
   else if ((flags & taBaseline) == taBaseline)

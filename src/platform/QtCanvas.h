@@ -3,6 +3,10 @@
 // (widget, QImage, QPdfWriter, QSvgGenerator, QPrinter).
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
+#include <QVector>
+#include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,8 +69,24 @@ class TQtCanvas : public TCanvas {
   QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   double DevPerLogicalX() const;
   double DevPerLogicalY() const;
-  // Before any drawing: the canvas pen on the painter, and its raster op or plain copy.
+  // Before any drawing: the held lines out, the canvas pen on the painter, and
+  // its raster op or plain copy.
   void UsePenMode(bool withRasterOp);
+  // Puts out the lines held back for one painter call.
+  void Flush();
+  // Before a shape: on a PDF with a pen of some width, when the same shape of
+  // a few points or more was among the last few drawn, the painter is moved to its first point, so that
+  // Qt writes it in numbers relative to that point (returned; (0,0) when not
+  // moved). Repeated shapes then give repeated bytes, which the PDF's
+  // compression takes in long runs instead of digit by digit. EndShape moves
+  // the painter back.
+  QPointF BeginShape(const QPolygonF& poly);
+  QPointF BeginShape(const QPainterPath& path);
+  QPointF BeginShape(QPointF first, size_t count, const std::function<size_t(QPointF)>& key);
+  bool ShapeRepeats(size_t key);
+  void EndShape();
+  // The whole-unit ellipse in box on a PDF with a pen of some width, Qt's own elsewhere.
+  void DrawEllipse(const QRectF& box);
   // flags as in SetTextAlign; middle centres the cell vertically instead.
   void DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle);
 
@@ -80,7 +100,14 @@ class TQtCanvas : public TCanvas {
   // Vector output in units of 0.01 mm or finer: curves are written with whole
   // coordinates, which keeps large pages of arcs small and quick to compress.
   bool wholeCurves_ = false;
+  bool relative_ = false;  // PDF under a translation alone: shapes may move the painter
   QPen qpen_;
+  // Held back on a PDF: lines of the current pen, to go out in one painter call.
+  QVector<QLineF> lines_;
+  QTransform shapeBase_;
+  bool moved_ = false;
+  std::array<size_t, 4> recentShapes_{};
+  size_t nextShape_ = 0;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   TQtTextMeasurer measurer_;
 };

@@ -729,6 +729,166 @@ TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
   EXPECT_EQ(content.mid(pen - 1, 6), QByteArray("0 w 0 ")) << content.constData();
 }
 
+// What a PDF page strokes, read back from its content: the points of each
+// path operator where they land on the page (in 0.01 mm, y down, after the
+// painter's moves), with the stroke colour and width then in force.
+struct TStroked {
+  char op;  // 'm', 'l' or 'c'
+  double x, y;
+  std::string colour;
+  double width;
+};
+
+std::vector<TStroked> StrokedPoints(const QByteArray& content) {
+  struct TState {
+    double tx = 0, ty = 0, width = 1;
+    std::string colour;
+  };
+  std::vector<TState> stack(1);
+  std::vector<TStroked> out;
+  std::vector<std::string> args;
+  std::istringstream in(content.toStdString());
+  for (std::string tok; in >> tok;) {
+    const bool number = tok.find_first_not_of("-.0123456789") == std::string::npos;
+    if (number) {
+      args.push_back(tok);
+      continue;
+    }
+    TState& st = stack.back();
+    const auto arg = [&](size_t i) { return std::stod(args[i]); };
+    if (tok == "q") {
+      stack.push_back(st);
+    } else if (tok == "Q") {
+      if (stack.size() > 1) stack.pop_back();
+    } else if (tok == "cm" && args.size() == 6 && arg(0) == 1 && arg(3) == 1 && arg(1) == 0 && arg(2) == 0) {
+      st.tx += arg(4), st.ty += arg(5);  // a move; the page's own flip and scale come first and are left out
+    } else if (tok == "SCN" && args.size() == 3) {
+      st.colour = args[0] + " " + args[1] + " " + args[2];
+    } else if (tok == "w" && args.size() == 1) {
+      st.width = arg(0);
+    } else if ((tok == "m" || tok == "l" || tok == "c") && args.size() % 2 == 0) {
+      for (size_t i = 0; i + 1 < args.size(); i += 2)
+        out.push_back({tok[0], st.tx + arg(i), st.ty + arg(i + 1), st.colour, st.width});
+    }
+    args.clear();
+  }
+  return out;
+}
+
+// Shapes land where they were drawn whatever numbers Qt is given for them, on
+// the frame alone and on a paper, with hairlines and wide pens, drawn once and
+// again elsewhere; what follows a shape lands in its own place too.
+TEST_F(QtCanvasTest, PdfShapesLandWhereTheyAreDrawn) {
+  const TPoint a{kLeft + 1000, kTop - 500}, b{kLeft + 1600, kTop - 900}, c3{kLeft + 1300, kTop - 1500},
+      d{kLeft + 700, kTop - 1200};
+  const TPoint e{kLeft + 2100, kTop - 2100}, f{kLeft + 2500, kTop - 2100}, g{kLeft + 2300, kTop - 2400};
+  // Long enough that a repeat may be written relative to its start.
+  std::vector<TPoint> zig;
+  for (int32_t i = 0; i < 10; ++i) zig.push_back({kLeft + 500 + 300 * i, kTop - 800 - 400 * (i % 2) - 7 * i});
+  const struct {
+    const char* name;
+    std::function<void(TCanvas&)> draw;
+    std::vector<TPoint> expected;  // logical on-curve points of the shape's path in order
+  } shapes[] = {
+      {"short polyline", [&](TCanvas& c) { c.Polyline({a, b, c3, d}); }, {a, b, c3, d}},
+      {"polyline", [&](TCanvas& c) { c.Polyline(zig); }, zig},
+      {"polygon", [&](TCanvas& c) { c.Polygon(zig); }, [&] { auto z = zig; z.push_back(zig[0]); return z; }()},
+      {"polypolygon", [&](TCanvas& c) { c.PolyPolygon({a, b, c3, e, f, g}, {3, 3}); }, {a, b, c3, a, e, f, g, e}},
+      {"polybezier", [&](TCanvas& c) { c.PolyBezier(zig); }, {zig[0], zig[3], zig[6], zig[9]}},
+      // Clockwise on the page from the right, as Qt's own ellipse.
+      {"ellipse",
+       [](TCanvas& c) { c.Ellipse(kLeft + 1000, kTop - 1000, kLeft + 3000, kTop - 2000); },
+       {{kLeft + 3000, kTop - 1500}, {kLeft + 2000, kTop - 2000}, {kLeft + 1000, kTop - 1500}, {kLeft + 2000, kTop - 1000},
+        {kLeft + 3000, kTop - 1500}}},
+  };
+  const struct {
+    int32_t width;
+    TPaperPage page;
+  } setups[] = {{0, {6000, 4000, 0, 0}}, {20, {6000, 4000, 0, 0}}, {0, {9000, 7000, 1234, 567}}, {20, {9000, 7000, 1234, 567}}};
+  for (const auto& s : shapes)
+    for (const auto& u : setups) {
+      SCOPED_TRACE(std::string(s.name) + " pen " + std::to_string(u.width) + " at " + std::to_string(u.page.left));
+      TMetafile mf = Page(6000, 4000, [&](TCanvas& c) {
+        c.SetPen({0x0000FF, u.width});
+        s.draw(c);
+        c.SetWindowOrg(kLeft - 200, kTop + 100);  // the same shape 200 right and 100 down
+        s.draw(c);
+        c.SetWindowOrg(kLeft, kTop);
+        c.MoveTo(kLeft + 5000, kTop - 100);
+        c.LineTo(kLeft + 5900, kTop - 3900);
+      });
+      const std::vector<TStroked> got = StrokedPoints(PdfContent(PdfBytes(mf, u.page)));
+      // On-curve points: every point of a line path, every third of a curve's.
+      std::vector<QPointF> on;
+      int curve = 0;
+      for (const TStroked& p : got)
+        if (p.op != 'c' || ++curve % 3 == 0) on.push_back({p.x, p.y});
+      std::vector<QPointF> want;
+      for (int copy = 0; copy < 2; ++copy)
+        for (const TPoint& p : s.expected)
+          want.push_back({double(p.x - kLeft + u.page.left + 200 * copy), double(kTop - p.y + u.page.top + 100 * copy)});
+      want.push_back({5000.0 + u.page.left, 100.0 + u.page.top});
+      want.push_back({5900.0 + u.page.left, 3900.0 + u.page.top});
+      ASSERT_EQ(on.size(), want.size());
+      for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(on[i].x(), want[i].x(), 0.5) << i;
+        EXPECT_NEAR(on[i].y(), want[i].y(), 0.5) << i;
+      }
+      for (const TStroked& p : got) EXPECT_EQ(p.colour, "1 0 0") << "red pen";
+    }
+}
+
+// Lines held back for one painter call come out in the order drawn among the
+// discs, each with the pen it was drawn with, and none of a run of equal discs is lost.
+TEST_F(QtCanvasTest, PdfHeldLinesAndDiscsKeepTheirOrderAndPens) {
+  enum TStep { kLine, kDisc };
+  const struct {
+    TStep what;
+    TColour colour;
+    int32_t size;  // pen width of a line, diameter of a disc
+    int32_t x, y;  // frame units: where a line starts (it runs 300 right), a disc's centre
+  } steps[] = {
+      {kLine, 0x0000FF, 0, 100, 100},  {kLine, 0x0000FF, 0, 100, 200},  {kLine, 0x00FF00, 0, 100, 300},
+      {kLine, 0x0000FF, 0, 100, 400},  {kDisc, 0x0000FF, 40, 600, 100}, {kDisc, 0x0000FF, 40, 700, 100},
+      {kDisc, 0x0000FF, 40, 800, 100}, {kDisc, 0x0000FF, 60, 900, 100}, {kDisc, 0x00FF00, 60, 1000, 100},
+      {kLine, 0x00FF00, 8, 100, 500},  {kDisc, 0x00FF00, 60, 1100, 100}, {kLine, 0x00FF00, 8, 100, 600},
+  };
+  const QByteArray pdf = PdfBytes(Page(2000, 1000, [&](TCanvas& c) {
+    for (const auto& s : steps) {
+      if (s.what == kLine) {
+        c.SetPen({s.colour, s.size});
+        c.MoveTo(kLeft + s.x, kTop - s.y);
+        c.LineTo(kLeft + s.x + 300, kTop - s.y);
+      } else {
+        c.SetPen({s.colour, 0});
+        c.SetBrush({s.colour, TBrushStyle::bsSolid});
+        c.Ellipse(kLeft + s.x - s.size / 2, kTop - s.y + s.size / 2, kLeft + s.x + s.size / 2, kTop - s.y - s.size / 2);
+      }
+    }
+  }));
+  const std::vector<TStroked> got = StrokedPoints(PdfContent(pdf));
+  size_t at = 0;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& s = steps[i];
+    SCOPED_TRACE(i);
+    // A line is its two ends, a disc the one point of a closed path.
+    ASSERT_LT(at + (s.what == kLine ? 1 : 0), got.size());
+    const TStroked& from = got[at++];
+    EXPECT_EQ(from.op, 'm');
+    EXPECT_EQ(from.colour, s.colour == 0x0000FF ? "1 0 0" : "0 1 0");
+    EXPECT_NEAR(from.x, s.x, 0.5);
+    EXPECT_NEAR(from.y, s.y, 0.5);
+    EXPECT_EQ(from.width, s.size) << "hairlines are 0 w, discs as wide as they are";
+    if (s.what == kDisc) continue;
+    const TStroked& to = got[at++];
+    EXPECT_EQ(to.op, 'l');
+    EXPECT_EQ(to.colour, from.colour);
+    EXPECT_NEAR(to.x, s.x + 300, 0.5);
+    EXPECT_NEAR(to.y, s.y, 0.5);
+  }
+  EXPECT_EQ(at, got.size());
+}
+
 using TWriter = std::function<bool(const TMetafile&, const std::string&)>;
 
 struct TWriterCase {
