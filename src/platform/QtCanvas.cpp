@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
 // Fonts are laid out at this pixel size and scaled to the wanted height; at
@@ -19,6 +20,10 @@ constexpr size_t kMaxCachedFonts = 64;
 constexpr qsizetype kMaxHeldLines = 4096;
 // Shapes of fewer points are not worth the pen and brush Qt restates for a move.
 constexpr size_t kLeastMovedPoints = 8;
+// Bounds of the text caches below; past them a cache starts afresh.
+constexpr size_t kMaxCachedWidths = 20000;
+constexpr qint64 kMaxCachedLabelPixels = 4 << 20;
+constexpr int kMaxLabelSide = 512;  // device pixels; larger labels are drawn directly
 
 QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -53,8 +58,13 @@ struct TQtFontEntry {
   QFont font;
   QFontMetricsF metrics;
   double ascent, descent;
+  std::string key;  // family and style, the start of its texts' cache keys
 
-  explicit TQtFontEntry(const QFont& f) : font(f), metrics(f), ascent(metrics.ascent()), descent(metrics.descent()) {}
+  TQtFontEntry(const QFont& f, std::string k)
+      : font(f), metrics(f), ascent(metrics.ascent()), descent(metrics.descent()), key(std::move(k)) {}
+
+  // Advance of the text at the reference size.
+  double Width(const std::string& utf8) const;
 
   // Logical units per reference pixel for a font height in logical units.
   double Scale(int32_t height) const {
@@ -63,6 +73,52 @@ struct TQtFontEntry {
     return cell > 0 ? height / cell : 0.0;
   }
 };
+
+namespace {
+// The reference advance of a text by font family and style. Measuring a label
+// and drawing it need the same width, and a repainted page holds the same
+// labels: each text is shaped once. Plain numbers only, so that nothing of
+// Qt's font engines outlives the application.
+std::unordered_map<std::string, double>& Widths() {
+  thread_local std::unordered_map<std::string, double> widths;
+  return widths;
+}
+
+// Labels drawn on pixels, each kept as an image by all that decides its pixels
+// relative to the whole device pixel at its anchor: a page repainted, or
+// moved by whole pixels, puts each label down without laying out or
+// rasterising its glyphs again (rotated glyphs miss Qt's glyph caches).
+struct TLabelImage {
+  QImage image;
+  QPoint offset;  // of the image from the pixel at the anchor
+};
+
+struct TLabelImages {
+  std::unordered_map<std::string, TLabelImage> images;
+  qint64 pixels = 0;
+};
+
+TLabelImages& LabelImages() {
+  thread_local TLabelImages labels;
+  return labels;
+}
+
+template <class T>
+void AppendBytes(std::string& key, const T& v) {
+  key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+}  // namespace
+
+double TQtFontEntry::Width(const std::string& utf8) const {
+  if (utf8.empty()) return 0.0;
+  std::string key = this->key + utf8;
+  auto& widths = Widths();
+  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (widths.size() >= kMaxCachedWidths) widths.clear();
+  const double w = metrics.horizontalAdvance(ToQString(utf8));
+  widths.emplace(std::move(key), w);
+  return w;
+}
 
 TQtTextMeasurer::TQtTextMeasurer() = default;
 TQtTextMeasurer::~TQtTextMeasurer() = default;
@@ -79,13 +135,16 @@ const TQtFontEntry& TQtTextMeasurer::Lookup(const TFont& f) {
   q.setUnderline(f.style & fsUnderline);
   q.setStrikeOut(f.style & fsStrikeOut);
   q.setHintingPreference(QFont::PreferNoHinting);
-  return *cache_.emplace(key, std::make_unique<TQtFontEntry>(q)).first->second;
+  std::string prefix = f.name;
+  prefix += '\0';
+  prefix += char(f.style);
+  return *cache_.emplace(key, std::make_unique<TQtFontEntry>(q, std::move(prefix))).first->second;
 }
 
 TSize TQtTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
   const TQtFontEntry& e = Lookup(f);
   const double s = e.Scale(f.height);
-  const double w = utf8.empty() ? 0.0 : e.metrics.horizontalAdvance(ToQString(utf8));
+  const double w = e.Width(utf8);
   return {int32_t(std::lround(w * s)), int32_t(std::lround((e.ascent + e.descent) * s))};
 }
 
@@ -475,13 +534,12 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   const TQtFontEntry& e = measurer_.Lookup(font);
   const double s = e.Scale(font.height);
   if (s <= 0) return;
-  const QString text = ToQString(utf8);
   // Offsets to the baseline start, in reference pixels; the width only when it moves the start.
   double dx = 0, dy = e.ascent;
   if ((flags & taCenter) == taCenter)
-    dx = -e.metrics.horizontalAdvance(text) / 2;
+    dx = -e.Width(utf8) / 2;
   else if (flags & taRight)
-    dx = -e.metrics.horizontalAdvance(text);
+    dx = -e.Width(utf8);
   if (middle)
     dy = (e.ascent - e.descent) / 2;
   else if ((flags & taBaseline) == taBaseline)
@@ -489,14 +547,73 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   else if (flags & taBottom)
     dy = -e.descent;
   UsePenMode(false);
+  // Reference pixels to device pixels, as the painter would turn them.
+  const QTransform world = p_.worldTransform();
+  QTransform dev = world;
+  dev.translate(anchor.x(), anchor.y());
+  if (font.escapement != 0) dev.rotate(-font.escapement / 10.0);  // Qt turns clockwise on screen
+  dev.scale(s * DevPerLogicalX(), s * DevPerLogicalY());
+  const QColor colour = ToQColor(font.colour);
+  // Kept only where painter units are whole device pixels.
+  if (snap_ && p_.combinedTransform() == world && world.dx() == std::floor(world.dx()) &&
+      world.dy() == std::floor(world.dy()) && std::fabs(world.dx()) < 1e8 && std::fabs(world.dy()) < 1e8 && DrawLabelImage(e, dev, QPointF(dx, dy), colour, utf8))
+    return;
   p_.save();
-  p_.translate(anchor);
-  if (font.escapement != 0) p_.rotate(-font.escapement / 10.0);  // Qt turns clockwise on screen
-  p_.scale(s * DevPerLogicalX(), s * DevPerLogicalY());
+  p_.setWorldTransform(dev);
   p_.setFont(e.font);
-  p_.setPen(ToQColor(font.colour));
-  p_.drawText(QPointF(dx, dy), text);
+  p_.setPen(colour);
+  p_.drawText(QPointF(dx, dy), ToQString(utf8));
   p_.restore();
+}
+
+bool TQtCanvas::DrawLabelImage(const TQtFontEntry& e, const QTransform& dev, QPointF at, const QColor& colour,
+                               const std::string& utf8) {
+  const QPointF origin(dev.dx(), dev.dy());
+  if (!(std::fabs(origin.x()) < 1e8 && std::fabs(origin.y()) < 1e8)) return false;  // whole pixels fit an int
+  const QPoint pixel(int(std::floor(origin.x())), int(std::floor(origin.y())));
+  const QPointF frac = origin - QPointF(pixel);
+  const QTransform linear(dev.m11(), dev.m12(), dev.m21(), dev.m22(), 0, 0);
+  std::string key = e.key;
+  key += '\0';
+  key += utf8;
+  for (double v : {linear.m11(), linear.m12(), linear.m21(), linear.m22(), frac.x(), frac.y(), at.x(), at.y()})
+    AppendBytes(key, v);
+  AppendBytes(key, colour.rgba());
+  AppendBytes(key, int(p_.renderHints()));
+  TLabelImages& labels = LabelImages();
+  auto it = labels.images.find(key);
+  if (it == labels.images.end()) {
+    // The cell and the ink, in device pixels from the anchor's pixel, with a
+    // margin for antialiasing.
+    const QString text = ToQString(utf8);
+    const QRectF cell(at.x(), at.y() - e.ascent, e.Width(utf8), e.ascent + e.descent);
+    const QRectF ink = e.metrics.boundingRect(text).translated(at);
+    const QRectF box = (linear.mapRect(cell | ink)).translated(frac).adjusted(-3, -3, 3, 3);
+    if (!(box.width() <= kMaxLabelSide && box.height() <= kMaxLabelSide)) return false;
+    const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+                       QPoint(int(std::ceil(box.right())), int(std::ceil(box.bottom()))));
+    TLabelImage label{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
+    label.image.fill(Qt::transparent);
+    {
+      QPainter q(&label.image);
+      q.setRenderHints(p_.renderHints());
+      q.setWorldTransform(QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), frac.x() - pixels.left(),
+                                     frac.y() - pixels.top()));
+      q.setFont(e.font);
+      q.setPen(colour);
+      q.drawText(at, text);
+    }
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    if (labels.pixels + area > kMaxCachedLabelPixels) {
+      labels.images.clear();
+      labels.pixels = 0;
+    }
+    labels.pixels += area;
+    it = labels.images.emplace(std::move(key), std::move(label)).first;
+  }
+  const QTransform& world = p_.worldTransform();
+  p_.drawImage(pixel + it->second.offset - QPoint(int(world.dx()), int(world.dy())), it->second.image);
+  return true;
 }
 
 void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, TextAlign(), false); }

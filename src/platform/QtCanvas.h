@@ -89,6 +89,11 @@ class TQtCanvas : public TCanvas {
   void DrawEllipse(const QRectF& box);
   // flags as in SetTextAlign; middle centres the cell vertically instead.
   void DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle);
+  // On pixels: the label from the kept images, drawn into them first if new.
+  // dev maps reference pixels to device pixels; at is the baseline start.
+  // False where the label is too large to keep.
+  bool DrawLabelImage(const TQtFontEntry& e, const QTransform& dev, QPointF at, const QColor& colour,
+                      const std::string& utf8);
 
   QPainter& p_;
   double kx_, ky_;

@@ -610,6 +610,93 @@ TEST_F(QtCanvasTest, TextRectCentredCentresTheLineInTheRect) {
   }
 }
 
+// Labels on pixels are kept and put down again: a label drawn again, or moved
+// by whole pixels, comes out as first drawn, and a label that differs in any
+// one setting is not taken for another.
+TEST_F(QtCanvasTest, RedrawnLabelsMatchTheirFirstDrawing) {
+  struct TLabel {
+    TFont font;
+    int32_t align;
+    std::string text;
+  };
+  const TLabel base{{"Arial", -14, 0, 0x00000000, 0}, taLeft | taTop, "0.25"};
+  const struct {
+    const char* name;
+    TLabel label;
+  } variants[] = {
+      {"text", {base.font, base.align, "0.26"}},
+      {"colour", {{"Arial", -14, 0, 0x000000FF, 0}, base.align, base.text}},
+      {"height", {{"Arial", -15, 0, 0, 0}, base.align, base.text}},
+      {"style", {{"Arial", -14, fsBold, 0, 0}, base.align, base.text}},
+      {"underline", {{"Arial", -14, fsUnderline, 0, 0}, base.align, base.text}},
+      {"family", {{"Courier", -14, 0, 0, 0}, base.align, base.text}},
+      {"turned", {{"Arial", -14, 0, 0, 1}, base.align, base.text}},
+      {"turned more", {{"Arial", -14, 0, 0, 450}, base.align, base.text}},
+      {"aligned", {base.font, taRight | taBaseline, base.text}},
+  };
+  const auto draw = [](const TLabel& l, QPoint at, QPoint shift = {}) {
+    QImage img(300, 200, QImage::Format_RGB32);
+    img.fill(0xFFFFFFFF);
+    QPainter p(&img);
+    p.translate(shift);
+    {
+      TQtCanvas c(p, 1, 1);
+      c.SetFont(l.font);
+      c.SetTextAlign(l.align);
+      c.TextOut(at.x(), at.y(), l.text);
+    }
+    return img;
+  };
+  const QPoint at(100, 80);
+  for (const auto& v : variants) {
+    const QImage first = draw(v.label, at);
+    EXPECT_NE(draw(base, at), first) << v.name;
+    EXPECT_EQ(draw(v.label, at), first) << v.name;
+    // Moved on the page and by the painter: the same pixels, moved.
+    const QImage moved = draw(v.label, at + QPoint(-37, 21), QPoint(5, -2));
+    EXPECT_EQ(moved.copy(QRect(at + QPoint(-32, 19), QSize(150, 100))), first.copy(QRect(at, QSize(150, 100))))
+        << v.name;
+  }
+}
+
+// A kept label is exactly what the painter draws directly (as it does under a
+// view transform), overhanging glyphs and decorations included.
+TEST_F(QtCanvasTest, KeptLabelsAreDrawnAsThePainterDrawsThem) {
+  const struct {
+    TFont font;
+    std::string text;
+  } labels[] = {
+      {{"Arial", -16, 0, 0, 0}, "0.25"},
+      {{"Arial", -30, fsItalic | fsBold, 0x000000FF, 0}, "fjW"},
+      {{"Arial", -90, fsItalic, 0, 0}, "ff"},  // the italic f overhangs its cell
+      {{"Arial", -20, fsUnderline | fsStrikeOut, 0, 450}, "jQ_g"},
+      {{"Arial", -12, 0, 0x00FF0000, -1650}, "180"},
+      {{"Courier", -300, 0, 0, 0}, "Wide"},  // too large to keep
+  };
+  for (const auto& l : labels) {
+    const auto draw = [&](int viewShift) {
+      QImage img(600, 400, QImage::Format_RGB32);
+      img.fill(0xFFFFFFFF);
+      QPainter p(&img);
+      p.setViewport(viewShift, viewShift, img.width(), img.height());
+      p.setWindow(0, 0, img.width(), img.height());
+      {
+        TQtCanvas c(p, 1, 1);
+        c.SetPen({0x00808080, 0});
+        c.MoveTo(0, 100);
+        c.LineTo(400, 100);  // text over ink
+        c.SetFont(l.font);
+        c.SetTextAlign(taCenter | taBaseline);
+        c.TextOut(200, 100, l.text);
+      }
+      return img;
+    };
+    const QImage kept = draw(0), direct = draw(10);
+    EXPECT_EQ(kept.copy(0, 0, 590, 390), direct.copy(10, 10, 590, 390)) << l.text;
+    EXPECT_GT(Ink(kept).width(), 20) << l.text;
+  }
+}
+
 // ---- export ---------------------------------------------------------------
 
 std::vector<double> MediaBox(const QByteArray& pdf) {
