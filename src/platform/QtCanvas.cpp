@@ -23,7 +23,9 @@ constexpr size_t kLeastMovedPoints = 8;
 // Bounds of the text caches below; past them a cache starts afresh.
 constexpr size_t kMaxCachedWidths = 20000;
 constexpr qint64 kMaxCachedLabelPixels = 4 << 20;
-constexpr int kMaxLabelSide = 512;  // device pixels; larger labels are drawn directly
+// Device pixels: screen-sized labels are kept; larger ones, as in an image
+// exported at a high resolution, are drawn directly.
+constexpr int kMaxLabelSide = 128;
 
 QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
