@@ -581,30 +581,42 @@ bool TQtCanvas::DrawLabelImage(const TQtFontEntry& e, const QTransform& dev, QPo
   for (double v : {linear.m11(), linear.m12(), linear.m21(), linear.m22(), frac.x(), frac.y(), at.x(), at.y()})
     AppendBytes(key, v);
   AppendBytes(key, colour.rgba());
-  AppendBytes(key, int(p_.renderHints()));
+  AppendBytes(key, p_.testRenderHint(QPainter::Antialiasing));
+  AppendBytes(key, p_.testRenderHint(QPainter::TextAntialiasing));
   TLabelImages& labels = LabelImages();
   auto it = labels.images.find(key);
   if (it == labels.images.end()) {
-    // The cell and the ink, in device pixels from the anchor's pixel, with a
-    // margin for antialiasing.
+    // The cell, widened by the font's largest overhangs and a quarter of its
+    // height above and below for marks beyond the ascent and descent, in
+    // device pixels from the anchor's pixel, with a margin for antialiasing.
     const QString text = ToQString(utf8);
-    const QRectF cell(at.x(), at.y() - e.ascent, e.Width(utf8), e.ascent + e.descent);
-    const QRectF ink = e.metrics.boundingRect(text).translated(at);
-    const QRectF box = (linear.mapRect(cell | ink)).translated(frac).adjusted(-3, -3, 3, 3);
+    const double h = e.ascent + e.descent;
+    const QRectF ink = QRectF(at.x(), at.y() - e.ascent, e.Width(utf8), h)
+                           .adjusted(std::min(0.0, e.metrics.minLeftBearing()), -h / 4,
+                                     -std::min(0.0, e.metrics.minRightBearing()), h / 4);
+    const QRectF box = linear.mapRect(ink).translated(frac).adjusted(-3, -3, 3, 3);
     if (!(box.width() <= kMaxLabelSide && box.height() <= kMaxLabelSide)) return false;
     const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
                        QPoint(int(std::ceil(box.right())), int(std::ceil(box.bottom()))));
-    TLabelImage label{QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied), pixels.topLeft()};
-    label.image.fill(Qt::transparent);
-    {
-      QPainter q(&label.image);
-      q.setRenderHints(p_.renderHints());
-      q.setWorldTransform(QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), frac.x() - pixels.left(),
-                                     frac.y() - pixels.top()));
-      q.setFont(e.font);
-      q.setPen(colour);
-      q.drawText(at, text);
+    if (!scratchPainter_) {
+      // One image to draw new labels in, for the canvas's life: a painter
+      // begun per label would cost more than the label.
+      // A box kMaxLabelSide wide spans up to three pixels more.
+      scratch_ = QImage(kMaxLabelSide + 3, kMaxLabelSide + 3, QImage::Format_ARGB32_Premultiplied);
+      scratchPainter_ = std::make_unique<QPainter>(&scratch_);
     }
+    QPainter& q = *scratchPainter_;
+    for (auto hint : {QPainter::Antialiasing, QPainter::TextAntialiasing}) q.setRenderHint(hint, p_.testRenderHint(hint));
+    q.setCompositionMode(QPainter::CompositionMode_Source);
+    q.resetTransform();
+    q.fillRect(QRect(QPoint(0, 0), pixels.size()), Qt::transparent);
+    q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    q.setWorldTransform(QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), frac.x() - pixels.left(),
+                                   frac.y() - pixels.top()));
+    q.setFont(e.font);
+    q.setPen(colour);
+    q.drawText(at, text);
+    TLabelImage label{scratch_.copy(QRect(QPoint(0, 0), pixels.size())), pixels.topLeft()};
     const qint64 area = qint64(pixels.width()) * pixels.height();
     if (labels.pixels + area > kMaxCachedLabelPixels) {
       labels.images.clear();

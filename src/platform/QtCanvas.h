@@ -1,6 +1,7 @@
 #pragma once
 // Qt backend of the canvas: draws through a QPainter on any paint device
 // (widget, QImage, QPdfWriter, QSvgGenerator, QPrinter).
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -115,4 +116,6 @@ class TQtCanvas : public TCanvas {
   size_t nextShape_ = 0;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   TQtTextMeasurer measurer_;
+  QImage scratch_;  // new labels are drawn here before they are kept
+  std::unique_ptr<QPainter> scratchPainter_;
 };

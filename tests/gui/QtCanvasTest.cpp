@@ -668,7 +668,8 @@ TEST_F(QtCanvasTest, KeptLabelsAreDrawnAsThePainterDrawsThem) {
   } labels[] = {
       {{"Arial", -16, 0, 0, 0}, "0.25"},
       {{"Arial", -30, fsItalic | fsBold, 0x000000FF, 0}, "fjW"},
-      {{"Arial", -90, fsItalic, 0, 0}, "ff"},  // the italic f overhangs its cell
+      {{"Arial", -60, fsItalic, 0, 0}, "ff"},  // the italic f overhangs its cell
+      {{"Arial", -40, 0, 0, 300}, "\xC3\x85\xC3\x89\xC3\xA7"},  // marks above and below
       {{"Arial", -20, fsUnderline | fsStrikeOut, 0, 450}, "jQ_g"},
       {{"Arial", -12, 0, 0x00FF0000, -1650}, "180"},
       {{"Courier", -300, 0, 0, 0}, "Wide"},  // too large to keep
