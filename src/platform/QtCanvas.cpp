@@ -558,7 +558,8 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   const QColor colour = ToQColor(font.colour);
   // Kept only where painter units are whole device pixels.
   if (snap_ && p_.combinedTransform() == world && world.dx() == std::floor(world.dx()) &&
-      world.dy() == std::floor(world.dy()) && std::fabs(world.dx()) < 1e8 && std::fabs(world.dy()) < 1e8 && DrawLabelImage(e, dev, QPointF(dx, dy), colour, utf8))
+      world.dy() == std::floor(world.dy()) && std::fabs(world.dx()) < 1e8 && std::fabs(world.dy()) < 1e8 &&
+      DrawLabelImage(e, dev, QPointF(dx, dy), colour, utf8))
     return;
   p_.save();
   p_.setWorldTransform(dev);
@@ -606,7 +607,8 @@ bool TQtCanvas::DrawLabelImage(const TQtFontEntry& e, const QTransform& dev, QPo
       scratchPainter_ = std::make_unique<QPainter>(&scratch_);
     }
     QPainter& q = *scratchPainter_;
-    for (auto hint : {QPainter::Antialiasing, QPainter::TextAntialiasing}) q.setRenderHint(hint, p_.testRenderHint(hint));
+    for (auto hint : {QPainter::Antialiasing, QPainter::TextAntialiasing})
+      q.setRenderHint(hint, p_.testRenderHint(hint));
     q.setCompositionMode(QPainter::CompositionMode_Source);
     q.resetTransform();
     q.fillRect(QRect(QPoint(0, 0), pixels.size()), Qt::transparent);
