@@ -105,22 +105,22 @@ TWinMain::~TWinMain() {
 // standard grid's design page; while a saved design is edited, its panels
 // take their room from the editor, which then scrolls.
 void TWinMain::FixSize() {
-  std::unique_ptr<TPap> reference = CreateDesign(0);
-  std::unique_ptr<TFrEditor> frame(reference ? CreateFrame(reference->FrameClassName, *reference, nullptr) : nullptr);
-  if (!frame) return;
-  const QSize editor = frame->sizeHint();
-  // As wide as the widest editor, so that none scrolls sideways.
-  int width = editor.width();
+  // As wide as the widest editor, so that none scrolls sideways; as high as the standard grid's.
+  int width = 0, height = -1;
   for (int k = 0; k < kKindCount; ++k) {
     if (!KindBuilt(k)) continue;
     std::unique_ptr<TPap> d = CreateDesign(k);
     std::unique_ptr<TFrEditor> f(CreateFrame(d->FrameClassName, *d, nullptr));
-    if (f) width = std::max(width, f->sizeHint().width());
+    if (!f) continue;
+    const QSize hint = f->sizeHint();
+    width = std::max(width, hint.width());
+    if (k == 0) height = hint.height();
   }
+  if (height < 0) return;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   editorScroll_->setMinimumWidth(width + bar);
   const int spacing = std::max(0, TabSheetDesignPap->layout()->spacing());
-  const int design = editor.height() + BtKeep->sizeHint().height() + spacing;
+  const int design = height + BtKeep->sizeHint().height() + spacing;
   int pages = design;
   for (int i = 0; i < PgControl->count(); ++i)
     if (PgControl->widget(i) != TabSheetDesignPap) pages = std::max(pages, PgControl->widget(i)->sizeHint().height());

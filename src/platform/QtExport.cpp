@@ -245,6 +245,8 @@ bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& pa
   return WriteAtomically(path, err, [&](QIODevice& out) { return out.write(bytes) == bytes.size(); });
 }
 
+const char* const OutputNameRule = "must end in .pdf, .svg, .png, .emf or .json";
+
 std::string OutputFormat(const std::string& path) {
   const size_t dot = path.rfind('.'), slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
@@ -265,5 +267,5 @@ bool WriteOutputFile(const TMetafile& mf, const std::string& path, const TPaperP
   if (format == "pdf") return page ? WritePdf(mf, *page, path, err) : WritePdf(mf, path, err);
   if (format == "svg") return WriteSvg(mf, path, err);
   if (format == "png") return WritePng(mf, path, dpi, err);
-  return Refuse(err, "the name must end in .pdf, .svg, .png, .emf or .json");
+  return Refuse(err, std::string("the name ") + OutputNameRule);
 }

@@ -54,6 +54,8 @@ QImage MetafileImage(const TMetafile& mf, double dpi);
 
 // The format a file name asks for: "pdf", "svg", "png", "emf", "json" or "" when none of them.
 std::string OutputFormat(const std::string& path);
+// What OutputFormat takes, for the messages that refuse a name.
+extern const char* const OutputNameRule;  // "must end in .pdf, .svg, .png, .emf or .json"
 // The one writer of page files, by the name's extension. page: the PDF's
 // paper (nullptr: the frame alone); dpi: for PNG; measurer: for EMF text.
 bool WriteOutputFile(const TMetafile& mf, const std::string& path, const TPaperPage* page, int dpi,

@@ -36,7 +36,7 @@ std::string PageFileName(const std::string& path, size_t index, size_t count) {
 bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& path, const TFileRequest& request,
                      std::string* err) {
   const std::string format = OutputFormat(path);
-  if (format.empty()) return Fail(err, "the name must end in .pdf, .svg, .png, .emf or .json");
+  if (format.empty()) return Fail(err, std::string("the name ") + OutputNameRule);
   if (count == 0) return Fail(err, "there is no page to write");
   const bool onPaper = request.paper && !IsPrintableAreaOnly(*request.paper);
   if (onPaper && format != "pdf") return Fail(err, "a paper size is for PDF files");

@@ -203,7 +203,7 @@ int Run(int argc, char** argv) {
 
   if (!out) Usage("--out FILE is required");
   const std::string ext = OutputFormat(*out);
-  if (ext.empty()) Usage("--out: the file name must end in .pdf, .svg, .png, .emf or .json");
+  if (ext.empty()) Usage(std::string("--out: the file name ") + OutputNameRule);
   const bool onPaper = paper && !IsPrintableAreaOnly(*paper);
   if (paper && ext != "pdf") Usage("--paper is for PDF files");
   if (onPaper && diagramAsked) Usage("--paper " + std::string(paper->name) + " places the whole page: drop --diagram");
