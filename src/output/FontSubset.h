@@ -1,0 +1,32 @@
+#pragma once
+// A TrueType font cut down to the glyphs a document uses, for embedding as a
+// CID font whose CIDs are the new glyph ids, and the figures its descriptor needs.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The font's table of that tag (big-endian four bytes, e.g. 'glyf' = 0x676C7966); "" when it has none.
+using TFontTables = std::function<std::string(uint32_t tag)>;
+
+struct TFontSubset {
+  std::string font;               // the cut-down font file (an sfnt); empty when the font cannot be cut
+  std::vector<uint16_t> newIds;   // the new glyph id of each glyph asked for, in the order asked
+  std::vector<uint16_t> advances; // advance width of each glyph of the new font, font units (from hmtx)
+  uint16_t unitsPerEm = 0;
+  int16_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // head's font box
+  int16_t ascender = 0, descender = 0;             // hhea's (or OS/2 typo when hhea's are both 0)
+  bool fixedPitch = false, italic = false;         // post.isFixedPitch, head.macStyle / post.italicAngle != 0
+  double italicAngle = 0;                          // post's, degrees
+};
+
+// Deepest nesting of composite glyphs followed; a deeper (or looping) one marks the font damaged.
+constexpr int kMostComponentDepth = 16;
+
+// The font cut down to the glyphs asked for (duplicates allowed) and what a PDF font descriptor needs.
+// New glyph 0 is the old glyph 0 (.notdef); then the glyphs asked for in first-seen order; then the
+// components composite glyphs need, with the composites' component ids rewritten. Empty font (and
+// every other field at its default) when the font has no TrueType outlines (no glyf/loca: a CFF font)
+// or a table it needs is missing or damaged (offsets out of bounds, counts beyond the tables, glyph
+// ids beyond numGlyphs).
+TFontSubset SubsetTrueType(const TFontTables& table, const std::vector<uint16_t>& glyphs);
