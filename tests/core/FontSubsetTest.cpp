@@ -280,7 +280,15 @@ TEST_F(FontSubsetTest, SubsetsReadBackWhole) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    ExpectSubset(sans_, k.glyphs, Cut(sans_, k.glyphs));
+    const TFontSubset s = Cut(sans_, k.glyphs);
+    ExpectSubset(sans_, k.glyphs, s);
+    // Cut again whole, a subset is itself.
+    const TTables subset = SfntTables(s.font);
+    std::vector<uint16_t> whole(s.advances.size());
+    std::iota(whole.begin(), whole.end(), uint16_t(0));
+    const TFontSubset again = Cut(subset, whole);
+    EXPECT_EQ(again.font, s.font);
+    EXPECT_EQ(again.newIds, whole);
   }
   const TFontSubset one = Cut(sans_, {c});
   const size_t distinct = std::set<uint16_t>(parts.begin(), parts.end()).size();
