@@ -23,6 +23,7 @@ void Subset(benchmark::State& st, size_t count) {
   st.counters["font_bytes"] = double(bytes);
 }
 
-void BM_FontSubset100(benchmark::State& st) { Subset(st, 100); }
-BENCHMARK(BM_FontSubset100)->Unit(benchmark::kMicrosecond);
+// A calendar's text is about 60 glyphs.
+void BM_FontSubset(benchmark::State& st) { Subset(st, size_t(st.range(0))); }
+BENCHMARK(BM_FontSubset)->Arg(60)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -60,6 +60,7 @@ struct TSource {
   bool longLoca = false;
 
   bool Load(const TFontTables& table) {
+    if (!table) return false;
     glyf = table(kGlyf), loca = table(kLoca);
     if (glyf.empty() || loca.empty()) return false;  // outlines of another kind
     head = table(kHead), hhea = table(kHhea), maxp = table(kMaxp), hmtx = table(kHmtx), post = table(kPost);

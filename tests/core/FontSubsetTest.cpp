@@ -480,6 +480,7 @@ TEST_F(FontSubsetTest, DamagedFontsGiveNoFont) {
     EXPECT_TRUE(cut.advances.empty());
     EXPECT_EQ(cut.unitsPerEm, 0);
   }
+  EXPECT_TRUE(SubsetTrueType(TFontTables(), {s}).font.empty()) << "no tables at all";
   // A damaged glyph that is not asked for, nor a component, does no harm.
   TTables t = sans_;
   const uint16_t other = f.Simple(2)[1];
