@@ -61,8 +61,9 @@ struct TSource {
 
   bool Load(const TFontTables& table) {
     if (!table) return false;
-    glyf = table(kGlyf), loca = table(kLoca);
-    if (glyf.empty() || loca.empty()) return false;  // outlines of another kind
+    // No loca: outlines of another kind. An empty glyf is one of empty glyphs only, as loca will say.
+    loca = table(kLoca), glyf = table(kGlyf);
+    if (loca.empty()) return false;
     head = table(kHead), hhea = table(kHhea), maxp = table(kMaxp), hmtx = table(kHmtx), post = table(kPost);
     if (head.size() < kHeadSize || hhea.size() < kHheaSize || maxp.size() < kLeastMaxp) return false;
     if (!post.empty() && post.size() < kPostSize) return false;
@@ -231,7 +232,9 @@ TFontSubset SubsetTrueType(const TFontTables& table, const std::vector<uint16_t>
                                  {kCvt, src.cvt.size()},
                                  {kFpgm, src.fpgm.size()},
                                  {kPrep, src.prep.size()}}};
-  const auto last = std::remove_if(places.begin(), places.end(), [](const TPlace& p) { return p.size == 0; });
+  // The hinting tables when the font has them; glyf even when every glyph kept is empty.
+  const auto last =
+      std::remove_if(places.begin(), places.end(), [](const TPlace& p) { return p.size == 0 && p.tag != kGlyf; });
   const size_t numTables = size_t(last - places.begin());
   std::sort(places.begin(), last, [](const TPlace& a, const TPlace& b) { return a.tag < b.tag; });
   uint64_t size = 12 + 16 * numTables;

@@ -307,6 +307,21 @@ TEST_F(FontSubsetTest, GlyphsOfAnyLengthArePadded) {
   ExpectSubset(t, glyphs, Cut(t, glyphs));
 }
 
+TEST_F(FontSubsetTest, EmptyGlyphsAloneMakeAnEmptyGlyf) {
+  const TFont f(sans_);
+  TTables t = sans_;
+  Relay(t, [](uint16_t g, std::string& bytes) {
+    if (g == 0) bytes.clear();
+  });
+  const std::vector<uint16_t> spaces = {f.Empty()};
+  const TFontSubset s = Cut(t, spaces);
+  ExpectSubset(t, spaces, s);
+  const TTables subset = SfntTables(s.font);
+  ASSERT_TRUE(subset.count(kGlyf));
+  EXPECT_EQ(subset.at(kGlyf), "");
+  EXPECT_EQ(Cut(subset, {0, 1}).font, s.font) << "read back as a TrueType font";
+}
+
 TEST_F(FontSubsetTest, ComponentRecordsOfEveryShape) {
   const TFont f(sans_);
   const std::vector<uint16_t> simple = f.Simple(6);
@@ -430,7 +445,8 @@ TEST_F(FontSubsetTest, DamagedFontsGiveNoFont) {
     const char* name;
     TDamage damage;
   } cases[] = {
-      {"no glyf (CFF outlines)", [](TTables& t, auto&) { t.erase(kGlyf); }},
+      {"no glyf nor loca (CFF outlines)", [](TTables& t, auto&) { t.erase(kGlyf), t.erase(kLoca); }},
+      {"no glyf, loca pointing into it", [](TTables& t, auto&) { t.erase(kGlyf); }},
       {"no loca", [](TTables& t, auto&) { t.erase(kLoca); }},
       {"no head", [](TTables& t, auto&) { t.erase(kHead); }},
       {"no hhea", [](TTables& t, auto&) { t.erase(kHhea); }},
