@@ -19,8 +19,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-# Fuzzing of the two file readers and of the drawing of what they read (clang, libFuzzer, ASan, UBSan), starting from
-# seed files written by our own writers. Any crash or sanitizer report fails.
+# Fuzzing of the two file readers, of the drawing of what they read and of the font subsetter (clang, libFuzzer, ASan,
+# UBSan), starting from seed files written by our own writers. Any crash or sanitizer report fails.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTESSELOR_FUZZ=ON -DTESSELOR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target fuzz_targets
 rm -rf build-fuzz/seeds build-fuzz/corpus
@@ -29,7 +29,7 @@ mkdir -p build-fuzz/artifacts
 # A smaller quarantine keeps ASan's own memory well under the RSS limit.
 export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=64"
 # Draw reads saved designs files, as PersoPap does, and draws what it kept.
-for t in Config PersoPap Draw; do
+for t in Config PersoPap Draw FontSubset; do
   seeds=$t
   if [ "$t" = Draw ]; then seeds=PersoPap; fi
   mkdir -p "build-fuzz/corpus/$t"

@@ -1,10 +1,12 @@
 // Writes seed corpora for the fuzz targets: valid files made by our own writers.
-//   fuzz_seeds DIR   ->  DIR/Config/*.qvx  DIR/PersoPap/*.qvx
+//   fuzz_seeds DIR   ->  DIR/Config/*.qvx  DIR/PersoPap/*.qvx  DIR/FontSubset/*.ttf
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../common/Files.h"
+#include "../common/Sfnt.h"
 #include "model/DataDir.h"
 #include "model/Holidays.h"
 #include "model/ListPap.h"
@@ -41,6 +43,21 @@ void AddLabel(TPap& d, const std::string& text, Extended x, Extended y, int32_t 
   d.Labels.Append(std::move(e));
 }
 
+// A cut-down font of glyphs spread over the whole of a Liberation font, composites among them.
+bool FontSeed(const fs::path& p, const std::string& font, uint32_t count) {
+  const TTables t = SfntTables(Slurp(kLiberationDir + font));
+  if (t.empty() || !t.count(SfntTag("maxp"))) {
+    std::fprintf(stderr, "fuzz_seeds: %s%s cannot be read\n", kLiberationDir, font.c_str());
+    return false;
+  }
+  const uint16_t numGlyphs = Be16(t.at(SfntTag("maxp")), 4);
+  std::vector<uint16_t> glyphs;
+  for (uint32_t i = 0; i < count; ++i) glyphs.push_back(uint16_t(i * 43 % numGlyphs));
+  const std::string cut = SubsetTrueType(FontTables(t), glyphs).font;
+  if (cut.empty()) std::fprintf(stderr, "fuzz_seeds: %s cannot be cut\n", font.c_str());
+  return !cut.empty() && Write(p, std::vector<uint8_t>(cut.begin(), cut.end()));
+}
+
 std::vector<uint8_t> Designs(const std::vector<std::unique_ptr<TPap>>& ds) {
   TListPap l;
   for (const auto& d : ds) l.Append(CopyDesign(*d));
@@ -56,6 +73,7 @@ int main(int argc, char** argv) {
   const fs::path root = argv[1];
   fs::create_directories(root / "Config");
   fs::create_directories(root / "PersoPap");
+  fs::create_directories(root / "FontSubset");
   SetDataDir((root / "home").string());
   bool ok = true;
 
@@ -142,6 +160,9 @@ int main(int argc, char** argv) {
       ds.push_back(std::move(d));
     }
   ok &= Write(root / "PersoPap" / "every-scale.qvx", Designs(ds));
+
+  ok &= FontSeed(root / "FontSubset" / "sans.ttf", "LiberationSans-Regular.ttf", 60);
+  ok &= FontSeed(root / "FontSubset" / "mono-italic.ttf", "LiberationMono-Italic.ttf", 12);
 
   // A seed the reader refuses would start the fuzzer from nowhere.
   for (const char* what : {"Config", "PersoPap"})
