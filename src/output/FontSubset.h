@@ -26,7 +26,7 @@ constexpr int kMostComponentDepth = 16;
 // The font cut down to the glyphs asked for (duplicates allowed) and what a PDF font descriptor needs.
 // New glyph 0 is the old glyph 0 (.notdef); then the glyphs asked for in first-seen order; then the
 // components composite glyphs need, with the composites' component ids rewritten. Empty font (and
-// every other field at its default) when the font has no TrueType outlines (no glyf/loca: a CFF font)
-// or a table it needs is missing or damaged (offsets out of bounds, counts beyond the tables, glyph
-// ids beyond numGlyphs).
+// every other field at its default) when the font has no TrueType outlines (no loca: a CFF font) or
+// a table it needs is missing or damaged (offsets out of bounds, counts beyond the tables, glyph ids
+// beyond numGlyphs). An empty glyf is a font of empty glyphs only, and is written so.
 TFontSubset SubsetTrueType(const TFontTables& table, const std::vector<uint16_t>& glyphs);
