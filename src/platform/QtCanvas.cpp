@@ -4,12 +4,18 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 #include <numbers>
+#include <map>
 #include <unordered_map>
+
+#include "output/Curves.h"
+#include "output/TextPlace.h"
 
 namespace {
 // Fonts are laid out at this pixel size and scaled to the wanted height; at
@@ -31,28 +37,17 @@ QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), 
 
 QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// Angle of direction (dx, dy) on the ellipse with semi-axes a, b, in the
-// parametric form QPainterPath uses; dy is device-down.
-double ParametricDegrees(double dx, double dy, double a, double b) {
-  return std::atan2(-dy / b, dx / a) * 180.0 / std::numbers::pi;
+// The curve's points as a path: the start, then a cubic per three points.
+QPainterPath CurvePath(const std::vector<TPointF>& pts) {
+  QPainterPath path(QPointF(pts[0].x, pts[0].y));
+  for (size_t i = 1; i + 2 < pts.size(); i += 3)
+    path.cubicTo(QPointF(pts[i].x, pts[i].y), QPointF(pts[i + 1].x, pts[i + 1].y), QPointF(pts[i + 2].x, pts[i + 2].y));
+  return path;
 }
 
-// The arc of the ellipse in box from parametric angle start over sweep
-// (degrees, counter-clockwise on screen; clockwise when negative) in cubic
-// pieces of at most a quarter turn; whole rounds every point to whole device units.
 QPainterPath ArcPath(const QRectF& box, double start, double sweep, bool whole) {
   const QPointF c = box.center();
-  const double a = box.width() / 2, b = box.height() / 2;
-  const int pieces = std::clamp(int(std::ceil(std::fabs(sweep) / 90.0 - 1e-9)), 1, 4);
-  const double step = sweep / pieces * std::numbers::pi / 180.0, h = 4.0 / 3.0 * std::tan(step / 4);
-  auto At = [&](double t) { return QPointF(c.x() + a * std::cos(t), c.y() - b * std::sin(t)); };
-  auto Tangent = [&](double t) { return QPointF(-a * std::sin(t), -b * std::cos(t)); };
-  auto Whole = [whole](QPointF p) { return whole ? QPointF(std::round(p.x()), std::round(p.y())) : p; };
-  double t = start * std::numbers::pi / 180.0;
-  QPainterPath path(Whole(At(t)));
-  for (int i = 0; i < pieces; ++i, t += step)
-    path.cubicTo(Whole(At(t) + h * Tangent(t)), Whole(At(t + step) - h * Tangent(t + step)), Whole(At(t + step)));
-  return path;
+  return CurvePath(ArcCurve({c.x(), c.y()}, box.width() / 2, box.height() / 2, start, sweep, whole));
 }
 }  // namespace
 
@@ -69,11 +64,7 @@ struct TQtFontEntry {
   double Width(const std::string& utf8) const;
 
   // Logical units per reference pixel for a font height in logical units.
-  double Scale(int32_t height) const {
-    if (height < 0) return double(-height) / kReferencePixels;
-    const double cell = ascent + descent;
-    return cell > 0 ? height / cell : 0.0;
-  }
+  double Scale(int32_t height) const { return TextScale(height, ascent, descent, kReferencePixels); }
 };
 
 namespace {
@@ -402,15 +393,15 @@ void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const QRectF box = MapRect(x1, y1, x2, y2);
-  const double d = std::max(box.width(), box.height());
   const bool oneColour = Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
                          Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
                          rop_ == QPainter::CompositionMode_SourceOver;
-  if (oneColour && pdf_ && d > 0 && std::fabs(box.width() - box.height()) <= d / 100) {
+  if (oneColour && pdf_ && IsRoundBox(box.width(), box.height())) {
     // A disc in one colour, as the dot papers print thousands of: a round-capped
     // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
     // The pen stays for the next disc of that size; any other drawing takes qpen_ back.
     Flush();
+    const double d = std::max(box.width(), box.height());
     if (!dotPen_ || std::fabs(p_.pen().widthF() - d) > d * 1e-6) {
       p_.setPen(QPen(qpen_.color(), d, Qt::SolidLine, Qt::RoundCap));
       dotPen_ = true;
@@ -472,25 +463,10 @@ void TQtCanvas::SpanDisc(const QRectF& box) {
 // (8 pixels on a pixel mapping), on one grid for the whole page so that
 // hatched shapes laid over each other look as one; one device pixel wide.
 void TQtCanvas::HatchEllipse(const QRectF& box) {
-  const double a = box.width() / 2, b = box.height() / 2;
-  if (!(a > 0) || !(b > 0)) return;
   const double step = MapMode() == TMapMode::mmHiMetric ? std::max(1.0, 200 * (DevPerLogicalX() + DevPerLogicalY()) / 2) : 8.0;
-  const QPointF c = box.center();
-  const double reach = std::hypot(a, b), mid = c.x() + c.y();
-  const double first = std::ceil((mid - reach) / step), last = std::floor((mid + reach) / step);
-  if (!(last - first < 20000)) return;  // a hatch finer than the eye sees
-  // Each line x + y = n step (device y down) cut by the ellipse:
-  // t^2 (1/a^2 + 1/b^2) - 2 e t / b^2 + e^2 / b^2 - 1 = 0, x = cx + t.
-  const double A = 1 / (a * a) + 1 / (b * b);
   QVector<QLineF> lines;
-  for (double n = first; n <= last; ++n) {
-    const double e = n * step - mid;
-    const double B = -2 * e / (b * b), C = e * e / (b * b) - 1;
-    const double disc = B * B - 4 * A * C;
-    if (!(disc > 0)) continue;
-    const double t1 = (-B - std::sqrt(disc)) / (2 * A), t2 = (-B + std::sqrt(disc)) / (2 * A);
-    lines.append(QLineF(c.x() + t1, c.y() + e - t1, c.x() + t2, c.y() + e - t2));
-  }
+  for (const TSegment& l : HatchLines({box.center().x(), box.center().y()}, box.width() / 2, box.height() / 2, step))
+    lines.append(QLineF(l.a.x, l.a.y, l.b.x, l.b.y));
   const QPen saved = p_.pen();
   p_.setPen(QPen(QBrush(ToQColor(Brush().colour)), 0));
   p_.drawLines(lines);
@@ -502,13 +478,8 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, 
   const double a = box.width() / 2, b = box.height() / 2;
   if (a <= 0 || b <= 0) return;
   const QPointF c = box.center(), s = Map(sx, sy) - c, e = Map(ex, ey) - c;
-  // Angles in the device, where counter-clockwise on the page is
-  // counter-clockwise on screen; the rays meet the ellipse at these angles.
-  const double start = ParametricDegrees(s.x(), s.y(), a, b);
-  double sweep = ParametricDegrees(e.x(), e.y(), a, b) - start;
-  while (sweep <= 0) sweep += 360.0;
-  while (sweep > 360.0) sweep -= 360.0;
-  QPainterPath path = ArcPath(box, start, sweep, wholeCurves_);
+  const TArcAngles turn = ArcAngles({s.x(), s.y()}, {e.x(), e.y()}, a, b);
+  QPainterPath path = ArcPath(box, turn.start, turn.sweep, wholeCurves_);
   path.translate(-BeginShape(path));
   p_.strokePath(path, qpen_);
   EndShape();
@@ -537,17 +508,9 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
   const double s = e.Scale(font.height);
   if (s <= 0) return;
   // Offsets to the baseline start, in reference pixels; the width only when it moves the start.
-  double dx = 0, dy = e.ascent;
-  if ((flags & taCenter) == taCenter)
-    dx = -e.Width(utf8) / 2;
-  else if (flags & taRight)
-    dx = -e.Width(utf8);
-  if (middle)
-    dy = (e.ascent - e.descent) / 2;
-  else if ((flags & taBaseline) == taBaseline)
-    dy = 0;
-  else if (flags & taBottom)
-    dy = -e.descent;
+  const double width = (flags & (taCenter | taRight)) ? e.Width(utf8) : 0.0;
+  const TPointF start = TextStart(flags, middle, width, e.ascent, e.descent);
+  const double dx = start.x, dy = start.y;
   UsePenMode(false);
   // Reference pixels to device pixels, as the painter would turn them.
   const QTransform world = p_.worldTransform();
@@ -639,3 +602,186 @@ void TQtCanvas::TextRectCentred(const TRect& r, const std::string& utf8) {
   DrawText(MapRect(r.left, r.top, r.right, r.bottom).center(), utf8, taCenter, true);
 }
 
+
+// ---- text for our PDF writer --------------------------------------------
+
+namespace {
+// Bounds of the kept layouts; past it they start afresh.
+constexpr size_t kMaxKeptLayouts = 4096;
+
+// What a PDF needs of a face, fetched once when the face is first used: its
+// tables and name. Plain data, so that nothing of Qt's font engines outlives the application.
+struct TPdfFaceData {
+  std::unordered_map<uint32_t, std::string> tables;
+  std::string name;
+  double unitsPerEm = 0;
+  bool trueType = false;
+  // Outlines and advances of the glyphs shown, for faces that are not
+  // TrueType (their files may have no tables at all).
+  std::unordered_map<uint16_t, TGlyphOutline> outlines;
+  std::unordered_map<uint16_t, double> advances;
+};
+
+struct TPdfFaceStore {
+  std::map<std::string, int> ids;
+  std::vector<TPdfFaceData> faces;
+  std::unordered_map<std::string, TTextLayout> layouts;
+};
+
+TPdfFaceStore& PdfFaceStore() {
+  thread_local TPdfFaceStore store;
+  return store;
+}
+
+uint32_t BigEndian(const std::string& t, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = (v << 8) | (at + i < t.size() ? uint8_t(t[at + i]) : 0);
+  return v;
+}
+
+TGlyphOutline GlyphOutline(const QRawFont& raw, quint32 glyph) {
+  const QPainterPath path = raw.pathForGlyph(glyph);
+  TGlyphOutline o;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    o.pts.push_back({e.x, e.y});
+    if (e.isMoveTo()) o.ops.push_back('m');
+    else if (e.isLineTo()) o.ops.push_back('l');
+    else if (e.isCurveTo()) o.ops.push_back('c');
+  }
+  return o;
+}
+
+int PdfFaceOf(const QRawFont& raw) {
+  TPdfFaceStore& store = PdfFaceStore();
+  const std::string key = (raw.familyName() + QChar(0) + raw.styleName() + QChar(0) + QString::number(raw.weight()) +
+                           QChar(0) + QString::number(int(raw.style())))
+                              .toStdString();
+  if (const auto it = store.ids.find(key); it != store.ids.end()) return it->second;
+  TPdfFaceData face;
+  for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep", "post", "OS/2"}) {
+    const QByteArray data = raw.fontTable(tag);
+    face.tables.emplace(BigEndian(tag, 0, 4), std::string(data.constData(), size_t(data.size())));
+  }
+  face.unitsPerEm = BigEndian(face.tables[BigEndian("head", 0, 4)], 18, 2);
+  face.trueType = !face.tables[BigEndian("glyf", 0, 4)].empty() && !face.tables[BigEndian("loca", 0, 4)].empty();
+  for (QChar c : raw.familyName() + QChar('-') + raw.styleName())
+    if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QChar('-')) face.name += char(c.unicode());
+  if (face.name.empty()) face.name = "Font";
+  const int id = int(store.faces.size());
+  store.faces.push_back(std::move(face));
+  store.ids.emplace(key, id);
+  return id;
+}
+}  // namespace
+
+TQtPdfFonts::TQtPdfFonts() = default;
+TQtPdfFonts::~TQtPdfFonts() = default;
+
+double TQtPdfFonts::ReferenceEm() const { return kReferencePixels; }
+
+const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) {
+  const TQtFontEntry& e = measurer_.Lookup(f);
+  std::string key = e.key;
+  key += '\0';
+  key += utf8;
+  auto& layouts = PdfFaceStore().layouts;
+  if (const auto it = layouts.find(key); it != layouts.end()) return it->second;
+  if (layouts.size() >= kMaxKeptLayouts) layouts.clear();
+  TTextLayout lay;
+  lay.ascent = e.ascent;
+  lay.descent = e.descent;
+  lay.width = e.Width(utf8);
+  lay.underline = e.metrics.underlinePos();
+  lay.strikeOut = e.metrics.strikeOutPos();
+  lay.lineWidth = e.metrics.lineWidth();
+  const QString text = ToQString(utf8);
+  QTextLayout layout(text, e.font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e7);
+  layout.endLayout();
+  if (line.isValid()) {
+    const double baseline = line.y() + line.ascent();
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& r : runs) glyphs += r.glyphIndexes().size();
+    // One glyph a character, in order, as plain text mostly is: each glyph
+    // shows its character. Otherwise each character's glyphs are asked for.
+    const bool oneToOne = glyphs == text.size();
+    qsizetype at = 0;
+    for (const QGlyphRun& r : runs) {
+      TGlyphRun run;
+      run.face = PdfFaceOf(r.rawFont());
+      const QList<quint32> ids = r.glyphIndexes();
+      const QList<QPointF> pos = r.positions();
+      TPdfFaceData& face = PdfFaceStore().faces[size_t(run.face)];
+      for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (!face.trueType && !face.outlines.count(uint16_t(ids[i]))) {
+          face.outlines.emplace(uint16_t(ids[i]), GlyphOutline(r.rawFont(), ids[i]));
+          const quint32 id = ids[i];
+          QPointF advance;
+          r.rawFont().advancesForGlyphIndexes(&id, &advance, 1, QRawFont::UseDesignMetrics);
+          face.advances.emplace(uint16_t(id), advance.x());
+        }
+        run.glyphs.push_back(uint16_t(ids[i]));
+        run.at.push_back({pos[i].x(), pos[i].y() - baseline});
+        run.text.push_back(oneToOne ? QString(text[at + i]).toStdString() : std::string());
+      }
+      at += ids.size();
+      lay.runs.push_back(std::move(run));
+    }
+    for (qsizetype c = 0; !oneToOne && c < text.size(); ++c) {
+      // Each character is shown by the first glyph of its own run, found by
+      // its place: a ligature shows all the characters it joins.
+      const qsizetype n = text[c].isHighSurrogate() && c + 1 < text.size() ? 2 : 1;
+      for (const QGlyphRun& r : line.glyphRuns(int(c), int(n))) {
+        if (r.glyphIndexes().isEmpty()) continue;
+        const uint16_t g = uint16_t(r.glyphIndexes().first());
+        const TPointF at{r.positions().first().x(), r.positions().first().y() - baseline};
+        const int face = PdfFaceOf(r.rawFont());
+        for (TGlyphRun& run : lay.runs)
+          for (size_t i = 0; run.face == face && i < run.glyphs.size(); ++i)
+            if (run.glyphs[i] == g && std::fabs(run.at[i].x - at.x) < 1e-3 && std::fabs(run.at[i].y - at.y) < 1e-3)
+              run.text[i] += text.mid(c, n).toStdString();
+        break;
+      }
+      c += n - 1;
+    }
+  }
+  return layouts.emplace(std::move(key), std::move(lay)).first->second;
+}
+
+double TQtPdfFonts::Advance(int face, uint16_t glyph) {
+  // From the face's metrics table: the advance of the last full metric
+  // holds for the glyphs after it.
+  const TPdfFaceData& f = PdfFaceStore().faces.at(size_t(face));
+  if (!f.trueType) {
+    const auto it = f.advances.find(glyph);
+    return it == f.advances.end() ? 0.0 : it->second;
+  }
+  if (!(f.unitsPerEm > 0)) return 0.0;
+  const auto hhea = f.tables.find(BigEndian("hhea", 0, 4)), hmtx = f.tables.find(BigEndian("hmtx", 0, 4));
+  if (hhea == f.tables.end() || hmtx == f.tables.end()) return 0.0;
+  const uint32_t metrics = BigEndian(hhea->second, 34, 2);
+  if (metrics == 0) return 0.0;
+  const uint32_t at = std::min<uint32_t>(glyph, metrics - 1);
+  return BigEndian(hmtx->second, size_t(at) * 4, 2) * kReferencePixels / f.unitsPerEm;
+}
+
+std::string TQtPdfFonts::Table(int face, uint32_t tag) {
+  const TPdfFaceData& f = PdfFaceStore().faces.at(size_t(face));
+  const auto it = f.tables.find(tag);
+  return it == f.tables.end() ? std::string() : it->second;
+}
+
+TGlyphOutline TQtPdfFonts::Outline(int face, uint16_t glyph) {
+  const TPdfFaceData& f = PdfFaceStore().faces.at(size_t(face));
+  const auto it = f.outlines.find(glyph);
+  return it == f.outlines.end() ? TGlyphOutline{} : it->second;
+}
+
+std::string TQtPdfFonts::PostScriptName(int face) { return PdfFaceStore().faces.at(size_t(face)).name; }

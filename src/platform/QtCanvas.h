@@ -2,6 +2,7 @@
 // Qt backend of the canvas: draws through a QPainter on any paint device
 // (widget, QImage, QPdfWriter, QSvgGenerator, QPrinter).
 #include <QImage>
+#include <QRawFont>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -12,7 +13,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "output/PdfCanvas.h"
 #include "platform/Canvas.h"
 
 struct TQtFontEntry;
@@ -28,8 +31,26 @@ class TQtTextMeasurer : public TTextMeasurer {
 
  private:
   friend class TQtCanvas;
+  friend class TQtPdfFonts;
   const TQtFontEntry& Lookup(const TFont& f);
   std::map<std::pair<std::string, uint8_t>, std::unique_ptr<TQtFontEntry>> cache_;
+};
+
+// Text of our own PDF writer laid out by Qt, in the faces Qt would show it in.
+class TQtPdfFonts : public TPdfFonts {
+ public:
+  TQtPdfFonts();
+  ~TQtPdfFonts() override;
+  double ReferenceEm() const override;
+  const TTextLayout& Layout(const TFont& f, const std::string& utf8) override;
+  double Advance(int face, uint16_t glyph) override;
+  std::string Table(int face, uint32_t tag) override;
+  std::string PostScriptName(int face) override;
+  TGlyphOutline Outline(int face, uint16_t glyph) override;
+  TTextMeasurer& Measurer() override { return measurer_; }
+
+ private:
+  TQtTextMeasurer measurer_;
 };
 
 class TQtCanvas : public TCanvas {

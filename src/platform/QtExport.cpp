@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "model/Codepage.h"
 #include "model/DataDir.h"
+#include "output/PdfFile.h"
 #include "output/PngWriter.h"
 #include "platform/Emf.h"
 #include "platform/QtCanvas.h"
@@ -22,36 +22,8 @@
 namespace {
 // 2540 dpi: one device pixel is exactly 0.01 mm.
 constexpr int kVectorDpi = 2540;
-constexpr double kPointsPerUnit = 72.0 / 2540.0;
 
 bool HasFrame(const TMetafile& mf) { return mf.FrameWidth > 0 && mf.FrameHeight > 0; }
-
-// Qt sizes PDF pages in whole points. Rewrite each page's MediaBox, in page
-// order, to its exact frame in place, keeping its top edge where Qt's drawing
-// starts; padding with spaces keeps every byte offset in the cross-reference table valid.
-bool SetExactMediaBoxes(QByteArray& pdf, const std::vector<QSizeF>& pagesPt) {
-  const QByteArray key = "/MediaBox [";
-  qsizetype from = 0;
-  for (const QSizeF& sizePt : pagesPt) {
-    from = pdf.indexOf(key, from);
-    if (from < 0) return false;
-    const qsizetype begin = from + key.size();
-    const qsizetype end = pdf.indexOf(']', begin);
-    if (end < 0) return false;
-    const QList<QByteArray> box = pdf.mid(begin, end - begin).simplified().split(' ');
-    if (box.size() != 4) return false;
-    bool ok = false;
-    const double top = box[3].toDouble(&ok);
-    if (!ok || top < sizePt.height()) return false;
-    QByteArray exact = "0 " + QByteArray::number(top - sizePt.height(), 'f', 3) + ' ' +
-                       QByteArray::number(sizePt.width(), 'f', 3) + ' ' + QByteArray::number(top, 'f', 3);
-    if (exact.size() > end - begin) return false;
-    exact.append(end - begin - exact.size(), ' ');
-    pdf.replace(begin, exact.size(), exact);
-    from = end;
-  }
-  return pdf.indexOf(key, from) < 0;
-}
 
 // Made in memory, then written byte for byte to the path as given (no
 // conversion of the name) through the one atomic writer, which names the reason of a failure.
@@ -82,58 +54,19 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
 QByteArray PdfBytes(const TMetafile& mf) { return PdfBytes(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}); }
 
 struct TPdfPages::TImpl {
-  QByteArray bytes;
-  QBuffer buffer{&bytes};
-  std::unique_ptr<QPdfWriter> writer;
-  QPainter painter;
-  std::vector<QSizeF> sizesPt;
-  bool failed = false;
+  TQtPdfFonts fonts;
+  TPdfFile file{&fonts, "Tesselor " TESSELOR_VERSION};
 };
 
 TPdfPages::TPdfPages() : d_(std::make_unique<TImpl>()) {}
 
-TPdfPages::~TPdfPages() {
-  if (d_->painter.isActive()) d_->painter.end();
-}
+TPdfPages::~TPdfPages() = default;
 
-bool TPdfPages::Add(const TMetafile& mf, const TPaperPage& page) {
-  TImpl& d = *d_;
-  // A failed page fails the document.
-  const auto fail = [&d] {
-    d.failed = true;
-    return false;
-  };
-  if (d.failed || !HasFrame(mf) || page.width <= 0 || page.height <= 0) return fail();
-  const QSizeF sizePt(page.width * kPointsPerUnit, page.height * kPointsPerUnit);
-  // Rounded up, so that nothing of the frame falls off Qt's page.
-  const QPageSize size(QSizeF(std::ceil(sizePt.width()), std::ceil(sizePt.height())), QPageSize::Point, QString(),
-                       QPageSize::ExactMatch);
-  if (!d.writer) {
-    if (!d.buffer.open(QIODevice::WriteOnly)) return fail();
-    d.writer = std::make_unique<QPdfWriter>(&d.buffer);
-    d.writer->setCreator(QStringLiteral("Tesselor " TESSELOR_VERSION));
-    d.writer->setResolution(kVectorDpi);
-    if (!d.writer->setPageSize(size) || !d.writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point) ||
-        !d.painter.begin(d.writer.get()))
-      return fail();
-  } else if (!d.writer->setPageSize(size) || !d.writer->newPage()) {  // the size holds from the new page on
-    return fail();
-  }
-  d.painter.save();
-  d.painter.translate(page.left, page.top);  // device units are 0.01 mm
-  PaintMetafile(mf, d.painter, 1.0, 1.0);
-  d.painter.restore();
-  d.sizesPt.push_back(sizePt);
-  return true;
-}
+bool TPdfPages::Add(const TMetafile& mf, const TPaperPage& page) { return d_->file.AddPage(mf, page); }
 
 QByteArray TPdfPages::Finish() {
-  TImpl& d = *d_;
-  if (d.failed || !d.writer || !d.painter.end()) return {};
-  d.buffer.close();
-  QByteArray bytes = std::move(d.bytes);
-  if (!bytes.startsWith("%PDF") || !SetExactMediaBoxes(bytes, d.sizesPt)) return {};
-  return bytes;
+  const std::string bytes = d_->file.Finish();
+  return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {

@@ -737,7 +737,7 @@ TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
     EXPECT_NEAR(box[2] - box[0], f.w * 72.0 / 2540, 0.002) << f.w << "x" << f.h;
     EXPECT_NEAR(box[3] - box[1], f.h * 72.0 / 2540, 0.002) << f.w << "x" << f.h;
     // The drawing's origin is the page's top edge, flipped and scaled to 0.01 mm.
-    const QByteArray flip = "0.028346456 0 0 -0.028346456 0 " + QByteArray::number(box[3], 'f', 0) + " cm";
+    const QByteArray flip = "0.028346456 0 0 -0.028346456 0 " + QByteArray::number(f.h * 72.0 / 2540, 'f', 3) + " cm";
     EXPECT_TRUE(PdfContent(pdf).contains(flip)) << flip.constData();
   }
   EXPECT_TRUE(PdfBytes(TMetafile{}).isEmpty());
@@ -795,28 +795,6 @@ TEST_F(QtCanvasTest, PdfArcsInWholeUnitsOnTheirEllipse) {
   }
 }
 
-// Discs in PDF are round-capped points that share one pen; a line drawn among
-// them with the same canvas pen is the thin line again, not a thick round one.
-TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
-  const QByteArray content = PdfContent(PdfBytes(Page(4000, 3000, [](TCanvas& c) {
-    c.SetPen({0x00000000, 0});
-    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
-    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 500, kLeft + 600 + 300 * k, kTop - 600);
-    c.MoveTo(kLeft + 500, kTop - 1500);
-    c.LineTo(kLeft + 3500, kTop - 1500);
-    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 2000, kLeft + 600 + 300 * k, kTop - 2100);
-  })));
-  ASSERT_FALSE(content.isEmpty());
-  EXPECT_EQ(content.count(" 1 J"), 2) << content.constData();  // a round-capped pen for each run of discs
-  EXPECT_EQ(content.count("\nh\n"), 6) << content.constData();
-  // The line between the runs is stroked by the thin, flat-capped pen.
-  const qsizetype line = content.indexOf("3500 1500 l");
-  ASSERT_GE(line, 0) << content.constData();
-  const qsizetype pen = content.lastIndexOf(" w ", line);
-  ASSERT_GE(pen, 1);
-  EXPECT_EQ(content.mid(pen - 1, 6), QByteArray("0 w 0 ")) << content.constData();
-}
-
 // What a PDF page strokes, read back from its content: the points of each
 // path operator where they land on the page (in 0.01 mm, y down, after the
 // painter's moves), with the stroke colour and width then in force.
@@ -834,6 +812,7 @@ std::vector<TStroked> StrokedPoints(const QByteArray& content) {
   };
   std::vector<TState> stack(1);
   std::vector<TStroked> out;
+  size_t start = 0;  // where the current subpath starts in out
   std::vector<std::string> args;
   std::istringstream in(content.toStdString());
   for (std::string tok; in >> tok;) {
@@ -850,17 +829,55 @@ std::vector<TStroked> StrokedPoints(const QByteArray& content) {
       if (stack.size() > 1) stack.pop_back();
     } else if (tok == "cm" && args.size() == 6 && arg(0) == 1 && arg(3) == 1 && arg(1) == 0 && arg(2) == 0) {
       st.tx += arg(4), st.ty += arg(5);  // a move; the page's own flip and scale come first and are left out
-    } else if (tok == "SCN" && args.size() == 3) {
+    } else if (tok == "RG" && args.size() == 3) {
       st.colour = args[0] + " " + args[1] + " " + args[2];
     } else if (tok == "w" && args.size() == 1) {
       st.width = arg(0);
+    } else if (tok == "h" && !out.empty() && start < out.size() &&
+               (out.back().x != out[start].x || out.back().y != out[start].y)) {
+      // Closing a subpath strokes back to its start.
+      TStroked back = out[start];
+      back.op = 'l';
+      out.push_back(back);
     } else if ((tok == "m" || tok == "l" || tok == "c") && args.size() % 2 == 0) {
+      if (tok == "m") start = out.size();
       for (size_t i = 0; i + 1 < args.size(); i += 2)
         out.push_back({tok[0], st.tx + arg(i), st.ty + arg(i + 1), st.colour, st.width});
     }
     args.clear();
   }
   return out;
+}
+
+// Discs in PDF are round-capped points that share one pen; a line drawn among
+// them with the same canvas pen is the thin line again, not a thick round one.
+TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
+  const QByteArray content = PdfContent(PdfBytes(Page(4000, 3000, [](TCanvas& c) {
+    c.SetPen({0x00000000, 0});
+    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 500, kLeft + 600 + 300 * k, kTop - 600);
+    c.MoveTo(kLeft + 500, kTop - 1500);
+    c.LineTo(kLeft + 3500, kTop - 1500);
+    for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 2000, kLeft + 600 + 300 * k, kTop - 2100);
+  })));
+  ASSERT_FALSE(content.isEmpty());
+  EXPECT_EQ(content.count("\n1 J\n"), 2) << content.constData();  // a round-capped pen for each run of discs
+  // Each disc a point: a move and a line to the same place, all of a run stroked at once.
+  const std::vector<TStroked> got = StrokedPoints(content);
+  ASSERT_EQ(got.size(), 14u) << content.constData();
+  for (size_t i : {0, 2, 4, 8, 10, 12}) {
+    EXPECT_EQ(got[i].op, 'm');
+    EXPECT_EQ(got[i + 1].op, 'l');
+    EXPECT_EQ(got[i].x, got[i + 1].x);
+    EXPECT_EQ(got[i].y, got[i + 1].y);
+    EXPECT_EQ(got[i].width, 100) << i;
+  }
+  EXPECT_EQ(content.count("\nS\n"), 3) << content.constData();
+  // The line between the runs is stroked by the thin, flat-capped pen.
+  const qsizetype line = content.indexOf("3500 1500 l");
+  ASSERT_GE(line, 0) << content.constData();
+  EXPECT_EQ(got[6].width, 0);
+  EXPECT_EQ(content.lastIndexOf("0 J\n", line) > content.lastIndexOf("1 J\n", line), true) << content.constData();
 }
 
 // Shapes land where they were drawn whatever numbers Qt is given for them, on
@@ -959,19 +976,18 @@ TEST_F(QtCanvasTest, PdfHeldLinesAndDiscsKeepTheirOrderAndPens) {
   for (size_t i = 0; i < std::size(steps); ++i) {
     const auto& s = steps[i];
     SCOPED_TRACE(i);
-    // A line is its two ends, a disc the one point of a closed path.
-    ASSERT_LT(at + (s.what == kLine ? 1 : 0), got.size());
+    // A line is its two ends, a disc a line of no length.
+    ASSERT_LT(at + 1, got.size());
     const TStroked& from = got[at++];
     EXPECT_EQ(from.op, 'm');
     EXPECT_EQ(from.colour, s.colour == 0x0000FF ? "1 0 0" : "0 1 0");
     EXPECT_NEAR(from.x, s.x, 0.5);
     EXPECT_NEAR(from.y, s.y, 0.5);
     EXPECT_EQ(from.width, s.size) << "hairlines are 0 w, discs as wide as they are";
-    if (s.what == kDisc) continue;
     const TStroked& to = got[at++];
     EXPECT_EQ(to.op, 'l');
     EXPECT_EQ(to.colour, from.colour);
-    EXPECT_NEAR(to.x, s.x + 300, 0.5);
+    EXPECT_NEAR(to.x, s.x + (s.what == kLine ? 300 : 0), 0.5);
     EXPECT_NEAR(to.y, s.y, 0.5);
   }
   EXPECT_EQ(at, got.size());

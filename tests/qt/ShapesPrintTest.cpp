@@ -21,7 +21,7 @@ struct TPathPoint {
 };
 using TPath = std::vector<std::vector<TPathPoint>>;  // a move, then cubic segments of three points
 
-// The poly-Bézier paths of the page's content stream (each "m" followed by "c"s).
+// The poly-Bézier paths of the page's content stream (each "m" followed by "c"s up to the next "m" or "S").
 std::vector<TPath> CurvesOf(const QByteArray& pdf) {
   std::vector<TPath> out;
   for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
@@ -41,6 +41,8 @@ std::vector<TPath> CurvesOf(const QByteArray& pdf) {
         continue;
       }
       if (word == "m" && numbers.size() >= 2) {
+        // One stroke may hold many subpaths: each is a curve of its own.
+        if (curvesOnly && path.size() > 1) out.push_back(path);
         path = {{{numbers[numbers.size() - 2], numbers.back()}}};
         curvesOnly = true;
       } else if (word == "c" && numbers.size() >= 6 && !path.empty()) {

@@ -1,0 +1,37 @@
+#pragma once
+// The curves every vector backend draws alike: elliptic arcs in cubic pieces
+// and the hatch of a hatched ellipse, in device units with y downwards.
+#include <vector>
+
+struct TPointF {
+  double x = 0, y = 0;
+};
+
+struct TSegment {
+  TPointF a, b;
+};
+
+// Angle of direction (dx, dy) on the ellipse with semi-axes a, b, in the
+// parametric form; dy is device-down.
+double ParametricDegrees(double dx, double dy, double a, double b);
+
+// Where an arc from the ray towards s to the ray towards e (both relative to
+// the centre) starts and how far it turns, counter-clockwise on the page: (0, 360].
+struct TArcAngles {
+  double start = 0, sweep = 0;
+};
+TArcAngles ArcAngles(TPointF s, TPointF e, double a, double b);
+
+// The arc of the ellipse centred at c with semi-axes a, b from parametric
+// angle start over sweep (degrees, counter-clockwise on screen; clockwise when
+// negative) in cubic pieces of at most a quarter turn: the start point, then
+// control, control and end point of each piece. whole rounds every point to whole device units.
+std::vector<TPointF> ArcCurve(TPointF c, double a, double b, double start, double sweep, bool whole);
+
+// A hatched brush's lines inside the ellipse centred at c: rising 45 degrees
+// from left to right, step apart along x, on one grid for the whole page so
+// that hatched shapes laid over each other look as one. None when finer than the eye sees.
+std::vector<TSegment> HatchLines(TPointF c, double a, double b, double step);
+
+// Whether a box of that size is drawn as a disc: round within one part in a hundred.
+bool IsRoundBox(double width, double height);

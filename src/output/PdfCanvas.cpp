@@ -1,0 +1,518 @@
+#include "output/PdfCanvas.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "output/TextPlace.h"
+
+namespace {
+// A dotted hairline dots every 0.15 mm: a device unit is far too small to show as a dot.
+constexpr double kHairlineDot = 15;
+// Hatch lines 2 mm apart along x.
+constexpr double kHatchStep = 200;
+// Shapes of fewer points are not worth a move of the page.
+constexpr size_t kLeastMovedPoints = 8;
+
+double Red(TColour c) { return (c & 0xFF) / 255.0; }
+double Green(TColour c) { return ((c >> 8) & 0xFF) / 255.0; }
+double Blue(TColour c) { return ((c >> 16) & 0xFF) / 255.0; }
+
+// An affine map as PDF writes it: x' = a x + c y + e, y' = b x + d y + f.
+struct TAffine {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  TPointF Map(TPointF p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+  // This map after m: first m, then this.
+  TAffine After(const TAffine& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d, a * m.e + c * m.f + e,
+            b * m.e + d * m.f + f};
+  }
+};
+
+void Hex4(std::string& out, uint16_t v) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
+}
+}  // namespace
+
+std::string PdfPageMatrix(double heightPt) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "0.028346456 0 0 -0.028346456 0 %.3f cm\n", heightPt);
+  return buf;
+}
+
+TPdfCanvas::TPdfCanvas(std::string& content, TPdfShared& shared, TTextMeasurer& measurer)
+    : out_(content), shared_(shared), measurer_(measurer) {
+  // Pens join in mitres, as the screen draws them.
+  out_ += "0 j 2 M\n";
+}
+
+TPdfCanvas::~TPdfCanvas() { Close(); }
+
+void TPdfCanvas::Finish() { Close(); }
+
+void TPdfCanvas::StateChanged(TCanvasState) {}
+
+TPointF TPdfCanvas::Map(int32_t x, int32_t y) const {
+  const TPoint win = WindowOrg(), vp = ViewportOrg();
+  const double lx = double(x) - win.x, ly = double(y) - win.y;
+  if (MapMode() == TMapMode::mmHiMetric) return {lx + vp.x, -ly + vp.y};
+  return {lx + vp.x, ly + vp.y};
+}
+
+void TPdfCanvas::Num(double v) {
+  char buf[32];
+  std::to_chars_result r;
+  if (v == std::nearbyint(v) && std::fabs(v) < 1e15) {
+    r = std::to_chars(buf, buf + sizeof buf, int64_t(v));
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    if (r.ec == std::errc()) {
+      while (r.ptr[-1] == '0') --r.ptr;
+      if (r.ptr[-1] == '.') --r.ptr;
+      if (r.ptr - buf == 2 && buf[0] == '-' && buf[1] == '0') buf[0] = '0', r.ptr = buf + 1;
+    }
+  }
+  if (r.ec != std::errc()) {
+    out_ += '0';
+    return;
+  }
+  out_.append(buf, r.ptr);
+}
+
+void TPdfCanvas::Point(TPointF p, const char* op) {
+  Num(p.x - origin_.x);
+  out_ += ' ';
+  Num(p.y - origin_.y);
+  out_ += ' ';
+  out_ += op;
+  out_ += '\n';
+}
+
+void TPdfCanvas::Curve(const std::vector<TPointF>& pts) {
+  Point(pts[0], "m");
+  for (size_t i = 1; i + 2 < pts.size(); i += 3) {
+    for (size_t k = 0; k < 2; ++k) {
+      Num(pts[i + k].x - origin_.x);
+      out_ += ' ';
+      Num(pts[i + k].y - origin_.y);
+      out_ += ' ';
+    }
+    Point(pts[i + 2], "c");
+  }
+}
+
+bool TPdfCanvas::PenStroke(TStroke& s) const {
+  const TPen& pen = Pen();
+  if (pen.style == TPenStyle::psClear) return false;
+  s.width = pen.width > 0 ? pen.width : 0.0;
+  s.cap = 0;
+  s.colour = pen.colour & 0xFFFFFF;
+  s.dash = "[] 0 d";
+  if (pen.style == TPenStyle::psDot) {
+    // A dot of the pen's width and twice that gap; hairlines by kHairlineDot.
+    const double dot = s.width > 0 ? s.width : kHairlineDot, gap = s.width > 0 ? 2 * s.width : kHairlineDot;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%g %g] 0 d", dot, gap);
+    s.dash = buf;
+  }
+  return true;
+}
+
+void TPdfCanvas::SetStroke(const TStroke& s) {
+  if (s.colour != stroke_.colour) {
+    Num(Red(s.colour));
+    out_ += ' ';
+    Num(Green(s.colour));
+    out_ += ' ';
+    Num(Blue(s.colour));
+    out_ += " RG\n";
+  }
+  if (s.width != stroke_.width) {
+    Num(s.width);
+    out_ += " w\n";
+  }
+  if (s.cap != stroke_.cap) {
+    out_ += char('0' + s.cap);
+    out_ += " J\n";
+  }
+  if (s.dash != stroke_.dash) {
+    out_ += s.dash;
+    out_ += '\n';
+  }
+  stroke_ = s;
+}
+
+void TPdfCanvas::SetFill(TColour c) {
+  c &= 0xFFFFFF;
+  if (c == fill_) return;
+  Num(Red(c));
+  out_ += ' ';
+  Num(Green(c));
+  out_ += ' ';
+  Num(Blue(c));
+  out_ += " rg\n";
+  fill_ = c;
+}
+
+void TPdfCanvas::Close() {
+  if (open_ == TPath::None) return;
+  out_ += "S\n";
+  open_ = TPath::None;
+}
+
+void TPdfCanvas::Open(TPath kind, const TStroke& s) {
+  // Strokes of one pen go in one path: each stays its own subpath, so caps,
+  // dashes and the lack of joins are as when stroked one by one.
+  if (open_ == kind && openStroke_ == s) return;
+  Close();
+  SetStroke(s);
+  open_ = kind;
+  openStroke_ = s;
+}
+
+bool TPdfCanvas::BeginShape(const std::vector<TPointF>& pts) {
+  if (pts.size() < kLeastMovedPoints) return false;
+  const TPointF at{std::round(pts[0].x), std::round(pts[0].y)};
+  size_t key = pts.size();
+  const auto mix = [&key](double v) { key = (key ^ std::hash<double>{}(v)) * 0x100000001B3ull; };
+  for (const TPointF& p : pts) mix(p.x - at.x), mix(p.y - at.y);
+  bool seen = false;
+  for (size_t k : recent_) seen = seen || k == key;
+  if (!seen) {
+    recent_[nextRecent_++ % std::size(recent_)] = key;
+    return false;
+  }
+  Close();
+  origin_ = at;
+  moved_ = true;
+  out_ += "q 1 0 0 1 ";
+  Num(at.x);
+  out_ += ' ';
+  Num(at.y);
+  out_ += " cm\n";
+  return true;
+}
+
+void TPdfCanvas::EndShape() {
+  if (!moved_) return;
+  out_ += "Q\n";
+  origin_ = {};
+  moved_ = false;
+}
+
+void TPdfCanvas::StrokeShape(const TStroke& s, const std::vector<TPointF>& pts, bool curve) {
+  // The pen is set before the move, so that it holds after it.
+  Close();
+  SetStroke(s);
+  const bool moved = BeginShape(pts);
+  if (!moved) Open(TPath::Strokes, s);
+  if (curve) {
+    Curve(pts);
+  } else {
+    Point(pts[0], "m");
+    for (size_t i = 1; i < pts.size(); ++i) Point(pts[i], "l");
+  }
+  if (moved) {
+    out_ += "S\n";
+    EndShape();
+  }
+}
+
+void TPdfCanvas::Line(TPoint from, TPoint to) {
+  TStroke s;
+  if (!PenStroke(s)) return;
+  Open(TPath::Strokes, s);
+  Point(Map(from.x, from.y), "m");
+  Point(Map(to.x, to.y), "l");
+}
+
+std::vector<TPointF> TPdfCanvas::MapAll(const std::vector<TPoint>& pts) const {
+  std::vector<TPointF> mapped;
+  mapped.reserve(pts.size());
+  for (const TPoint& p : pts) mapped.push_back(Map(p.x, p.y));
+  return mapped;
+}
+
+void TPdfCanvas::Polyline(const std::vector<TPoint>& pts) {
+  TStroke s;
+  if (pts.size() < 2 || !PenStroke(s)) return;
+  StrokeShape(s, MapAll(pts), false);
+}
+
+void TPdfCanvas::PolyBezier(const std::vector<TPoint>& pts) {
+  TStroke s;
+  if (pts.size() < 4 || !PenStroke(s)) return;
+  StrokeShape(s, MapAll(pts), true);
+}
+
+void TPdfCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
+  const TPointF p = Map(x1, y1), q = Map(x2, y2);
+  const double a = std::fabs(q.x - p.x) / 2, b = std::fabs(q.y - p.y) / 2;
+  TStroke st;
+  if (a <= 0 || b <= 0 || !PenStroke(st)) return;
+  const TPointF c{(p.x + q.x) / 2, (p.y + q.y) / 2}, s = Map(sx, sy), e = Map(ex, ey);
+  const TArcAngles turn = ArcAngles({s.x - c.x, s.y - c.y}, {e.x - c.x, e.y - c.y}, a, b);
+  StrokeShape(st, ArcCurve(c, a, b, turn.start, turn.sweep, true), true);
+}
+
+void TPdfCanvas::Paint(bool fill, bool stroke) {
+  if (fill && stroke) {
+    out_ += "B\n";
+  } else if (fill) {
+    out_ += "f\n";
+  } else if (stroke) {
+    out_ += "S\n";
+  } else {
+    out_ += "n\n";
+  }
+}
+
+namespace {
+bool Fills(const TBrush& b) { return b.style == TBrushStyle::bsSolid; }
+}  // namespace
+
+bool TPdfCanvas::BeginPaint(bool& fill, bool& stroke) {
+  TStroke s;
+  stroke = PenStroke(s);
+  fill = Fills(Brush());
+  if (!stroke && !fill) return false;
+  Close();
+  if (stroke) SetStroke(s);
+  if (fill) SetFill(Brush().colour);
+  return true;
+}
+
+void TPdfCanvas::Polygon(const std::vector<TPoint>& pts) {
+  bool fill, stroke;
+  if (pts.size() < 2 || !BeginPaint(fill, stroke)) return;
+  const std::vector<TPointF> mapped = MapAll(pts);
+  BeginShape(mapped);
+  Point(mapped[0], "m");
+  for (size_t i = 1; i < mapped.size(); ++i) Point(mapped[i], "l");
+  out_ += "h\n";
+  Paint(fill, stroke);
+  EndShape();
+}
+
+void TPdfCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
+  bool fill = false, stroke = false, any = false;
+  size_t at = 0;
+  for (int32_t n : counts) {
+    if (n < 0 || at + size_t(n) > pts.size()) break;
+    if (n >= 2) {
+      if (!any && !BeginPaint(fill, stroke)) return;
+      any = true;
+      Point(Map(pts[at].x, pts[at].y), "m");
+      for (size_t i = at + 1; i < at + size_t(n); ++i) Point(Map(pts[i].x, pts[i].y), "l");
+      out_ += "h\n";
+    }
+    at += size_t(n);
+  }
+  if (any) Paint(fill, stroke);
+}
+
+void TPdfCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  bool fill, stroke;
+  if (!BeginPaint(fill, stroke)) return;
+  const TPointF p = Map(x1, y1), q = Map(x2, y2);
+  Box(p, q);
+  Paint(fill, stroke);
+}
+
+void TPdfCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const TPointF p = Map(x1, y1), q = Map(x2, y2);
+  const double w = std::fabs(q.x - p.x), h = std::fabs(q.y - p.y);
+  const TPointF c{(p.x + q.x) / 2, (p.y + q.y) / 2};
+  const TPen& pen = Pen();
+  const TBrush& brush = Brush();
+  if (pen.style == TPenStyle::psSolid && pen.width <= 0 && brush.style == TBrushStyle::bsSolid &&
+      brush.colour == pen.colour && IsRoundBox(w, h)) {
+    // A disc in one colour, as the dot papers print thousands of: a round-capped
+    // point of its diameter, all of one size in one path.
+    TStroke s;
+    s.width = std::max(w, h);
+    s.cap = 1;
+    s.dash = "[] 0 d";
+    s.colour = pen.colour & 0xFFFFFF;
+    Open(TPath::Discs, s);
+    Point(c, "m");
+    Point(c, "l");
+    return;
+  }
+  if (brush.style == TBrushStyle::bsBDiagonal) {
+    const std::vector<TSegment> hatch = HatchLines(c, w / 2, h / 2, MapMode() == TMapMode::mmHiMetric ? kHatchStep : 8.0);
+    if (!hatch.empty()) {
+      TStroke line;
+      line.width = 0;
+      line.cap = 0;
+      line.dash = "[] 0 d";
+      line.colour = brush.colour & 0xFFFFFF;
+      Open(TPath::Strokes, line);
+      for (const TSegment& l : hatch) {
+        Point(l.a, "m");
+        Point(l.b, "l");
+      }
+      Close();
+    }
+  }
+  bool fill, stroke;
+  if ((!(w > 0) && !(h > 0)) || !BeginPaint(fill, stroke)) return;
+  // Clockwise from the right, so that the dots of a dotted pen fall as on screen;
+  // whole units keep pages of rings small.
+  const std::vector<TPointF> curve = ArcCurve(c, w / 2, h / 2, 0, -360, w >= 20 && h >= 20);
+  BeginShape(curve);
+  Curve(curve);
+  out_ += "h\n";
+  Paint(fill, stroke);
+  EndShape();
+}
+
+void TPdfCanvas::FillRect(const TRect& r) {
+  if (Brush().style == TBrushStyle::bsClear) return;
+  Close();
+  SetFill(Brush().colour);
+  const TPointF p = Map(r.left, r.top), q = Map(r.right, r.bottom);
+  Box(p, q);
+  out_ += "f\n";
+}
+
+void TPdfCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
+  Close();
+  SetFill(c);
+  const TPointF p = Map(x, y);
+  Box(p, {p.x + 1, p.y + 1});
+  out_ += "f\n";
+}
+
+void TPdfCanvas::Box(TPointF p, TPointF q) {
+  Num(std::min(p.x, q.x));
+  out_ += ' ';
+  Num(std::min(p.y, q.y));
+  out_ += ' ';
+  Num(std::fabs(q.x - p.x));
+  out_ += ' ';
+  Num(std::fabs(q.y - p.y));
+  out_ += " re\n";
+}
+
+TPdfFace& TPdfCanvas::Face(int face) {
+  const auto it = shared_.faces.find(face);
+  if (it != shared_.faces.end()) return it->second;
+  TPdfFace& f = shared_.faces[face];
+  f.outlines = shared_.fonts->Table(face, 0x676C7966).empty() || shared_.fonts->Table(face, 0x6C6F6361).empty();  // glyf, loca
+  return f;
+}
+
+uint16_t TPdfCanvas::GlyphId(TPdfFace& f, int face, uint16_t glyph, const std::string& text) {
+  if (glyph == 0) return 0;
+  const auto it = f.ids.find(glyph);
+  if (it != f.ids.end()) return it->second;
+  if (f.glyphs.size() >= 0xFFFE) return 0;
+  const uint16_t id = uint16_t(f.glyphs.size() + 1);
+  f.ids.emplace(glyph, id);
+  f.glyphs.push_back(glyph);
+  f.advances.push_back(shared_.fonts->Advance(face, glyph) / shared_.fonts->ReferenceEm() * 1000.0);
+  f.text.push_back(text);
+  return id;
+}
+
+int TPdfCanvas::FontOf(TPdfFace& f, uint16_t id) {
+  const size_t font = f.outlines && id > 0 ? (id - 1) / kOutlineFontGlyphs : 0;
+  while (f.objects.size() <= font) f.objects.push_back(shared_.nextObject++);
+  return f.objects[font];
+}
+
+void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags, bool middle) {
+  if (utf8.empty()) return;
+  if (!shared_.fonts) {
+    shared_.failed = true;
+    return;
+  }
+  const TFont& font = Font();
+  TPdfFonts& fonts = *shared_.fonts;
+  const double em = fonts.ReferenceEm();
+  const TTextLayout& lay = fonts.Layout(font, utf8);
+  const double s = TextScale(font.height, lay.ascent, lay.descent, em);
+  if (s <= 0) return;
+  Close();
+  const TPointF start = TextStart(flags, middle, lay.width, lay.ascent, lay.descent);
+  // Reference units from the text's start to the device: scaled, turned
+  // (clockwise on screen for a positive angle in y-down units), put at the anchor.
+  const double turn = -font.escapement / 10.0 * 3.14159265358979323846 / 180.0;
+  const double cs = std::cos(turn), sn = std::sin(turn);
+  const TAffine dev{cs * s, sn * s, -sn * s, cs * s, anchor.x + (cs * start.x - sn * start.y) * s,
+                    anchor.y + (sn * start.x + cs * start.y) * s};
+  SetFill(font.colour);
+  bool inText = false;
+  for (const TGlyphRun& run : lay.runs) {
+    TPdfFace& f = Face(run.face);
+    int current = -1;          // the font selected
+    bool inArray = false;
+    double expectX = 0, lineY = 0;
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+      const TPointF at = run.at[i];
+      const uint16_t id = GlyphId(f, run.face, run.glyphs[i], i < run.text.size() ? run.text[i] : std::string());
+      // A font of outlines has no glyph 0: the next glyph is placed where it belongs anyway.
+      if (f.outlines && id == 0) continue;
+      const int object = FontOf(f, id);
+      if (!inText) {
+        out_ += "BT\n";
+        inText = true;
+      }
+      const bool sameLine = inArray && std::fabs(at.y - lineY) < 1e-6;
+      if (object != current) {
+        if (inArray) out_ += ">] TJ\n";
+        out_ += "/F" + std::to_string(object) + " 1 Tf\n";
+        current = object;
+        inArray = false;
+      }
+      if (inArray && sameLine) {
+        const double shift = (at.x - expectX) / em * 1000.0;  // per mille of the em, to the right
+        if (std::fabs(shift) > 0.005) {
+          out_ += "> ";
+          Num(-shift);
+          out_ += " <";
+        }
+      } else {
+        if (inArray) out_ += ">] TJ\n";
+        // Text space: ems, y upwards, the glyph's origin at zero.
+        const TAffine tm = dev.After(TAffine{em, 0, 0, -em, at.x, at.y});
+        for (double v : {tm.a, tm.b, tm.c, tm.d, tm.e, tm.f}) {
+          Num(v);
+          out_ += ' ';
+        }
+        out_ += "Tm\n[<";
+        inArray = true;
+        lineY = at.y;
+      }
+      if (f.outlines) {
+        static const char digits[] = "0123456789ABCDEF";
+        const unsigned code = unsigned((id - 1) % kOutlineFontGlyphs + 1);
+        out_ += digits[code >> 4];
+        out_ += digits[code & 0xF];
+      } else {
+        Hex4(out_, id);
+      }
+      expectX = at.x + (id > 0 ? f.advances[id - 1] * em / 1000.0 : fonts.Advance(run.face, 0));
+    }
+    if (inArray) out_ += ">] TJ\n";
+  }
+  if (inText) out_ += "ET\n";
+  // Underline and strike-out: bands of the font's line thickness along the text.
+  const auto band = [&](double y) {
+    const TPointF corners[] = {{0, y}, {lay.width, y}, {lay.width, y + lay.lineWidth}, {0, y + lay.lineWidth}};
+    for (size_t i = 0; i < 4; ++i) Point(dev.Map(corners[i]), i == 0 ? "m" : "l");
+    out_ += "h\nf\n";
+  };
+  if ((font.style & fsUnderline) && lay.lineWidth > 0) band(lay.underline - lay.lineWidth / 2);
+  if ((font.style & fsStrikeOut) && lay.lineWidth > 0) band(-lay.strikeOut - lay.lineWidth / 2);
+}
+
+void TPdfCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, TextAlign(), false); }
+
+// Not clipped to r; a rotated font turns around the centre of r.
+void TPdfCanvas::TextRectCentred(const TRect& r, const std::string& utf8) {
+  const TPointF p = Map(r.left, r.top), q = Map(r.right, r.bottom);
+  DrawText({(p.x + q.x) / 2, (p.y + q.y) / 2}, utf8, taCenter, true);
+}

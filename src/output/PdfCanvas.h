@@ -1,0 +1,165 @@
+#pragma once
+// The PDF backend of the canvas: writes a page's content stream of PDF
+// operators in device units of 0.01 mm, y downwards (the page's matrix comes
+// first), text in the fonts a TPdfFonts supplies, each glyph named by its id
+// in the document's cut of its face.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "output/Curves.h"
+#include "platform/Canvas.h"
+
+// One face's glyphs of a laid-out text.
+struct TGlyphRun {
+  int face = 0;                  // as numbered by the supplier, for its life
+  std::vector<uint16_t> glyphs;  // ids in the face
+  std::vector<TPointF> at;       // origins in reference units from the text's start on its baseline, y down
+  std::vector<std::string> text; // the characters each glyph shows (UTF-8; "" for the rest of a cluster)
+};
+
+// A text laid out in a font at the reference size.
+struct TTextLayout {
+  double ascent = 0, descent = 0;  // the font's
+  double width = 0;                // the text's advance
+  // Below the baseline for the underline, above it for the strike-out; their thickness.
+  double underline = 0, strikeOut = 0, lineWidth = 0;
+  std::vector<TGlyphRun> runs;
+};
+
+// A glyph's outline in reference units, y down: 'm' and 'l' take a point, 'c' three.
+struct TGlyphOutline {
+  std::vector<char> ops;
+  std::vector<TPointF> pts;
+};
+
+// What the PDF needs of the fonts that will show its text.
+class TPdfFonts {
+ public:
+  virtual ~TPdfFonts() = default;
+  // Reference units per em of the font size text is laid out at.
+  virtual double ReferenceEm() const = 0;
+  // The text in the font (name and style as given; height ignored); valid until the next call.
+  virtual const TTextLayout& Layout(const TFont& f, const std::string& utf8) = 0;
+  // Advance of a glyph of a face, reference units.
+  virtual double Advance(int face, uint16_t glyph) = 0;
+  // The face's table of that tag ("" when it has none).
+  virtual std::string Table(int face, uint32_t tag) = 0;
+  // The face's PostScript name, letters and digits only.
+  virtual std::string PostScriptName(int face) = 0;
+  // A glyph's outline, for faces that are not TrueType.
+  virtual TGlyphOutline Outline(int face, uint16_t glyph) = 0;
+  // Who measures text in these fonts.
+  virtual TTextMeasurer& Measurer() = 0;
+};
+
+// Glyphs in one font of outlines: codes of one byte, 0 unused.
+constexpr size_t kOutlineFontGlyphs = 255;
+
+// The glyphs a document uses of one face, numbered as they come: glyph 0 stays 0,
+// the others get 1, 2, ... in the order first used.
+struct TPdfFace {
+  // Faces without TrueType outlines are drawn from their outlines, in fonts of
+  // kOutlineFontGlyphs glyphs each; a TrueType face is one font.
+  bool outlines = false;
+  std::vector<int> objects;          // the PDF fonts' object numbers, reserved when first used
+  std::vector<uint16_t> glyphs;      // old ids by new id, from new id 1
+  std::vector<double> advances;      // per mille of the em, by new id from 1
+  std::vector<std::string> text;     // the characters, by new id from 1
+  std::map<uint16_t, uint16_t> ids;  // old id to new
+};
+
+// Everything a document's pages share: the faces used so far and the object
+// numbers the fonts will have.
+struct TPdfShared {
+  TPdfFonts* fonts = nullptr;  // nullptr: text cannot be written
+  std::map<int, TPdfFace> faces;
+  int nextObject = 0;  // the next free object number
+  bool failed = false; // a text could not be written
+};
+
+class TPdfCanvas : public TCanvas {
+ public:
+  TPdfCanvas(std::string& content, TPdfShared& shared, TTextMeasurer& measurer);
+  ~TPdfCanvas() override;
+  TPdfCanvas(const TPdfCanvas&) = delete;
+  TPdfCanvas& operator=(const TPdfCanvas&) = delete;
+
+  void Polyline(const std::vector<TPoint>& pts) override;
+  void Polygon(const std::vector<TPoint>& pts) override;
+  void PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) override;
+  void PolyBezier(const std::vector<TPoint>& pts) override;
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) override;
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void FillRect(const TRect& r) override;
+  void SetPixel(int32_t x, int32_t y, TColour c) override;
+  void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
+  void TextRectCentred(const TRect& r, const std::string& utf8) override;
+
+  // Puts out what is held back; the content is complete after it.
+  void Finish();
+
+ protected:
+  void StateChanged(TCanvasState what) override;
+  void Line(TPoint from, TPoint to) override;
+  TTextMeasurer& Measurer() override { return measurer_; }
+
+ private:
+  enum class TPath { None, Strokes, Discs };
+  struct TStroke {
+    double width = -1;
+    int cap = -1;
+    std::string dash = "?";
+    TColour colour = 0xFFFFFFFFu;
+    bool operator==(const TStroke&) const = default;
+  };
+  TPointF Map(int32_t x, int32_t y) const;
+  std::vector<TPointF> MapAll(const std::vector<TPoint>& pts) const;
+  // The path being gathered is stroked when anything else comes.
+  void Close();
+  // Opens (or goes on with) a stroked path of that kind and stroke.
+  void Open(TPath kind, const TStroke& s);
+  void SetStroke(const TStroke& s);
+  void SetFill(TColour c);
+  // The pen's stroke; false when the pen draws nothing.
+  bool PenStroke(TStroke& s) const;
+  // Before a shape of these points: when the same shape was among the last few
+  // drawn, the page is moved to its first point and the shape written relative
+  // to it, so that repeated shapes give repeated bytes, which compress in long
+  // runs instead of digit by digit. True when moved: EndShape moves back.
+  bool BeginShape(const std::vector<TPointF>& pts);
+  void EndShape();
+  // A stroked shape: in the open path of its pen, or moved on its own.
+  void StrokeShape(const TStroke& s, const std::vector<TPointF>& pts, bool curve);
+  void Num(double v);
+  void Point(TPointF p, const char* op);
+  void Curve(const std::vector<TPointF>& pts);
+  // The rectangle of two corners.
+  void Box(TPointF p, TPointF q);
+  // Sets the pen and brush of a filled shape; false when neither draws.
+  bool BeginPaint(bool& fill, bool& stroke);
+  // Fills and strokes the path just written, as the pen and brush say; false when neither.
+  void Paint(bool fill, bool stroke);
+  void DrawText(TPointF anchor, const std::string& utf8, int32_t flags, bool middle);
+  uint16_t GlyphId(TPdfFace& f, int face, uint16_t glyph, const std::string& text);
+  TPdfFace& Face(int face);
+  // The PDF font that shows a glyph of the face, and its code there.
+  int FontOf(TPdfFace& f, uint16_t id);
+
+  std::string& out_;
+  TPdfShared& shared_;
+  TTextMeasurer& measurer_;
+  TPath open_ = TPath::None;
+  TStroke stroke_, openStroke_;
+  TColour fill_ = 0xFFFFFFFFu;
+  TPointF origin_;  // subtracted from every point written
+  bool moved_ = false;
+  size_t recent_[4] = {};
+  size_t nextRecent_ = 0;
+};
+
+// The matrix from a content stream's page space to device units of 0.01 mm,
+// y downwards, for a page height in points.
+std::string PdfPageMatrix(double heightPt);

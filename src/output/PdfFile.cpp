@@ -1,0 +1,311 @@
+#include "output/PdfFile.h"
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "output/FontSubset.h"
+#include "platform/Recording.h"
+
+namespace {
+constexpr int kCatalog = 1, kPages = 2, kInfo = 3, kResources = 4, kFirstFree = 5;
+constexpr double kPointsPerUnit = 72.0 / 2540.0;
+
+std::string Number(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
+}
+
+// A PDF literal string of plain text.
+std::string Literal(const std::string& s) {
+  std::string out = "(";
+  for (char c : s) {
+    if (c == '(' || c == ')' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + ")";
+}
+
+void Hex4(std::string& out, uint32_t v) {
+  static const char digits[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
+}
+
+// UTF-8 to UTF-16BE in hex; the bytes that do not decode are left out.
+std::string Utf16Hex(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp = 0;
+    size_t n = 0;
+    if (c < 0x80) cp = c, n = 1;
+    else if ((c >> 5) == 6) cp = c & 0x1F, n = 2;
+    else if ((c >> 4) == 14) cp = c & 0x0F, n = 3;
+    else if ((c >> 3) == 30) cp = c & 0x07, n = 4;
+    else {
+      ++i;
+      continue;
+    }
+    if (i + n > s.size()) break;
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      Hex4(out, 0xD800 + (cp >> 10));
+      Hex4(out, 0xDC00 + (cp & 0x3FF));
+    } else {
+      Hex4(out, cp);
+    }
+  }
+  return out;
+}
+
+// Six capitals naming a cut of a face, from the glyphs it holds.
+std::string SubsetTag(const std::vector<uint16_t>& glyphs, int face) {
+  uint64_t h = 1469598103934665603ull ^ uint64_t(face);
+  for (uint16_t g : glyphs) h = (h ^ g) * 1099511628211ull;
+  std::string tag;
+  for (int i = 0; i < 6; ++i, h /= 26) tag += char('A' + h % 26);
+  return tag;
+}
+}  // namespace
+
+std::string Deflate(const std::string& data, int level) {
+  uLongf size = compressBound(uLong(data.size()));
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                uLong(data.size()), level) != Z_OK)
+    return {};
+  out.resize(size);
+  return out;
+}
+
+TPdfFile::TPdfFile(TPdfFonts* fonts, std::string producer) : producer_(std::move(producer)) {
+  shared_.fonts = fonts;
+  shared_.nextObject = kFirstFree;
+  out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+}
+
+int TPdfFile::Begin(int object) {
+  if (offsets_.size() <= size_t(object)) offsets_.resize(size_t(object) + 1, 0);
+  offsets_[size_t(object)] = out_.size();
+  out_ += std::to_string(object);
+  out_ += " 0 obj\n";
+  return object;
+}
+
+void TPdfFile::End() { out_ += "\nendobj\n"; }
+
+void TPdfFile::Stream(int object, const std::string& dict, const std::string& data, bool compress) {
+  const std::string packed = compress ? Deflate(data, kPdfDeflateLevel) : std::string();
+  if (compress && packed.empty() && !data.empty()) failed_ = true;
+  const std::string& body = compress ? packed : data;
+  Begin(object);
+  out_ += "<< /Length " + std::to_string(body.size()) + (compress ? " /Filter /FlateDecode" : "") + dict +
+          " >>\nstream\n";
+  out_ += body;
+  out_ += "\nendstream";
+  End();
+}
+
+bool TPdfFile::AddPage(const TMetafile& mf, const TPaperPage& page) {
+  if (failed_ || mf.FrameWidth <= 0 || mf.FrameHeight <= 0 || page.width <= 0 || page.height <= 0) {
+    failed_ = true;
+    return false;
+  }
+  const double wPt = page.width * kPointsPerUnit, hPt = page.height * kPointsPerUnit;
+  std::string content = PdfPageMatrix(hPt);
+  if (page.left != 0 || page.top != 0)
+    content += "1 0 0 1 " + std::to_string(page.left) + " " + std::to_string(page.top) + " cm\n";
+  {
+    TFixedTextMeasurer fixed;
+    TPdfCanvas canvas(content, shared_, shared_.fonts ? shared_.fonts->Measurer() : static_cast<TTextMeasurer&>(fixed));
+    mf.Replay(canvas);
+    canvas.Finish();
+  }
+  if (shared_.failed) {
+    failed_ = true;
+    return false;
+  }
+  const int pageObj = shared_.nextObject++, contentObj = shared_.nextObject++;
+  Stream(contentObj, "", content, true);
+  Begin(pageObj);
+  out_ += "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(wPt) + " " + Number(hPt) +
+          "] /Resources 4 0 R /Contents " + std::to_string(contentObj) + " 0 R >>";
+  End();
+  pages_.push_back(pageObj);
+  return !failed_;
+}
+
+std::string TPdfFile::ToUnicode(const std::vector<std::string>& text, size_t from, size_t count, bool twoBytes) {
+  std::string cmap =
+      "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n";
+  cmap += twoBytes ? "<0000> <FFFF>\n" : "<00> <FF>\n";
+  cmap += "endcodespacerange\n";
+  std::vector<std::pair<size_t, std::string>> chars;
+  for (size_t i = 0; i < count && from + i < text.size(); ++i) {
+    std::string hex = Utf16Hex(text[from + i]);
+    if (!hex.empty()) chars.emplace_back(i + 1, std::move(hex));
+  }
+  for (size_t i = 0; i < chars.size(); i += 100) {
+    const size_t n = std::min<size_t>(100, chars.size() - i);
+    cmap += std::to_string(n) + " beginbfchar\n";
+    for (size_t k = i; k < i + n; ++k) {
+      std::string code;
+      Hex4(code, uint32_t(chars[k].first));
+      cmap += '<' + (twoBytes ? code : code.substr(2)) + "> <" + chars[k].second + ">\n";
+    }
+    cmap += "endbfchar\n";
+  }
+  cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+  return cmap;
+}
+
+bool TPdfFile::WriteOutlineFonts(int face, TPdfFace& f) {
+  TPdfFonts& fonts = *shared_.fonts;
+  const double toGlyph = 1000.0 / fonts.ReferenceEm();  // reference units to glyph space
+  std::vector<TGlyphOutline> outlines;
+  outlines.reserve(f.glyphs.size());
+  // One box for all the face's fonts, so that readers put their glyphs on one line alike.
+  double l = 0, b = 0, r = 0, t = 0;
+  bool any = false;
+  for (uint16_t g : f.glyphs) {
+    outlines.push_back(fonts.Outline(face, g));
+    for (const TPointF& p : outlines.back().pts) {
+      const double x = p.x * toGlyph, y = -p.y * toGlyph;
+      if (!any) l = r = x, b = t = y, any = true;
+      l = std::min(l, x), r = std::max(r, x), b = std::min(b, y), t = std::max(t, y);
+    }
+  }
+  for (size_t font = 0; font < f.objects.size(); ++font) {
+    const size_t first = font * kOutlineFontGlyphs, count = std::min(kOutlineFontGlyphs, f.glyphs.size() - first);
+    std::string procs, widths;
+    for (size_t i = 0; i < count; ++i) {
+      const TGlyphOutline& o = outlines[first + i];
+      const double advance = f.advances[first + i];
+      // The glyph takes the text's colour: its box, then its outline filled.
+      double gl = 0, gb = 0, gr = 0, gt = 0;
+      for (size_t k = 0; k < o.pts.size(); ++k) {
+        const double x = o.pts[k].x * toGlyph, y = -o.pts[k].y * toGlyph;
+        if (k == 0) gl = gr = x, gb = gt = y;
+        gl = std::min(gl, x), gr = std::max(gr, x), gb = std::min(gb, y), gt = std::max(gt, y);
+      }
+      std::string glyph = Number(advance) + " 0 " + Number(std::floor(gl)) + " " + Number(std::floor(gb)) + " " +
+                          Number(std::ceil(gr)) + " " + Number(std::ceil(gt)) + " d1\n";
+      size_t at = 0;
+      for (char op : o.ops) {
+        const size_t n = op == 'c' ? 3 : 1;
+        if (at + n > o.pts.size()) break;
+        for (size_t k = 0; k < n; ++k)
+          glyph += Number(o.pts[at + k].x * toGlyph) + " " + Number(-o.pts[at + k].y * toGlyph) + " ";
+        glyph += op == 'c' ? "c\n" : op == 'm' ? "m\n" : "l\n";
+        at += n;
+      }
+      if (!o.ops.empty()) glyph += "f\n";
+      const int proc = shared_.nextObject++;
+      Stream(proc, "", glyph, true);
+      procs += " /g" + std::to_string(i + 1) + " " + std::to_string(proc) + " 0 R";
+      widths += Number(advance) + " ";
+    }
+    const int toUnicode = shared_.nextObject++;
+    Stream(toUnicode, "", ToUnicode(f.text, first, count, false), true);
+    std::string names;
+    for (size_t i = 0; i < count; ++i) names += " /g" + std::to_string(i + 1);
+    Begin(f.objects[font]);
+    out_ += "<< /Type /Font /Subtype /Type3 /FontBBox [" + Number(std::floor(l)) + " " + Number(std::floor(b)) + " " +
+            Number(std::ceil(r)) + " " + Number(std::ceil(t)) +
+            "] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<" + procs +
+            " >> /Encoding << /Type /Encoding /Differences [1" + names + "] >> /FirstChar 1 /LastChar " +
+            std::to_string(count) + " /Widths [" + widths + "] /Resources << >> /ToUnicode " +
+            std::to_string(toUnicode) + " 0 R >>";
+    End();
+  }
+  return !failed_;
+}
+
+bool TPdfFile::WriteFont(int face, TPdfFace& f) {
+  if (f.objects.empty()) return true;  // nothing of it shown
+  if (f.outlines) return WriteOutlineFonts(face, f);
+  TPdfFonts& fonts = *shared_.fonts;
+  std::vector<uint16_t> asked = f.glyphs;
+  const TFontSubset cut = SubsetTrueType([&](uint32_t tag) { return fonts.Table(face, tag); }, asked);
+  if (cut.font.empty() || cut.unitsPerEm == 0 || cut.newIds.size() != asked.size()) return false;
+  // Our numbering is the cut's: the glyphs in the order first used, after .notdef.
+  for (size_t i = 0; i < asked.size(); ++i)
+    if (cut.newIds[i] != i + 1) return false;
+  const double perMille = 1000.0 / cut.unitsPerEm;
+  const std::string name = SubsetTag(f.glyphs, face) + "+" + fonts.PostScriptName(face);
+  const int cid = shared_.nextObject++, desc = shared_.nextObject++, file = shared_.nextObject++,
+            toUnicode = shared_.nextObject++;
+  // The font file.
+  Stream(file, " /Length1 " + std::to_string(cut.font.size()), cut.font, true);
+  // What the glyphs stand for, so that the text can be searched and copied.
+  const std::string cmap = ToUnicode(f.text, 0, f.text.size(), true);
+  Stream(toUnicode, "", cmap, true);
+  // Symbolic, as the glyphs are named by id; fixed pitch and italic as the face says.
+  const int flags = 4 | (cut.fixedPitch ? 1 : 0) | (cut.italic ? 64 : 0);
+  Begin(desc);
+  out_ += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + std::to_string(flags) + " /FontBBox [" +
+          Number(cut.xMin * perMille) + " " + Number(cut.yMin * perMille) + " " + Number(cut.xMax * perMille) + " " +
+          Number(cut.yMax * perMille) + "] /ItalicAngle " + Number(cut.italicAngle) + " /Ascent " +
+          Number(cut.ascender * perMille) + " /Descent " + Number(cut.descender * perMille) + " /CapHeight " +
+          Number(cut.ascender * perMille) + " /StemV 80 /FontFile2 " + std::to_string(file) + " 0 R >>";
+  End();
+  // The widths the content was placed with.
+  Begin(cid);
+  out_ += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
+          " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+          std::to_string(desc) + " 0 R /CIDToGIDMap /Identity /DW 0 /W [1 [";
+  for (double w : f.advances) out_ += Number(std::round(w * 1000) / 1000) + " ";
+  out_ += "]] >>";
+  End();
+  Begin(f.objects[0]);
+  out_ += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
+          std::to_string(cid) + " 0 R] /ToUnicode " + std::to_string(toUnicode) + " 0 R >>";
+  End();
+  return !failed_;
+}
+
+std::string TPdfFile::Finish() {
+  if (failed_ || pages_.empty()) return {};
+  std::string fontRefs;
+  for (auto& [face, f] : shared_.faces) {
+    if (!WriteFont(face, f)) return {};
+    for (int object : f.objects) fontRefs += " /F" + std::to_string(object) + " " + std::to_string(object) + " 0 R";
+  }
+  Begin(kResources);
+  out_ += "<< /ProcSet [/PDF /Text]";
+  if (!fontRefs.empty()) out_ += " /Font <<" + fontRefs + " >>";
+  out_ += " >>";
+  End();
+  Begin(kPages);
+  out_ += "<< /Type /Pages /Kids [";
+  for (int p : pages_) out_ += std::to_string(p) + " 0 R ";
+  out_ += "] /Count " + std::to_string(pages_.size()) + " >>";
+  End();
+  Begin(kInfo);
+  out_ += "<< /Producer " + Literal(producer_) + " /Creator " + Literal(producer_) + " >>";
+  End();
+  Begin(kCatalog);
+  out_ += "<< /Type /Catalog /Pages 2 0 R >>";
+  End();
+  const size_t xref = out_.size();
+  out_ += "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
+  char entry[24];
+  for (size_t i = 1; i < offsets_.size(); ++i) {
+    if (offsets_[i] == 0) return {};  // a number reserved and never written
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offsets_[i]);
+    out_ += entry;
+  }
+  out_ += "trailer\n<< /Size " + std::to_string(offsets_.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" +
+          std::to_string(xref) + "\n%%EOF\n";
+  if (failed_) return {};
+  return std::move(out_);
+}

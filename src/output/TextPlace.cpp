@@ -1,0 +1,24 @@
+#include "output/TextPlace.h"
+
+#include "platform/Canvas.h"
+
+double TextScale(int32_t height, double ascent, double descent, double referenceEm) {
+  if (height < 0) return double(-height) / referenceEm;
+  const double cell = ascent + descent;
+  return cell > 0 ? height / cell : 0.0;
+}
+
+TPointF TextStart(int32_t flags, bool middle, double width, double ascent, double descent) {
+  TPointF d{0, ascent};
+  if ((flags & taCenter) == taCenter)
+    d.x = -width / 2;
+  else if (flags & taRight)
+    d.x = -width;
+  if (middle)
+    d.y = (ascent - descent) / 2;
+  else if ((flags & taBaseline) == taBaseline)
+    d.y = 0;
+  else if (flags & taBottom)
+    d.y = -descent;
+  return d;
+}

@@ -1,0 +1,242 @@
+// Our PDF writer without any font engine: the document's structure and the
+// operators the canvas writes for each primitive.
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "output/PdfFile.h"
+#include "platform/Recording.h"
+
+namespace {
+using TDraw = std::function<void(TCanvas&)>;
+
+// A page of w x h (0.01 mm), y upwards from its top left corner at (0, 0).
+TMetafile Page(int32_t w, int32_t h, const TDraw& draw) {
+  TMetafile mf;
+  mf.FrameWidth = w;
+  mf.FrameHeight = h;
+  TFixedTextMeasurer m;
+  TRecordingCanvas c(mf, m);
+  c.SetMapMode(TMapMode::mmHiMetric);
+  draw(c);
+  return mf;
+}
+
+std::string Pdf(const std::vector<std::pair<TMetafile, TPaperPage>>& pages) {
+  TPdfFile file(nullptr, "Tesselor test");
+  for (const auto& [mf, page] : pages)
+    if (!file.AddPage(mf, page)) return {};
+  return file.Finish();
+}
+
+std::string Pdf(const TMetafile& mf) { return Pdf({{mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}}}); }
+
+std::string Inflate(const std::string& z) {
+  std::string out(z.size() * 50 + 1024, '\0');
+  uLongf size = uLongf(out.size());
+  if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(z.data()), uLong(z.size())) != Z_OK)
+    return {};
+  out.resize(size);
+  return out;
+}
+
+// Every content stream, inflated, in file order.
+std::vector<std::string> Contents(const std::string& pdf) {
+  std::vector<std::string> out;
+  const std::regex len(R"(<< /Length (\d+) /Filter /FlateDecode >>\nstream\n)");
+  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), len); it != std::sregex_iterator(); ++it) {
+    const size_t at = size_t(it->position() + it->length());
+    out.push_back(Inflate(pdf.substr(at, std::stoul((*it)[1]))));
+  }
+  return out;
+}
+
+size_t Count(const std::string& s, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+}  // namespace
+
+// The cross-reference table names every object where it is, the trailer
+// where the table is: readers that trust them find every page.
+TEST(PdfFileTest, CrossReferencesPointAtTheirObjects) {
+  const TMetafile a = Page(21000, 29700, [](TCanvas& c) {
+    c.SetPen({0, 10});
+    c.MoveTo(0, 0);
+    c.LineTo(1000, -1000);
+  });
+  const TMetafile b = Page(10001, 7777, [](TCanvas& c) { c.Ellipse(100, -100, 900, -700); });
+  const std::string pdf = Pdf({{a, {21000, 29700, 0, 0}}, {b, {21000, 29700, 1234, 567}}, {a, {29700, 21000, 0, 0}}});
+  ASSERT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+  ASSERT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
+  const size_t start = pdf.rfind("startxref\n");
+  ASSERT_NE(start, std::string::npos);
+  const size_t xref = std::stoul(pdf.substr(start + 10));
+  ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+  std::smatch m;
+  const std::string table = pdf.substr(xref);
+  ASSERT_TRUE(std::regex_search(table, m, std::regex(R"(^xref\n0 (\d+)\n)")));
+  const int objects = std::stoi(m[1]);
+  EXPECT_NE(pdf.find("/Size " + std::to_string(objects) + " "), std::string::npos);
+  size_t at = xref + size_t(m.length());
+  for (int i = 0; i < objects; ++i, at += 20) {
+    const std::string entry = pdf.substr(at, 20);
+    ASSERT_EQ(entry.size(), 20u);
+    if (i == 0) {
+      EXPECT_EQ(entry, "0000000000 65535 f \n");
+      continue;
+    }
+    const size_t offset = std::stoul(entry.substr(0, 10));
+    EXPECT_EQ(pdf.compare(offset, std::to_string(i).size() + 7, std::to_string(i) + " 0 obj\n"), 0) << i;
+  }
+  EXPECT_NE(pdf.find("/Count 3 "), std::string::npos);
+  // Each page exactly its size; the frame at its place on it.
+  EXPECT_NE(pdf.find("/MediaBox [0 0 595.276 841.89]"), std::string::npos);
+  EXPECT_NE(pdf.find("/MediaBox [0 0 841.89 595.276]"), std::string::npos);
+  const std::vector<std::string> contents = Contents(pdf);
+  ASSERT_EQ(contents.size(), 3u);
+  EXPECT_EQ(contents[0].rfind("0.028346456 0 0 -0.028346456 0 841.890 cm\n", 0), 0u);
+  EXPECT_NE(contents[1].find("1 0 0 1 1234 567 cm\n"), std::string::npos);
+  EXPECT_EQ(contents[2].rfind("0.028346456 0 0 -0.028346456 0 595.276 cm\n", 0), 0u);
+}
+
+TEST(PdfFileTest, NothingFromAnEmptyPageOrTextWithoutFonts) {
+  EXPECT_TRUE(Pdf(TMetafile{}).empty());
+  EXPECT_TRUE(Pdf(std::vector<std::pair<TMetafile, TPaperPage>>{}).empty());
+  // A text that cannot be written fails the document rather than leaving the text out.
+  EXPECT_TRUE(Pdf(Page(1000, 1000, [](TCanvas& c) { c.TextOut(100, -100, "1"); })).empty());
+  EXPECT_FALSE(Pdf(Page(1000, 1000, [](TCanvas& c) { c.TextOut(100, -100, ""); })).empty());
+}
+
+// What each primitive writes, with the pen and brush it is drawn with.
+TEST(PdfFileTest, PrimitivesAndTheirPens) {
+  const struct {
+    const char* name;
+    TDraw draw;
+    std::vector<std::string> has;  // in this order
+    std::vector<std::string> hasNot;
+  } cases[] = {
+      {"lines of one pen: one path, the pen once",
+       [](TCanvas& c) {
+         c.SetPen({0x0000FF, 8});
+         for (int i = 0; i < 3; ++i) c.MoveTo(0, -100 * i), c.LineTo(500, -100 * i);
+       },
+       {"1 0 0 RG\n", "8 w\n", "0 0 m\n500 0 l\n0 100 m\n500 100 l\n0 200 m\n500 200 l\nS\n"},
+       {"RG\n1", "S\n0"}},
+      {"a dotted hairline dots every 0.15 mm",
+       [](TCanvas& c) {
+         c.SetPen({0, 0, TPenStyle::psDot});
+         c.MoveTo(0, 0), c.LineTo(500, 0);
+       },
+       {"0 w\n", "[15 15] 0 d\n", "0 0 m\n500 0 l\nS\n"},
+       {}},
+      {"a wide dotted pen dots by its width",
+       [](TCanvas& c) {
+         c.SetPen({0, 20, TPenStyle::psDot});
+         c.MoveTo(0, 0), c.LineTo(500, 0);
+       },
+       {"20 w\n", "[20 40] 0 d\n"},
+       {}},
+      {"a clear pen draws nothing, a clear brush fills nothing",
+       [](TCanvas& c) {
+         c.SetPen({0, 0, TPenStyle::psClear});
+         c.SetBrush({0, TBrushStyle::bsClear});
+         c.MoveTo(0, 0), c.LineTo(500, 0);
+         c.Polygon({{0, 0}, {100, 0}, {100, -100}});
+         c.FillRect({0, 0, 100, -100});
+       },
+       {},
+       {" m\n", " re\n"}},
+      {"a polygon filled and outlined, winding",
+       [](TCanvas& c) {
+         c.SetPen({0, 0});
+         c.SetBrush({0x00FF00, TBrushStyle::bsSolid});
+         c.Polygon({{0, 0}, {100, 0}, {100, -100}});
+       },
+       {"0 1 0 rg\n", "0 0 m\n100 0 l\n100 100 l\nh\nB\n"},
+       {"B*"}},
+      {"filled without an outline",
+       [](TCanvas& c) {
+         c.SetPen({0, 0, TPenStyle::psClear});
+         c.SetBrush({0x0000FF, TBrushStyle::bsSolid});
+         c.Rectangle(0, 0, 300, -200);
+         c.FillRect({10, -10, 20, -30});
+         c.SetPixel(7, -9, 0x00FFFF);
+       },
+       {"1 0 0 rg\n", "0 0 300 200 re\nf\n", "10 10 10 20 re\nf\n", "1 1 0 rg\n7 9 1 1 re\nf\n"},
+       {"B\n", "S\n"}},
+      {"discs of one colour: round-capped points, one path a size",
+       [](TCanvas& c) {
+         c.SetPen({0, 0});
+         c.SetBrush({0, TBrushStyle::bsSolid});
+         for (int i = 0; i < 3; ++i) c.Ellipse(100 * i, 0, 100 * i + 40, -40);
+         c.Ellipse(0, -500, 60, -560);
+       },
+       {"40 w\n1 J\n", "20 20 m\n20 20 l\n120 20 m\n120 20 l\n220 20 m\n220 20 l\nS\n60 w\n30 530 m\n30 530 l\nS\n"},
+       {" c\n"}},
+      {"a hatched ellipse: its lines 2 mm apart under its outline",
+       [](TCanvas& c) {
+         c.SetPen({0x0000FF, 0});
+         c.SetBrush({0x00FF00, TBrushStyle::bsBDiagonal});
+         c.Ellipse(0, 0, 1000, -1000);
+       },
+       {"0 1 0 RG\n", "S\n1 0 0 RG\n", " c\nh\nS\n"},
+       {"rg\n"}},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    const std::vector<std::string> contents = Contents(Pdf(Page(2000, 2000, t.draw)));
+    ASSERT_EQ(contents.size(), 1u);
+    const std::string& s = contents[0];
+    size_t at = 0;
+    for (const std::string& h : t.has) {
+      const size_t found = s.find(h, at);
+      EXPECT_NE(found, std::string::npos) << h << "\nin\n" << s;
+      if (found != std::string::npos) at = found + h.size();
+    }
+    for (const std::string& h : t.hasNot) EXPECT_EQ(s.find(h), std::string::npos) << h << "\nin\n" << s;
+  }
+}
+
+// The hatch of a 1 cm circle: lines 2 mm apart along x, all inside it.
+TEST(PdfFileTest, HatchLinesInsideTheirEllipse) {
+  const std::string s = Contents(Pdf(Page(2000, 2000, [](TCanvas& c) {
+    c.SetPen({0, 0, TPenStyle::psClear});
+    c.SetBrush({0, TBrushStyle::bsBDiagonal});
+    c.Ellipse(0, 0, 1000, -1000);
+  })))[0];
+  const std::regex line(R"(([-\d.]+) ([-\d.]+) m\n([-\d.]+) ([-\d.]+) l\n)");
+  int lines = 0;
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), line); it != std::sregex_iterator(); ++it, ++lines) {
+    const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]), x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+    EXPECT_NEAR(std::fmod(x1 + y1 + 1e6, 200), 0, 1e-3);
+    EXPECT_NEAR(x1 + y1, x2 + y2, 1e-3);
+    EXPECT_NEAR(std::hypot(x1 - 500, y1 - 500), 500, 1e-3);  // written to 0.0001
+    EXPECT_NEAR(std::hypot(x2 - 500, y2 - 500), 500, 1e-3);
+  }
+  EXPECT_EQ(lines, 7);  // x + y = 200 ... 1400 cross the circle of centre (500, 500), radius 500
+}
+
+// A shape seen just before is written relative to its first point under a
+// move of the page: repeated shapes give repeated bytes.
+TEST(PdfFileTest, RepeatedShapesAreWrittenAlike) {
+  std::vector<TPoint> zig;
+  for (int32_t i = 0; i < 10; ++i) zig.push_back({300 * i, -400 * (i % 2)});
+  const std::string s = Contents(Pdf(Page(9000, 9000, [&](TCanvas& c) {
+    c.SetPen({0, 10});
+    for (int k = 0; k < 3; ++k) {
+      c.SetWindowOrg(-1000 * k, 0);
+      c.Polyline(zig);
+    }
+  })))[0];
+  EXPECT_EQ(Count(s, " cm\n"), 3u) << s;  // the page's own, then the two repeats
+  EXPECT_NE(s.find("q 1 0 0 1 1000 0 cm\n0 0 m\n300 400 l\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("q 1 0 0 1 2000 0 cm\n0 0 m\n300 400 l\n"), std::string::npos) << s;
+  EXPECT_EQ(Count(s, "Q\n"), 2u);
+}
