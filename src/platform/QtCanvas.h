@@ -1,6 +1,6 @@
 #pragma once
 // Qt backend of the canvas: draws through a QPainter on any paint device
-// (widget, QImage, QPdfWriter, QSvgGenerator, QPrinter).
+// (widget, QImage, QSvgGenerator, QPrinter with its PDF engine).
 #include <QImage>
 #include <QRawFont>
 #include <QPainter>
