@@ -61,6 +61,7 @@ TPointF TPdfCanvas::Map(int32_t x, int32_t y) const {
 }
 
 void TPdfCanvas::Num(double v) {
+  if (!std::isfinite(v)) v = 0;  // no reader takes "nan"
   char buf[32];
   std::to_chars_result r;
   if (v == std::nearbyint(v) && std::fabs(v) < 1e15) {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "../common/FakePdfFonts.h"
 #include "output/PdfFile.h"
 #include "platform/Recording.h"
 
@@ -239,4 +240,36 @@ TEST(PdfFileTest, RepeatedShapesAreWrittenAlike) {
   EXPECT_NE(s.find("q 1 0 0 1 1000 0 cm\n0 0 m\n300 400 l\n"), std::string::npos) << s;
   EXPECT_NE(s.find("q 1 0 0 1 2000 0 cm\n0 0 m\n300 400 l\n"), std::string::npos) << s;
   EXPECT_EQ(Count(s, "Q\n"), 2u);
+}
+
+// Text in a face of outlines: one byte a glyph, numbered as first used, each
+// mapped back to its character, placed from the anchor as the alignment says.
+TEST(PdfFileTest, TextInAFontOfOutlines) {
+  TFakePdfFonts fonts;
+  TPdfFile file(&fonts, "Tesselor test");
+  ASSERT_TRUE(file.AddPage(Page(4000, 2000, [](TCanvas& c) {
+    TFont f;
+    f.height = -200;  // an em of 2 mm
+    f.colour = 0x0000FF;
+    f.style = fsUnderline;
+    c.SetFont(f);
+    c.SetTextAlign(taCenter | taBaseline);
+    c.TextOut(2000, -1000, "ABBA");
+  }), {4000, 2000, 0, 0}));
+  const std::string pdf = file.Finish();
+  const std::vector<std::string> streams = Contents(pdf);
+  ASSERT_FALSE(streams.empty());
+  const std::string& page = streams[0];
+  // Centred: the text is 4 glyphs of half an em, 400 units; it starts 200 left of the anchor.
+  EXPECT_NE(page.find("1 0 0 rg\nBT\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("200 0 0 -200 1800 1000 Tm\n[<01020201>] TJ\nET\n"), std::string::npos) << page;
+  // The underline: a band of the font's line width along the text, centred on its place below the baseline.
+  EXPECT_NE(page.find("1800 1015 m\n2200 1015 l\n2200 1025 l\n1800 1025 l\nh\nf\n"), std::string::npos) << page;
+  EXPECT_NE(pdf.find("/Subtype /Type3"), std::string::npos);
+  EXPECT_NE(pdf.find("/Widths [500 500 ]"), std::string::npos);
+  EXPECT_NE(pdf.find("/Differences [1 /g1 /g2]"), std::string::npos);
+  bool mapped = false;
+  for (const std::string& st : streams)
+    mapped = mapped || st.find("2 beginbfchar\n<01> <0041>\n<02> <0042>\nendbfchar\n") != std::string::npos;
+  EXPECT_TRUE(mapped);
 }

@@ -1,15 +1,20 @@
 // Any bytes as PersoPap.qvx, then every design the file holds drawn as whole page,
 // diagram, printer page and preview on the recording canvas: no drawing may
-// fault, overflow or grow past the page's primitive limit, whatever the file held.
+// fault, overflow or grow past the page's primitive limit, whatever the file held,
+// nor writing those pages to PDF.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "../common/DrawViews.h"
+#include "../common/FakePdfFonts.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "model/Stream.h"
+#include "output/PdfFile.h"
+
+constexpr size_t kMostWrittenPrimitives = 20000;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
@@ -27,7 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TFixedTextMeasurer measurer;
   for (int32_t i = 0; i < n; ++i) {
     const uint8_t kind = r.Byte();
-    if (DrawEveryView(*CreateDesignFromStream(kind, r), measurer) > kMaxPagePrimitives) std::abort();  // the limit did not hold
+    // Each page its own document; the largest pages are left out, as their
+    // bytes would only take the memory the fuzzer watches.
+    const auto write = [](const TMetafile& mf) {
+      size_t primitives = 0;
+      for (const TRecord& rec : mf.Records) primitives += 1 + rec.points.size();
+      if (primitives > kMostWrittenPrimitives) return;
+      TFakePdfFonts fonts;
+      TPdfFile pdf(&fonts, "fuzz");
+      if (pdf.AddPage(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}) && pdf.Finish().empty()) std::abort();
+    };
+    if (DrawEveryView(*CreateDesignFromStream(kind, r), measurer, write) > kMaxPagePrimitives) std::abort();  // the limit did not hold
   }
   return 0;
 }
