@@ -401,7 +401,7 @@ TPdfFace& TPdfCanvas::Face(int face) {
   const auto it = shared_.faces.find(face);
   if (it != shared_.faces.end()) return it->second;
   TPdfFace& f = shared_.faces[face];
-  f.outlines = shared_.fonts->Table(face, 0x676C7966).empty() || shared_.fonts->Table(face, 0x6C6F6361).empty();  // glyf, loca
+  f.outlines = !shared_.fonts->TrueType(face);
   return f;
 }
 

@@ -48,6 +48,8 @@ class TPdfFonts {
   virtual std::string Table(int face, uint32_t tag) = 0;
   // The face's PostScript name, letters and digits only.
   virtual std::string PostScriptName(int face) = 0;
+  // Whether the face is embedded as TrueType; the others are drawn from their outlines.
+  virtual bool TrueType(int face) = 0;
   // A glyph's outline, for faces that are not TrueType.
   virtual TGlyphOutline Outline(int face, uint16_t glyph) = 0;
   // Who measures text in these fonts.

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "output/Curves.h"
+#include "output/FontSubset.h"
 #include "output/TextPlace.h"
 
 namespace {
@@ -664,7 +665,8 @@ int PdfFaceOf(const QRawFont& raw) {
     face.tables.emplace(BigEndian(tag, 0, 4), std::string(data.constData(), size_t(data.size())));
   }
   face.unitsPerEm = BigEndian(face.tables[BigEndian("head", 0, 4)], 18, 2);
-  face.trueType = !face.tables[BigEndian("glyf", 0, 4)].empty() && !face.tables[BigEndian("loca", 0, 4)].empty();
+  // A face whose tables cannot be cut is drawn from its outlines, as the faces of other outlines are.
+  face.trueType = !SubsetTrueType([&face](uint32_t tag) { return face.tables[tag]; }, {}).font.empty();
   for (QChar c : raw.familyName() + QChar('-') + raw.styleName())
     if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QChar('-')) face.name += char(c.unicode());
   if (face.name.empty()) face.name = "Font";
@@ -777,6 +779,8 @@ std::string TQtPdfFonts::Table(int face, uint32_t tag) {
   const auto it = f.tables.find(tag);
   return it == f.tables.end() ? std::string() : it->second;
 }
+
+bool TQtPdfFonts::TrueType(int face) { return PdfFaceStore().faces.at(size_t(face)).trueType; }
 
 TGlyphOutline TQtPdfFonts::Outline(int face, uint16_t glyph) {
   const TPdfFaceData& f = PdfFaceStore().faces.at(size_t(face));

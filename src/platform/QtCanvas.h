@@ -46,6 +46,7 @@ class TQtPdfFonts : public TPdfFonts {
   double Advance(int face, uint16_t glyph) override;
   std::string Table(int face, uint32_t tag) override;
   std::string PostScriptName(int face) override;
+  bool TrueType(int face) override;
   TGlyphOutline Outline(int face, uint16_t glyph) override;
   TTextMeasurer& Measurer() override { return measurer_; }
 

@@ -24,6 +24,7 @@ class TFakePdfFonts : public TPdfFonts {
   double Advance(int, uint16_t) override { return 500; }
   std::string Table(int, uint32_t) override { return {}; }
   std::string PostScriptName(int) override { return "Fake"; }
+  bool TrueType(int) override { return false; }
   TGlyphOutline Outline(int, uint16_t) override {
     return {{'m', 'l', 'l', 'l'}, {{50, 0}, {450, 0}, {450, -700}, {50, -700}}};
   }
