@@ -131,7 +131,7 @@ std::array<TPoint, 5> TEtiquette::DrawLabel(TCanvas& c, Extended sx, Extended sy
   c.SetFont({LabelFontName, Nearest(-LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * angle});
   const TSize ext = c.TextExtent(LabelText);
   const Extended cx = ext.cx, cy = ext.cy;
-  const Extended th = angle * std::numbers::pi_v<Extended> / 180;
+  const Extended th = angle * kPi / 180;
   const Extended ct = std::cos(th), st = std::sin(th);
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);

@@ -3,8 +3,10 @@
 // extended reals. One codec, one rounding helper.
 #include <concepts>
 #include <cstdint>
+#include <numbers>
 
 using Extended = long double;
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
 // Writes the 10-byte little-endian x87 form of v into out.
 void EncodeExtended(Extended v, uint8_t out[10]);

@@ -8,7 +8,6 @@
 #include "platform/Canvas.h"
 
 namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
 constexpr int32_t kMostArcSegments = 100000;
 }
 

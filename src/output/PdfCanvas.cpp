@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "output/TextPlace.h"
 
@@ -440,7 +441,7 @@ void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags
   const TPointF start = TextStart(flags, middle, lay.width, lay.ascent, lay.descent);
   // Reference units from the text's start to the device: scaled, turned
   // (clockwise on screen for a positive angle in y-down units), put at the anchor.
-  const double turn = -font.escapement / 10.0 * 3.14159265358979323846 / 180.0;
+  const double turn = -font.escapement / 10.0 * std::numbers::pi / 180.0;
   const double cs = std::cos(turn), sn = std::sin(turn);
   const TAffine dev{cs * s, sn * s, -sn * s, cs * s, anchor.x + (cs * start.x - sn * start.y) * s,
                     anchor.y + (sn * start.x + cs * start.y) * s};

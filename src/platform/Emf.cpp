@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
 #include "model/DataDir.h"
+#include "output/Curves.h"
 #include "platform/Recording.h"
 
 namespace {
@@ -29,7 +31,6 @@ enum : uint32_t {
   kStockBlackPen = 0x80000007, kStockNullPen = 0x80000008, kStockWhiteBrush = 0x80000000, kStockSystemFont = 0x8000000D,
 };
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kUnitsPerMM = 100;  // device units of the reference device
 constexpr uint32_t kHeaderSize = 108;  // with both header extensions
 
@@ -434,24 +435,12 @@ class TEmfWriter {
     const double cx = (double(v[0]) + v[2]) / 2, cy = (double(v[1]) + v[3]) / 2;
     const double a = std::abs(double(v[2]) - v[0]) / 2, b = std::abs(double(v[3]) - v[1]) / 2;
     if (a <= 0 || b <= 0) return;
-    const double f = hiMetric_ ? 1.0 : -1.0;  // page up in logical y
-    const double start = std::atan2(f * (v[5] - cy) / b, (v[4] - cx) / a);
-    double sweep = std::atan2(f * (v[7] - cy) / b, (v[6] - cx) / a) - start;
-    while (sweep <= 0) sweep += 2 * kPi;
-    while (sweep > 2 * kPi) sweep -= 2 * kPi;
-    const int n = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2) - 1e-9)));
-    const double d = sweep / n, k = 4.0 / 3.0 * std::tan(d / 4);
-    const auto at = [&](double x, double y) {
-      return TPoint{static_cast<int32_t>(std::lround(cx + a * x)), static_cast<int32_t>(std::lround(cy + f * b * y))};
-    };
-    std::vector<TPoint> pts{at(std::cos(start), std::sin(start))};
-    for (int i = 0; i < n; ++i) {
-      const double t0 = start + i * d, t1 = t0 + d;
-      const double c0 = std::cos(t0), s0 = std::sin(t0), c1 = std::cos(t1), s1 = std::sin(t1);
-      pts.push_back(at(c0 - k * s0, s0 + k * c0));
-      pts.push_back(at(c1 + k * s1, s1 - k * c1));
-      pts.push_back(at(c1, s1));
-    }
+    // The curves are worked out with y down the page: logical y is -f times that.
+    const double f = hiMetric_ ? 1.0 : -1.0;
+    const TArcAngles turn = ArcAngles({v[4] - cx, -f * (v[5] - cy)}, {v[6] - cx, -f * (v[7] - cy)}, a, b);
+    std::vector<TPoint> pts;
+    for (const TPointF& p : ArcCurve({cx, -f * cy}, a, b, turn.start, turn.sweep, false))
+      pts.push_back({static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(-f * p.y))});
     Points(EMR_POLYBEZIER, pts.data(), pts.size());
   }
 
@@ -472,7 +461,7 @@ class TEmfWriter {
     if (text.empty() || font_.height == 0) return;
     const double cx = (double(a[0]) + a[2]) / 2, cy = (double(a[1]) + a[3]) / 2;
     const double half = CellHeight(text) / 2.0;
-    const double th = font_.escapement / 10.0 * kPi / 180;
+    const double th = font_.escapement / 10.0 * std::numbers::pi / 180;
     // Up the page is +y in the y-up mapping and -y in the pixel one.
     const double up = hiMetric_ ? 1.0 : -1.0;
     const double x = cx - std::sin(th) * half, y = cy + up * std::cos(th) * half;

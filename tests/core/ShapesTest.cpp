@@ -21,7 +21,7 @@
 #include "papers/shapes/PapTarget.h"
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiD = std::numbers::pi;  // in doubles, as the expected points are worked out
 constexpr size_t kBaseBytes = 205;
 const TLineSet kPens{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
 constexpr TColour kMajor = 0x0000FF, kMedium = 0x00FF00, kMinor = 0xFF0000, kWhite = 0xFFFFFF;
@@ -217,7 +217,7 @@ TEST_F(ShapesTest, EllipseRadiiAndCurve) {
   } cases[] = {
       {0, {}},
       {4, {{16000, -5000}, {8000, -10000}, {0, -5000}, {8000, 0}}},
-      {7, {{16000, -5000}, {8000 + Round(8000 * std::cos(2 * kPi / 7)), -5000 - Round(5000 * std::sin(2 * kPi / 7))}}},
+      {7, {{16000, -5000}, {8000 + Round(8000 * std::cos(2 * kPiD / 7)), -5000 - Round(5000 * std::sin(2 * kPiD / 7))}}},
   };
   for (const auto& c : cases) {
     e.SectorCount = c.sectors;
@@ -265,7 +265,7 @@ TEST_F(ShapesTest, SpiralEndsOnTheChosenSideAndItsRadiiOnTheOuterTurn) {
     }
     // The first quarter turn outwards: clockwise on the page goes from the
     // end side's direction towards the next side clockwise.
-    const double a0 = c.side * kPi / 2, a1 = a0 + (c.clockwise ? 1 : -1) * kPi / 2;
+    const double a0 = c.side * kPiD / 2, a1 = a0 + (c.clockwise ? 1 : -1) * kPiD / 2;
     const TPoint q = p[3 * 6];
     const double qx = q.x - 8000, qy = -(q.y + 5000);  // y down as on the page
     EXPECT_GT(qx * std::cos(a1) + qy * std::sin(a1), 0) << c.turns << " side " << c.side;
@@ -290,7 +290,7 @@ TEST_F(ShapesTest, PolygonVerticesRadiiAndCircle) {
   const std::vector<TPoint> tri = Polyline(DrawOn(g, 10, 10).mf);
   ASSERT_EQ(tri.size(), 4u);
   EXPECT_EQ(tri[0], (TPoint{5000, 0}));
-  EXPECT_EQ(tri[1], (TPoint{5000 + Round(5000 * std::cos(kPi / 6)), -7500}));  // clockwise: right first
+  EXPECT_EQ(tri[1], (TPoint{5000 + Round(5000 * std::cos(kPiD / 6)), -7500}));  // clockwise: right first
   for (int i = 0; i < 3; ++i) {
     const double side = std::hypot(tri[size_t(i + 1)].x - tri[size_t(i)].x, tri[size_t(i + 1)].y - tri[size_t(i)].y);
     EXPECT_NEAR(side, 5000 * std::sqrt(3.0), 2) << i;
@@ -336,8 +336,8 @@ TEST_F(ShapesTest, StarPointsAndNotches) {
     for (size_t i = 0; i < n; ++i) {
       EXPECT_NEAR(Dist(p[i], 5000, -5000), c.radii[i % c.radii.size()], 1.0) << c.points << " point " << i;
       const double angle = std::atan2(-(p[i].y + 5000), p[i].x - 5000);  // page angle, y down
-      const double want = -kPi / 2 + 2 * kPi * double(i) / double(n);
-      EXPECT_NEAR(std::remainder(angle - want, 2 * kPi), 0, 0.001) << c.points << " point " << i;
+      const double want = -kPiD / 2 + 2 * kPiD * double(i) / double(n);
+      EXPECT_NEAR(std::remainder(angle - want, 2 * kPiD), 0, 0.001) << c.points << " point " << i;
     }
   }
 }
@@ -405,7 +405,7 @@ TEST_F(ShapesTest, DialTicksNumbersAndOutline) {
   // Main ticks are 5 mm, secondary 2.5 mm; the cross arms are 1 mm.
   const auto length = [](const TLine& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
   const auto pageAngle = [](TPoint p) {  // degrees, from the centre of a 20 cm area
-    return std::atan2(p.y + 10000.0, p.x - 10000.0) * 180 / kPi;
+    return std::atan2(p.y + 10000.0, p.x - 10000.0) * 180 / kPiD;
   };
   const struct {
     int dead;  // degrees
@@ -472,8 +472,8 @@ TEST_F(ShapesTest, EllipticDialTicksStandAtEqualTrueAngles) {
   for (int n = 0; n <= 12; ++n) {
     const TLine& l = dr.lines[size_t(n)];
     const double want = 225 - n * 22.5;
-    const double at = std::atan2(l.a.y + 5000.0, l.a.x - 15000.0) * 180 / kPi;
-    const double towards = std::atan2(double(l.a.y - l.b.y), double(l.a.x - l.b.x)) * 180 / kPi;
+    const double at = std::atan2(l.a.y + 5000.0, l.a.x - 15000.0) * 180 / kPiD;
+    const double towards = std::atan2(double(l.a.y - l.b.y), double(l.a.x - l.b.x)) * 180 / kPiD;
     EXPECT_NEAR(std::remainder(at - want, 360), 0, 0.02) << n;
     EXPECT_NEAR(std::remainder(towards - want, 360), 0, 0.3) << n;
     // On the ellipse of the area.
@@ -483,8 +483,8 @@ TEST_F(ShapesTest, EllipticDialTicksStandAtEqualTrueAngles) {
   // The outline's gap spans the dead angle in true angle too.
   ASSERT_EQ(dr.curves.size(), 1u);
   const TPoint from = dr.curves[0].points.front(), to = dr.curves[0].points.back();
-  EXPECT_NEAR(std::atan2(from.y + 5000.0, from.x - 15000.0) * 180 / kPi, -45, 0.02);
-  EXPECT_NEAR(std::atan2(to.y + 5000.0, to.x - 15000.0) * 180 / kPi, -135, 0.02);
+  EXPECT_NEAR(std::atan2(from.y + 5000.0, from.x - 15000.0) * 180 / kPiD, -45, 0.02);
+  EXPECT_NEAR(std::atan2(to.y + 5000.0, to.x - 15000.0) * 180 / kPiD, -135, 0.02);
 }
 
 TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
@@ -564,16 +564,16 @@ TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
     TPoint at;
     int32_t escapement, align;
   } cases[] = {
-      {"0.00", on(0.977, kPi), 900, taBottom | taCenter},  // wavelengths from the left end of the axis
-      {"0.00", on(0.957, kPi), 900, taTop | taCenter},
-      {"0.10", on(0.977, 1.4 * kPi), 180, taBottom | taCenter},
-      {"0.40", on(0.957, 1.4 * kPi), 180, taTop | taCenter},
-      {"0.25", on(0.977, 2 * kPi), -900, taBottom | taCenter},
+      {"0.00", on(0.977, kPiD), 900, taBottom | taCenter},  // wavelengths from the left end of the axis
+      {"0.00", on(0.957, kPiD), 900, taTop | taCenter},
+      {"0.10", on(0.977, 1.4 * kPiD), 180, taBottom | taCenter},
+      {"0.40", on(0.957, 1.4 * kPiD), 180, taTop | taCenter},
+      {"0.25", on(0.977, 2 * kPiD), -900, taBottom | taCenter},
       {"0", on(0.91, 0), -900, taBottom | taCenter},  // degrees from the right end
-      {"-90", on(0.91, kPi / 2), -1800, taBottom | taCenter},
-      {"\u00b1180", on(0.91, kPi), -2700, taBottom | taCenter},
-      {"90", on(0.91, 1.5 * kPi), -3600, taBottom | taCenter},
-      {"10", on(0.91, 35 * kPi / 18), -4400, taBottom | taCenter},
+      {"-90", on(0.91, kPiD / 2), -1800, taBottom | taCenter},
+      {"\u00b1180", on(0.91, kPiD), -2700, taBottom | taCenter},
+      {"90", on(0.91, 1.5 * kPiD), -3600, taBottom | taCenter},
+      {"10", on(0.91, 35 * kPiD / 18), -4400, taBottom | taCenter},
   };
   for (const auto& c : cases) {
     const auto it = std::find_if(dr.texts.begin(), dr.texts.end(), [&](const TText& t) {

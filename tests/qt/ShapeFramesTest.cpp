@@ -34,7 +34,6 @@
 
 namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
-constexpr long double kPi = std::numbers::pi_v<long double>;
 }  // namespace
 
 class TShapeFramesTest : public QObject, protected TFrameFixture {

@@ -88,7 +88,7 @@ void DrawSlantLines(TCanvas& c, int32_t xL, int32_t xR, int32_t yTop, int32_t yB
     }
     return;
   }
-  const Extended ct = 1 / std::tan(angle * std::numbers::pi_v<Extended> / 180);
+  const Extended ct = 1 / std::tan(angle * kPi / 180);
   if (!(ct > 0) || !std::isfinite(ct)) return;
   const Extended w = static_cast<Extended>(xR) - xL;
   // Line 0 is the bottom-right corner alone: nothing to draw.

@@ -56,7 +56,7 @@ struct TAxonoGrid {
 
 // 1 / tan of an angle in degrees, the angle held to what the editor allows.
 Extended Cotangent(int32_t degrees) {
-  return 1 / std::tan(std::clamp(degrees, TPapAxono::kLeastAngle, TPapAxono::kMostAngle) * std::numbers::pi_v<Extended> / 180);
+  return 1 / std::tan(std::clamp(degrees, TPapAxono::kLeastAngle, TPapAxono::kMostAngle) * kPi / 180);
 }
 }  // namespace
 

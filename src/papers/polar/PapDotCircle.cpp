@@ -34,7 +34,7 @@ TDrawResult TPapDotCircle::Draw(TCanvas& c, int32_t width, int32_t height, const
     dots.Dot(Nearest(cx), Nearest(cy));
     return {};
   }
-  const Extended a = 2 * std::numbers::pi_v<Extended> / rays;
+  const Extended a = 2 * kPi / rays;
   for (int64_t e = 0; e <= rays; ++e) {
     const Extended cosE = std::cos(e * a), sinE = std::sin(e * a);
     for (int64_t k = 0; k <= st.n; ++k)

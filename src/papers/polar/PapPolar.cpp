@@ -13,7 +13,6 @@
 #include "platform/Canvas.h"
 
 namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
 // Beyond these no device can tell the lines apart; they bound the loops
 // whatever a file holds.
 constexpr Extended kMaxCircles = 10000;

@@ -8,10 +8,6 @@
 #include "output/PageFrame.h"
 #include "platform/Canvas.h"
 
-namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
-}  // namespace
-
 void TPapBinomial::Create() {
   TPapCart::Create();
   TakeRow(33);

@@ -157,7 +157,7 @@ Extended TPapCart::Trimmed(Extended usable, uint8_t kind, Extended step) const {
     case TTrim::UnitLength: return FitToStep(usable, ScaleKind(kind).UnitLength);
     case TTrim::Step: return FitToStep(usable, step);
     case TTrim::Mercator:
-      return FitToStep(usable, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * UnitLength(YScaleKind));
+      return FitToStep(usable, std::cos(XStep * kPi / 180) * UnitLength(YScaleKind));
     case TTrim::None: break;
   }
   return usable;
@@ -222,7 +222,7 @@ void TPapCart::StepLines(const TLayout& g, bool abscissa, int level) const {
 // Longitudes at the ordinate's divisions shortened by the latitude, and the caption.
 void TPapCart::MercatorLines(const TLayout& g, bool abscissa, int level) const {
   if (!abscissa) return;
-  LinearLines(g, true, level, std::cos(XStep * std::numbers::pi_v<Extended> / 180) * DivisionSize(YScaleKind, YDivIndex),
+  LinearLines(g, true, level, std::cos(XStep * kPi / 180) * DivisionSize(YScaleKind, YDivIndex),
               YMediumEvery, YMajorEvery);
   g.canvas->SetTextAlign(taLeft | taTop);
   if (level == 0) {

@@ -24,7 +24,6 @@
 #include "toolkit/TraitSimple.h"
 
 namespace {
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 bool FontDialog(QWidget* parent, QFont& font) {
   bool ok = false;

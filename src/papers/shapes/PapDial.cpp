@@ -11,7 +11,6 @@
 #include "platform/Canvas.h"
 
 namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
 constexpr Extended kMaxFontHeight = 100000;  // 1 m
 }  // namespace
 

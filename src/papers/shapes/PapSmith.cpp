@@ -9,7 +9,6 @@
 #include "platform/Canvas.h"
 
 namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
 // The chart's values, each with the limit its line runs to (0: infinity)
 // and whether it carries labels.

@@ -10,7 +10,6 @@
 #include "papers/shapes/Shapes.h"
 
 namespace {
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
 }
 
 void TPapSpiral::Create() {
