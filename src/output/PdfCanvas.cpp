@@ -15,10 +15,6 @@ constexpr double kHatchStep = 200;
 // Shapes of fewer points are not worth a move of the page.
 constexpr size_t kLeastMovedPoints = 8;
 
-double Red(TColour c) { return (c & 0xFF) / 255.0; }
-double Green(TColour c) { return ((c >> 8) & 0xFF) / 255.0; }
-double Blue(TColour c) { return ((c >> 16) & 0xFF) / 255.0; }
-
 // An affine map as PDF writes it: x' = a x + c y + e, y' = b x + d y + f.
 struct TAffine {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
@@ -82,11 +78,15 @@ void TPdfCanvas::Num(double v) {
   out_.append(buf, r.ptr);
 }
 
+void TPdfCanvas::Pair(TPointF p, TPointF from) {
+  Num(p.x - from.x);
+  out_ += ' ';
+  Num(p.y - from.y);
+  out_ += ' ';
+}
+
 void TPdfCanvas::Point(TPointF p, const char* op) {
-  Num(p.x - origin_.x);
-  out_ += ' ';
-  Num(p.y - origin_.y);
-  out_ += ' ';
+  Pair(p, origin_);
   out_ += op;
   out_ += '\n';
 }
@@ -94,12 +94,8 @@ void TPdfCanvas::Point(TPointF p, const char* op) {
 void TPdfCanvas::Curve(const std::vector<TPointF>& pts) {
   Point(pts[0], "m");
   for (size_t i = 1; i + 2 < pts.size(); i += 3) {
-    for (size_t k = 0; k < 2; ++k) {
-      Num(pts[i + k].x - origin_.x);
-      out_ += ' ';
-      Num(pts[i + k].y - origin_.y);
-      out_ += ' ';
-    }
+    Pair(pts[i], origin_);
+    Pair(pts[i + 1], origin_);
     Point(pts[i + 2], "c");
   }
 }
@@ -122,14 +118,7 @@ bool TPdfCanvas::PenStroke(TStroke& s) const {
 }
 
 void TPdfCanvas::SetStroke(const TStroke& s) {
-  if (s.colour != stroke_.colour) {
-    Num(Red(s.colour));
-    out_ += ' ';
-    Num(Green(s.colour));
-    out_ += ' ';
-    Num(Blue(s.colour));
-    out_ += " RG\n";
-  }
+  if (s.colour != stroke_.colour) Colour(s.colour, "RG\n");
   if (s.width != stroke_.width) {
     Num(s.width);
     out_ += " w\n";
@@ -145,15 +134,20 @@ void TPdfCanvas::SetStroke(const TStroke& s) {
   stroke_ = s;
 }
 
+void TPdfCanvas::Colour(TColour c, const char* op) {
+  Num((c & 0xFF) / 255.0);
+  out_ += ' ';
+  Num(((c >> 8) & 0xFF) / 255.0);
+  out_ += ' ';
+  Num(((c >> 16) & 0xFF) / 255.0);
+  out_ += ' ';
+  out_ += op;
+}
+
 void TPdfCanvas::SetFill(TColour c) {
   c &= 0xFFFFFF;
   if (c == fill_) return;
-  Num(Red(c));
-  out_ += ' ';
-  Num(Green(c));
-  out_ += ' ';
-  Num(Blue(c));
-  out_ += " rg\n";
+  Colour(c, "rg\n");
   fill_ = c;
 }
 
@@ -173,27 +167,24 @@ void TPdfCanvas::Open(TPath kind, const TStroke& s) {
   openStroke_ = s;
 }
 
-bool TPdfCanvas::BeginShape(const std::vector<TPointF>& pts) {
+bool TPdfCanvas::Repeats(const std::vector<TPointF>& pts) {
   if (pts.size() < kLeastMovedPoints) return false;
   const TPointF at{std::round(pts[0].x), std::round(pts[0].y)};
   size_t key = pts.size();
   const auto mix = [&key](double v) { key = (key ^ std::hash<double>{}(v)) * 0x100000001B3ull; };
   for (const TPointF& p : pts) mix(p.x - at.x), mix(p.y - at.y);
-  bool seen = false;
-  for (size_t k : recent_) seen = seen || k == key;
-  if (!seen) {
-    recent_[nextRecent_++ % std::size(recent_)] = key;
-    return false;
-  }
-  Close();
-  origin_ = at;
+  for (size_t k : recent_)
+    if (k == key) return true;
+  recent_[nextRecent_++ % std::size(recent_)] = key;
+  return false;
+}
+
+void TPdfCanvas::MovePage(TPointF first) {
+  origin_ = {std::round(first.x), std::round(first.y)};
   moved_ = true;
   out_ += "q 1 0 0 1 ";
-  Num(at.x);
-  out_ += ' ';
-  Num(at.y);
-  out_ += " cm\n";
-  return true;
+  Pair(origin_, TPointF{});
+  out_ += "cm\n";
 }
 
 void TPdfCanvas::EndShape() {
@@ -204,18 +195,21 @@ void TPdfCanvas::EndShape() {
 }
 
 void TPdfCanvas::StrokeShape(const TStroke& s, const std::vector<TPointF>& pts, bool curve) {
-  // The pen is set before the move, so that it holds after it.
-  Close();
-  SetStroke(s);
-  const bool moved = BeginShape(pts);
-  if (!moved) Open(TPath::Strokes, s);
+  if (Repeats(pts)) {
+    // On its own, the pen set before the move so that it holds after it.
+    Close();
+    SetStroke(s);
+    MovePage(pts[0]);
+  } else {
+    Open(TPath::Strokes, s);
+  }
   if (curve) {
     Curve(pts);
   } else {
     Point(pts[0], "m");
     for (size_t i = 1; i < pts.size(); ++i) Point(pts[i], "l");
   }
-  if (moved) {
+  if (moved_) {
     out_ += "S\n";
     EndShape();
   }
@@ -289,7 +283,7 @@ void TPdfCanvas::Polygon(const std::vector<TPoint>& pts) {
   bool fill, stroke;
   if (pts.size() < 2 || !BeginPaint(fill, stroke)) return;
   const std::vector<TPointF> mapped = MapAll(pts);
-  BeginShape(mapped);
+  if (Repeats(mapped)) MovePage(mapped[0]);
   Point(mapped[0], "m");
   for (size_t i = 1; i < mapped.size(); ++i) Point(mapped[i], "l");
   out_ += "h\n";
@@ -363,7 +357,7 @@ void TPdfCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   // Clockwise from the right, so that the dots of a dotted pen fall as on screen;
   // whole units keep pages of rings small.
   const std::vector<TPointF> curve = ArcCurve(c, w / 2, h / 2, 0, -360, w >= 20 && h >= 20);
-  BeginShape(curve);
+  if (Repeats(curve)) MovePage(curve[0]);
   Curve(curve);
   out_ += "h\n";
   Paint(fill, stroke);
@@ -388,14 +382,9 @@ void TPdfCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
 }
 
 void TPdfCanvas::Box(TPointF p, TPointF q) {
-  Num(std::min(p.x, q.x));
-  out_ += ' ';
-  Num(std::min(p.y, q.y));
-  out_ += ' ';
-  Num(std::fabs(q.x - p.x));
-  out_ += ' ';
-  Num(std::fabs(q.y - p.y));
-  out_ += " re\n";
+  Pair({std::min(p.x, q.x), std::min(p.y, q.y)}, TPointF{});
+  Pair({std::fabs(q.x - p.x), std::fabs(q.y - p.y)}, TPointF{});
+  out_ += "re\n";
 }
 
 TPdfFace& TPdfCanvas::Face(int face) {

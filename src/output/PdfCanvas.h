@@ -127,15 +127,21 @@ class TPdfCanvas : public TCanvas {
   void SetFill(TColour c);
   // The pen's stroke; false when the pen draws nothing.
   bool PenStroke(TStroke& s) const;
-  // Before a shape of these points: when the same shape was among the last few
-  // drawn, the page is moved to its first point and the shape written relative
-  // to it, so that repeated shapes give repeated bytes, which compress in long
-  // runs instead of digit by digit. True when moved: EndShape moves back.
-  bool BeginShape(const std::vector<TPointF>& pts);
+  // Whether a shape of these points was among the last few drawn: it is then
+  // written relative to its first point under a move of the page, so that
+  // repeated shapes give repeated bytes, which compress in long runs instead
+  // of digit by digit. EndShape moves back.
+  bool Repeats(const std::vector<TPointF>& pts);
+  // Moves the page to the whole unit nearest the shape's first point.
+  void MovePage(TPointF first);
   void EndShape();
   // A stroked shape: in the open path of its pen, or moved on its own.
   void StrokeShape(const TStroke& s, const std::vector<TPointF>& pts, bool curve);
   void Num(double v);
+  // "x y " of p less from.
+  void Pair(TPointF p, TPointF from);
+  // "r g b " and the operator.
+  void Colour(TColour c, const char* op);
   void Point(TPointF p, const char* op);
   void Curve(const std::vector<TPointF>& pts);
   // The rectangle of two corners.

@@ -109,19 +109,28 @@ class TPdfTextTest : public QObject {
 
   // More glyphs of one face than a font of outlines holds: each still reads back.
   void manyGlyphsOfAnOutlineFace() {
-    const QString family = OutlineFamily();
-    if (family.isEmpty()) QSKIP("no font of other outlines installed");
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) QSKIP("needs pdftotext");
-    const QRawFont raw = QRawFont::fromFont(QFont(family));
+    // Lines of 30 characters the face has, as many as 12.
+    const auto linesOf = [](const QString& family) {
+      const QRawFont raw = QRawFont::fromFont(QFont(family));
+      QStringList texts;
+      QString line;
+      for (char32_t c = 0x21; c < 0x2000 && texts.size() < 12; ++c) {
+        if (!raw.supportsCharacter(c) || QChar::isSpace(c) || !QChar::isPrint(c) || QChar::isMark(c)) continue;
+        line += QString::fromUcs4(&c, 1);
+        if (line.size() == 30) texts << line, line.clear();
+      }
+      return texts;
+    };
+    QString family;
     QStringList texts;
-    QString line;
-    for (char32_t c = 0x21; c < 0x2000 && texts.size() < 12; ++c) {
-      if (!raw.supportsCharacter(c) || QChar::isSpace(c) || !QChar::isPrint(c) || QChar::isMark(c)) continue;
-      line += QString::fromUcs4(&c, 1);
-      if (line.size() == 30) texts << line, line.clear();
-    }
-    if (texts.size() < 10) QSKIP("the face has too few glyphs");
+    for (const QString& f : QFontDatabase::families())
+      if (!IsTrueType(f) && (texts = linesOf(f)).size() >= 10) {
+        family = f;
+        break;
+      }
+    if (family.isEmpty()) QSKIP("no font of other outlines with enough glyphs installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("many.pdf");
     QVERIFY(WritePdf(Labels(family, texts), pdf.toStdString()));
