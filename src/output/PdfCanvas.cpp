@@ -26,10 +26,6 @@ struct TAffine {
   }
 };
 
-void Hex4(std::string& out, uint16_t v) {
-  static const char digits[] = "0123456789ABCDEF";
-  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
-}
 }  // namespace
 
 std::string PdfPageMatrix(double heightPt) {
@@ -38,8 +34,7 @@ std::string PdfPageMatrix(double heightPt) {
   return buf;
 }
 
-TPdfCanvas::TPdfCanvas(std::string& content, TPdfShared& shared, TTextMeasurer& measurer)
-    : out_(content), shared_(shared), measurer_(measurer) {
+TPdfCanvas::TPdfCanvas(std::string& content, TPdfShared& shared) : out_(content), shared_(shared) {
   // Pens join in mitres, as the screen draws them.
   out_ += "0 j 2 M\n";
 }
@@ -57,14 +52,14 @@ TPointF TPdfCanvas::Map(int32_t x, int32_t y) const {
   return {lx + vp.x, ly + vp.y};
 }
 
-void TPdfCanvas::Num(double v) {
+void AppendPdfNumber(std::string& out, double v, int decimals) {
   if (!std::isfinite(v)) v = 0;  // no reader takes "nan"
-  char buf[32];
+  char buf[48];
   std::to_chars_result r;
   if (v == std::nearbyint(v) && std::fabs(v) < 1e15) {
     r = std::to_chars(buf, buf + sizeof buf, int64_t(v));
   } else {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
     if (r.ec == std::errc()) {
       while (r.ptr[-1] == '0') --r.ptr;
       if (r.ptr[-1] == '.') --r.ptr;
@@ -72,11 +67,18 @@ void TPdfCanvas::Num(double v) {
     }
   }
   if (r.ec != std::errc()) {
-    out_ += '0';
+    out += '0';
     return;
   }
-  out_.append(buf, r.ptr);
+  out.append(buf, r.ptr);
 }
+
+void AppendHex(std::string& out, uint32_t v, int digits) {
+  static const char hex[] = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(v >> shift) & 0xF];
+}
+
+void TPdfCanvas::Num(double v) { AppendPdfNumber(out_, v, 4); }
 
 void TPdfCanvas::Pair(TPointF p, TPointF from) {
   Num(p.x - from.x);
@@ -477,14 +479,10 @@ void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags
         inArray = true;
         lineY = at.y;
       }
-      if (f.outlines) {
-        static const char digits[] = "0123456789ABCDEF";
-        const unsigned code = unsigned((id - 1) % kOutlineFontGlyphs + 1);
-        out_ += digits[code >> 4];
-        out_ += digits[code & 0xF];
-      } else {
-        Hex4(out_, id);
-      }
+      if (f.outlines)
+        AppendHex(out_, uint32_t((id - 1) % kOutlineFontGlyphs + 1), 2);
+      else
+        AppendHex(out_, id, 4);
       expectX = at.x + (id > 0 ? f.advances[id - 1] * em / 1000.0 : fonts.Advance(run.face, 0));
     }
     if (inArray) out_ += ">] TJ\n";

@@ -83,7 +83,7 @@ struct TPdfShared {
 
 class TPdfCanvas : public TCanvas {
  public:
-  TPdfCanvas(std::string& content, TPdfShared& shared, TTextMeasurer& measurer);
+  TPdfCanvas(std::string& content, TPdfShared& shared);
   ~TPdfCanvas() override;
   TPdfCanvas(const TPdfCanvas&) = delete;
   TPdfCanvas& operator=(const TPdfCanvas&) = delete;
@@ -106,7 +106,8 @@ class TPdfCanvas : public TCanvas {
  protected:
   void StateChanged(TCanvasState what) override;
   void Line(TPoint from, TPoint to) override;
-  TTextMeasurer& Measurer() override { return measurer_; }
+  // The fonts' own; text is never measured while a page is written, but a canvas must have a measurer.
+  TTextMeasurer& Measurer() override { return shared_.fonts ? shared_.fonts->Measurer() : fixed_; }
 
  private:
   enum class TPath { None, Strokes, Discs };
@@ -158,7 +159,7 @@ class TPdfCanvas : public TCanvas {
 
   std::string& out_;
   TPdfShared& shared_;
-  TTextMeasurer& measurer_;
+  TFixedTextMeasurer fixed_;
   TPath open_ = TPath::None;
   TStroke stroke_, openStroke_;
   TColour fill_ = 0xFFFFFFFFu;
@@ -167,6 +168,11 @@ class TPdfCanvas : public TCanvas {
   size_t recent_[4] = {};
   size_t nextRecent_ = 0;
 };
+
+// v as a plain decimal of at most that many places, without trailing zeros; 0 for what is not finite.
+void AppendPdfNumber(std::string& out, double v, int decimals);
+// v in that many hexadecimal digits.
+void AppendHex(std::string& out, uint32_t v, int digits);
 
 // The matrix from a content stream's page space to device units of 0.01 mm,
 // y downwards, for a page height in points.

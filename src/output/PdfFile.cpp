@@ -13,12 +13,9 @@ constexpr int kCatalog = 1, kPages = 2, kInfo = 3, kResources = 4, kFirstFree = 
 constexpr double kPointsPerUnit = 72.0 / 2540.0;
 
 std::string Number(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  std::string s = buf;
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  return s == "-0" ? "0" : s;
+  std::string s;
+  AppendPdfNumber(s, v, 3);
+  return s;
 }
 
 // A PDF literal string of plain text.
@@ -29,11 +26,6 @@ std::string Literal(const std::string& s) {
     out += c;
   }
   return out + ")";
-}
-
-void Hex4(std::string& out, uint32_t v) {
-  static const char digits[] = "0123456789ABCDEF";
-  for (int shift = 12; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
 }
 
 // UTF-8 to UTF-16BE in hex; the bytes that do not decode are left out.
@@ -56,10 +48,10 @@ std::string Utf16Hex(const std::string& s) {
     i += n;
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      Hex4(out, 0xD800 + (cp >> 10));
-      Hex4(out, 0xDC00 + (cp & 0x3FF));
+      AppendHex(out, 0xD800 + (cp >> 10), 4);
+      AppendHex(out, 0xDC00 + (cp & 0x3FF), 4);
     } else {
-      Hex4(out, cp);
+      AppendHex(out, cp, 4);
     }
   }
   return out;
@@ -123,8 +115,7 @@ bool TPdfFile::AddPage(const TMetafile& mf, const TPaperPage& page) {
   if (page.left != 0 || page.top != 0)
     content += "1 0 0 1 " + std::to_string(page.left) + " " + std::to_string(page.top) + " cm\n";
   {
-    TFixedTextMeasurer fixed;
-    TPdfCanvas canvas(content, shared_, shared_.fonts ? shared_.fonts->Measurer() : static_cast<TTextMeasurer&>(fixed));
+    TPdfCanvas canvas(content, shared_);
     mf.Replay(canvas);
     canvas.Finish();
   }
@@ -158,9 +149,9 @@ std::string TPdfFile::ToUnicode(const std::vector<std::string>& text, size_t fro
     const size_t n = std::min<size_t>(100, chars.size() - i);
     cmap += std::to_string(n) + " beginbfchar\n";
     for (size_t k = i; k < i + n; ++k) {
-      std::string code;
-      Hex4(code, uint32_t(chars[k].first));
-      cmap += '<' + (twoBytes ? code : code.substr(2)) + "> <" + chars[k].second + ">\n";
+      cmap += '<';
+      AppendHex(cmap, uint32_t(chars[k].first), twoBytes ? 4 : 2);
+      cmap += "> <" + chars[k].second + ">\n";
     }
     cmap += "endbfchar\n";
   }
