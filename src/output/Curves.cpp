@@ -57,6 +57,10 @@ std::vector<TSegment> HatchLines(TPointF c, double a, double b, double step) {
   return lines;
 }
 
+double HatchStep(bool hiMetric, double devPerLogical) { return hiMetric ? std::max(1.0, 200 * devPerLogical) : 8.0; }
+
+double HairlineDot(double devPerLogical) { return std::max(1.0, 15 * devPerLogical); }
+
 bool IsRoundBox(double width, double height) {
   const double d = std::max(width, height);
   return d > 0 && std::fabs(width - height) <= d / 100;

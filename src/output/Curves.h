@@ -33,5 +33,12 @@ std::vector<TPointF> ArcCurve(TPointF c, double a, double b, double start, doubl
 // that hatched shapes laid over each other look as one. None when finer than the eye sees.
 std::vector<TSegment> HatchLines(TPointF c, double a, double b, double step);
 
+// Device units between a hatched brush's lines: 2 mm on the page, 8 under a pixel mapping.
+double HatchStep(bool hiMetric, double devPerLogical);
+
+// The dots and gaps of a dotted hairline on paper or in a vector file: every
+// 0.15 mm, as a device pixel there is far too small to show as a dot.
+double HairlineDot(double devPerLogical);
+
 // Whether a box of that size is drawn as a disc: round within one part in a hundred.
 bool IsRoundBox(double width, double height);

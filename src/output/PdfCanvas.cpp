@@ -8,10 +8,6 @@
 #include "output/TextPlace.h"
 
 namespace {
-// A dotted hairline dots every 0.15 mm: a device unit is far too small to show as a dot.
-constexpr double kHairlineDot = 15;
-// Hatch lines 2 mm apart along x.
-constexpr double kHatchStep = 200;
 // Shapes of fewer points are not worth a move of the page.
 constexpr size_t kLeastMovedPoints = 8;
 
@@ -110,8 +106,8 @@ bool TPdfCanvas::PenStroke(TStroke& s) const {
   s.colour = pen.colour & 0xFFFFFF;
   s.dash = "[] 0 d";
   if (pen.style == TPenStyle::psDot) {
-    // A dot of the pen's width and twice that gap; hairlines by kHairlineDot.
-    const double dot = s.width > 0 ? s.width : kHairlineDot, gap = s.width > 0 ? 2 * s.width : kHairlineDot;
+    // A dot of the pen's width and twice that gap; hairlines as on paper. Device units are logical ones.
+    const double dot = s.width > 0 ? s.width : HairlineDot(1), gap = s.width > 0 ? 2 * s.width : HairlineDot(1);
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%g %g] 0 d", dot, gap);
     s.dash = buf;
@@ -339,7 +335,7 @@ void TPdfCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return;
   }
   if (brush.style == TBrushStyle::bsBDiagonal) {
-    const std::vector<TSegment> hatch = HatchLines(c, w / 2, h / 2, MapMode() == TMapMode::mmHiMetric ? kHatchStep : 8.0);
+    const std::vector<TSegment> hatch = HatchLines(c, w / 2, h / 2, HatchStep(MapMode() == TMapMode::mmHiMetric, 1));
     if (!hatch.empty()) {
       TStroke line;
       line.width = 0;

@@ -223,7 +223,7 @@ void TQtCanvas::ApplyPen() {
     // On paper and in vector files a device pixel is far too small to show
     // as a dot: dot hairlines there every 0.15 mm.
     if (!raster_ && pen.style == TPenStyle::psDot && w == 0.0) {
-      const double dot = std::max(1.0, 15 * k);
+      const double dot = HairlineDot(k);
       qpen_.setDashPattern({dot, dot});
     }
   }
@@ -464,7 +464,7 @@ void TQtCanvas::SpanDisc(const QRectF& box) {
 // (8 pixels on a pixel mapping), on one grid for the whole page so that
 // hatched shapes laid over each other look as one; one device pixel wide.
 void TQtCanvas::HatchEllipse(const QRectF& box) {
-  const double step = MapMode() == TMapMode::mmHiMetric ? std::max(1.0, 200 * (DevPerLogicalX() + DevPerLogicalY()) / 2) : 8.0;
+  const double step = HatchStep(MapMode() == TMapMode::mmHiMetric, (DevPerLogicalX() + DevPerLogicalY()) / 2);
   QVector<QLineF> lines;
   for (const TSegment& l : HatchLines({box.center().x(), box.center().y()}, box.width() / 2, box.height() / 2, step))
     lines.append(QLineF(l.a.x, l.a.y, l.b.x, l.b.y));
