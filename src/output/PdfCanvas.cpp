@@ -37,8 +37,6 @@ TPdfCanvas::TPdfCanvas(std::string& content, TPdfShared& shared) : out_(content)
 
 TPdfCanvas::~TPdfCanvas() { Close(); }
 
-void TPdfCanvas::Finish() { Close(); }
-
 void TPdfCanvas::StateChanged(TCanvasState) {}
 
 TPointF TPdfCanvas::Map(int32_t x, int32_t y) const {

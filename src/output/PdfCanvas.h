@@ -83,6 +83,7 @@ struct TPdfShared {
 
 class TPdfCanvas : public TCanvas {
  public:
+  // content: the page's operators are added to it; complete once the canvas is gone.
   TPdfCanvas(std::string& content, TPdfShared& shared);
   ~TPdfCanvas() override;
   TPdfCanvas(const TPdfCanvas&) = delete;
@@ -100,8 +101,6 @@ class TPdfCanvas : public TCanvas {
   void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
   void TextRectCentred(const TRect& r, const std::string& utf8) override;
 
-  // Puts out what is held back; the content is complete after it.
-  void Finish();
 
  protected:
   void StateChanged(TCanvasState what) override;

@@ -83,24 +83,21 @@ TPdfFile::TPdfFile(TPdfFonts* fonts, std::string producer) : producer_(std::move
   out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 }
 
-int TPdfFile::Begin(int object) {
+void TPdfFile::Begin(int object) {
   if (offsets_.size() <= size_t(object)) offsets_.resize(size_t(object) + 1, 0);
   offsets_[size_t(object)] = out_.size();
   out_ += std::to_string(object);
   out_ += " 0 obj\n";
-  return object;
 }
 
 void TPdfFile::End() { out_ += "\nendobj\n"; }
 
-void TPdfFile::Stream(int object, const std::string& dict, const std::string& data, bool compress) {
-  const std::string packed = compress ? Deflate(data, kPdfDeflateLevel) : std::string();
-  if (compress && packed.empty() && !data.empty()) failed_ = true;
-  const std::string& body = compress ? packed : data;
+void TPdfFile::Stream(int object, const std::string& dict, const std::string& data) {
+  const std::string packed = Deflate(data, kPdfDeflateLevel);
+  if (packed.empty()) failed_ = true;
   Begin(object);
-  out_ += "<< /Length " + std::to_string(body.size()) + (compress ? " /Filter /FlateDecode" : "") + dict +
-          " >>\nstream\n";
-  out_ += body;
+  out_ += "<< /Length " + std::to_string(packed.size()) + " /Filter /FlateDecode" + dict + " >>\nstream\n";
+  out_ += packed;
   out_ += "\nendstream";
   End();
 }
@@ -117,14 +114,13 @@ bool TPdfFile::AddPage(const TMetafile& mf, const TPaperPage& page) {
   {
     TPdfCanvas canvas(content, shared_);
     mf.Replay(canvas);
-    canvas.Finish();
-  }
+  }  // the canvas puts out what it holds back
   if (shared_.failed) {
     failed_ = true;
     return false;
   }
   const int pageObj = shared_.nextObject++, contentObj = shared_.nextObject++;
-  Stream(contentObj, "", content, true);
+  Stream(contentObj, "", content);
   Begin(pageObj);
   out_ += "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(wPt) + " " + Number(hPt) +
           "] /Resources 4 0 R /Contents " + std::to_string(contentObj) + " 0 R >>";
@@ -201,12 +197,12 @@ bool TPdfFile::WriteOutlineFonts(int face, TPdfFace& f) {
       }
       if (!o.ops.empty()) glyph += "f\n";
       const int proc = shared_.nextObject++;
-      Stream(proc, "", glyph, true);
+      Stream(proc, "", glyph);
       procs += " /g" + std::to_string(i + 1) + " " + std::to_string(proc) + " 0 R";
       widths += Number(advance) + " ";
     }
     const int toUnicode = shared_.nextObject++;
-    Stream(toUnicode, "", ToUnicode(f.text, first, count, false), true);
+    Stream(toUnicode, "", ToUnicode(f.text, first, count, false));
     std::string names;
     for (size_t i = 0; i < count; ++i) names += " /g" + std::to_string(i + 1);
     Begin(f.objects[font]);
@@ -225,21 +221,19 @@ bool TPdfFile::WriteFont(int face, TPdfFace& f) {
   if (f.objects.empty()) return true;  // nothing of it shown
   if (f.outlines) return WriteOutlineFonts(face, f);
   TPdfFonts& fonts = *shared_.fonts;
-  std::vector<uint16_t> asked = f.glyphs;
-  const TFontSubset cut = SubsetTrueType([&](uint32_t tag) { return fonts.Table(face, tag); }, asked);
-  if (cut.font.empty() || cut.unitsPerEm == 0 || cut.newIds.size() != asked.size()) return false;
+  const TFontSubset cut = SubsetTrueType([&](uint32_t tag) { return fonts.Table(face, tag); }, f.glyphs);
+  if (cut.font.empty() || cut.unitsPerEm == 0 || cut.newIds.size() != f.glyphs.size()) return false;
   // Our numbering is the cut's: the glyphs in the order first used, after .notdef.
-  for (size_t i = 0; i < asked.size(); ++i)
+  for (size_t i = 0; i < f.glyphs.size(); ++i)
     if (cut.newIds[i] != i + 1) return false;
   const double perMille = 1000.0 / cut.unitsPerEm;
   const std::string name = SubsetTag(f.glyphs, face) + "+" + fonts.PostScriptName(face);
   const int cid = shared_.nextObject++, desc = shared_.nextObject++, file = shared_.nextObject++,
             toUnicode = shared_.nextObject++;
   // The font file.
-  Stream(file, " /Length1 " + std::to_string(cut.font.size()), cut.font, true);
+  Stream(file, " /Length1 " + std::to_string(cut.font.size()), cut.font);
   // What the glyphs stand for, so that the text can be searched and copied.
-  const std::string cmap = ToUnicode(f.text, 0, f.text.size(), true);
-  Stream(toUnicode, "", cmap, true);
+  Stream(toUnicode, "", ToUnicode(f.text, 0, f.text.size(), true));
   // Symbolic, as the glyphs are named by id; fixed pitch and italic as the face says.
   const int flags = 4 | (cut.fixedPitch ? 1 : 0) | (cut.italic ? 64 : 0);
   Begin(desc);
@@ -254,7 +248,7 @@ bool TPdfFile::WriteFont(int face, TPdfFace& f) {
   out_ += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
           std::to_string(desc) + " 0 R /CIDToGIDMap /Identity /DW 0 /W [1 [";
-  for (double w : f.advances) out_ += Number(std::round(w * 1000) / 1000) + " ";
+  for (double w : f.advances) out_ += Number(w) + " ";
   out_ += "]] >>";
   End();
   Begin(f.objects[0]);

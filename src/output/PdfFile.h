@@ -25,9 +25,10 @@ class TPdfFile {
   std::string Finish();
 
  private:
-  int Begin(int object);  // starts an object, returns its number
+  void Begin(int object);  // starts the object of that number
   void End();
-  void Stream(int object, const std::string& dict, const std::string& data, bool compress);
+  // A stream object, deflated; dict: more of its dictionary.
+  void Stream(int object, const std::string& dict, const std::string& data);
   bool WriteFont(int face, TPdfFace& f);
   bool WriteOutlineFonts(int face, TPdfFace& f);
   // The map from codes (from 1, for the glyphs from `from` on) to the characters they show.
