@@ -615,12 +615,11 @@ constexpr size_t kMaxKeptLayouts = 4096;
 struct TPdfFaceData {
   std::unordered_map<uint32_t, std::string> tables;
   std::string name;
-  double unitsPerEm = 0;
   bool trueType = false;
-  // Outlines and advances of the glyphs shown, for faces that are not
-  // TrueType (their files may have no tables at all).
-  std::unordered_map<uint16_t, TGlyphOutline> outlines;
+  // Advances of the glyphs shown, at the reference size, and their outlines
+  // for faces that are not TrueType (their files may have no tables at all).
   std::unordered_map<uint16_t, double> advances;
+  std::unordered_map<uint16_t, TGlyphOutline> outlines;
 };
 
 struct TPdfFaceStore {
@@ -634,10 +633,9 @@ TPdfFaceStore& PdfFaceStore() {
   return store;
 }
 
-uint32_t BigEndian(const std::string& t, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = (v << 8) | (at + i < t.size() ? uint8_t(t[at + i]) : 0);
-  return v;
+// A table's tag as a number: its four letters big-endian.
+uint32_t Tag(const char* t) {
+  return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 | uint8_t(t[3]);
 }
 
 TGlyphOutline GlyphOutline(const QRawFont& raw, quint32 glyph) {
@@ -662,9 +660,8 @@ int PdfFaceOf(const QRawFont& raw) {
   TPdfFaceData face;
   for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep", "post", "OS/2"}) {
     const QByteArray data = raw.fontTable(tag);
-    face.tables.emplace(BigEndian(tag, 0, 4), std::string(data.constData(), size_t(data.size())));
+    face.tables.emplace(Tag(tag), std::string(data.constData(), size_t(data.size())));
   }
-  face.unitsPerEm = BigEndian(face.tables[BigEndian("head", 0, 4)], 18, 2);
   // A face whose tables cannot be cut is drawn from its outlines, as the faces of other outlines are.
   face.trueType = !SubsetTrueType([&face](uint32_t tag) { return face.tables[tag]; }, {}).font.empty();
   for (QChar c : raw.familyName() + QChar('-') + raw.styleName())
@@ -722,12 +719,12 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
       const QList<QPointF> pos = r.positions();
       TPdfFaceData& face = PdfFaceStore().faces[size_t(run.face)];
       for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (!face.trueType && !face.outlines.count(uint16_t(ids[i]))) {
-          face.outlines.emplace(uint16_t(ids[i]), GlyphOutline(r.rawFont(), ids[i]));
+        if (!face.advances.count(uint16_t(ids[i]))) {
           const quint32 id = ids[i];
           QPointF advance;
           r.rawFont().advancesForGlyphIndexes(&id, &advance, 1, QRawFont::UseDesignMetrics);
           face.advances.emplace(uint16_t(id), advance.x());
+          if (!face.trueType) face.outlines.emplace(uint16_t(id), GlyphOutline(r.rawFont(), id));
         }
         run.glyphs.push_back(uint16_t(ids[i]));
         run.at.push_back({pos[i].x(), pos[i].y() - baseline});
@@ -758,20 +755,9 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
 }
 
 double TQtPdfFonts::Advance(int face, uint16_t glyph) {
-  // From the face's metrics table: the advance of the last full metric
-  // holds for the glyphs after it.
   const TPdfFaceData& f = PdfFaceStore().faces.at(size_t(face));
-  if (!f.trueType) {
-    const auto it = f.advances.find(glyph);
-    return it == f.advances.end() ? 0.0 : it->second;
-  }
-  if (!(f.unitsPerEm > 0)) return 0.0;
-  const auto hhea = f.tables.find(BigEndian("hhea", 0, 4)), hmtx = f.tables.find(BigEndian("hmtx", 0, 4));
-  if (hhea == f.tables.end() || hmtx == f.tables.end()) return 0.0;
-  const uint32_t metrics = BigEndian(hhea->second, 34, 2);
-  if (metrics == 0) return 0.0;
-  const uint32_t at = std::min<uint32_t>(glyph, metrics - 1);
-  return BigEndian(hmtx->second, size_t(at) * 4, 2) * kReferencePixels / f.unitsPerEm;
+  const auto it = f.advances.find(glyph);
+  return it == f.advances.end() ? 0.0 : it->second;
 }
 
 std::string TQtPdfFonts::Table(int face, uint32_t tag) {
