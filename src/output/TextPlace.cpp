@@ -3,7 +3,8 @@
 #include "platform/Canvas.h"
 
 double TextScale(int32_t height, double ascent, double descent, double referenceEm) {
-  if (height < 0) return double(-height) / referenceEm;
+  // Negated as a double: -INT32_MIN does not fit an int32_t.
+  if (height < 0) return -double(height) / referenceEm;
   const double cell = ascent + descent;
   return cell > 0 ? height / cell : 0.0;
 }
