@@ -59,6 +59,17 @@ bool CategoryBuilt(int category) {
   return false;
 }
 
+// Whether the entry makes designs of design's kind: a design restored at start
+// need not be the one the selection was left on.
+bool MakesKindOf(int category, int entry, const TPap* design) {
+  if (!design) return false;
+  const int kind = KindOfClass(Catalog[category].Entries[entry].ClassName);
+  if (design->Kind == kind) return true;
+  // The half and quarter circles store the full circle's kind number.
+  const std::unique_ptr<TPap> fresh = CreateDesign(kind);
+  return fresh && fresh->Kind == design->Kind;
+}
+
 TCatalogList::TItem CategoryItem(int c) {
   TCatalogList::TItem it;
   it.text = Catalog[c].Name;
@@ -224,6 +235,16 @@ void TFrChoixPapier::AddSavedCategory() {
   ResizeCategoryList();
 }
 
+void TFrChoixPapier::ShowPlaceOf(const TPap& design) {
+  int c = 0, e = 0;
+  if (design.Kind >= kKindCount || !CatalogPlace(KindClasses[design.Kind].ClassName, c, e)) return;
+  if (current_) current_->hide();
+  cat_->SetItemIndex(c);
+  current_ = entries_[static_cast<size_t>(c)];
+  current_->SetItemIndex(e);
+  if (HasSubmenu(c)) current_->show();
+}
+
 void TFrChoixPapier::SelectCategory(int i) {
   cat_->SetItemIndex(i);
   cat_->setFocus();
@@ -266,7 +287,7 @@ void TFrChoixPapier::Choose(bool confirm) {
   }
   // An entry whose class is not built yet cannot be chosen.
   bool take = confirm && c >= 0 && c < kSavedCategory && e >= 0 && e < Catalog[c].Count && EntryBuilt(c, e);
-  if (take && (c != openCategory_ || e != openEntry_)) {
+  if (take && (c != openCategory_ || e != openEntry_ || !MakesKindOf(c, e, CatalogDesign))) {
     std::unique_ptr<TPap> d = CreateDesign(KindOfClass(Catalog[c].Entries[e].ClassName));
     if (d && MainWindow)
       MainWindow->ReplaceCatalogDesign(std::move(d));

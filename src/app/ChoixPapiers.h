@@ -8,6 +8,7 @@
 class QPushButton;
 class QTimer;
 class TFrChoixPapier;
+class TPap;
 
 // An owner-drawn list with rows of fixed height: a navy selection, an optional
 // colour per row, greyed rows and the submenu triangle.
@@ -52,6 +53,8 @@ class TFrChoixPapier : public QWidget {
 
   // Category 0 and its first entry, its entry list shown.
   void Reset();
+  // Selects the entry of design's kind (a design restored at start).
+  void ShowPlaceOf(const TPap& design);
   void RemoveSavedCategory();
   void AddSavedCategory();
   // The main window's "Change": remembers the choice, captures the mouse.

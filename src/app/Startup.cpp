@@ -18,6 +18,7 @@
 #include "model/DataFiles.h"
 #include "model/Holidays.h"
 #include "model/LastDesign.h"
+#include "app/ChoixPapiers.h"
 #include "model/ListPap.h"
 #include "model/Settings.h"
 #include "platform/QtPrinter.h"
@@ -146,7 +147,10 @@ int RunTesselor(QApplication& app) {
       KeepLastDesign();
     });
     TLastDesign last = ReadLastDesign();
-    if (last.design) main.ReplaceCatalogDesign(std::move(last.design));
+    if (last.design) {
+      main.ReplaceCatalogDesign(std::move(last.design));
+      main.Catalog()->ShowPlaceOf(*CatalogDesign);
+    }
     TDamaged told = damaged;
     told.lastKept = last.keptAs;
     if (const std::string message = DamagedDataMessage(told); !message.empty()) {

@@ -225,6 +225,49 @@ class CatalogTest : public QObject {
     QCOMPARE(CatalogDesign->AreaLeft, 3.25L);
   }
 
+  // A design restored at start: an entry of another kind always makes its own
+  // design, whether the selection was left on the first entry or shows the restored kind.
+  void restoredDesignOfAnotherKind() {
+    const struct {
+      int restored;  // kind of the restored design
+      bool placed;   // the catalog shows its entry
+      int c, e;      // the entry confirmed
+      bool replaced;
+    } cases[] = {{26, false, 0, 0, true}, {4, false, 0, 0, true}, {0, false, 0, 0, false},
+                 {26, true, 0, 0, true},  {26, true, 8, 0, false}, {4, true, 1, 1, true}};
+    for (const auto& t : cases) {
+      if (!KindBuilt(t.restored) || !Built(t.c, t.e)) continue;
+      const QString what = QString("kind %1, placed %2, entry %3.%4").arg(t.restored).arg(t.placed).arg(t.c).arg(t.e);
+      main_->ReplaceCatalogDesign(CreateDesign(t.restored));
+      fr_->Reset();  // the main window's start
+      if (t.placed) fr_->ShowPlaceOf(*CatalogDesign);
+      TPap* restored = CatalogDesign;
+      main_->calls.clear();
+      fr_->Open();
+      GoTo(t.c, t.e);
+      Key(Qt::Key_Return);
+      QVERIFY2((CatalogDesign != restored) == t.replaced, qPrintable(what));
+      QVERIFY2((main_->calls.front() == "Replace") == t.replaced, qPrintable(what));
+      const int kind = KindOfClass(Catalog[t.c].Entries[t.e].ClassName);
+      QCOMPARE(int(CatalogDesign->Kind), int(CreateDesign(kind)->Kind));
+    }
+  }
+
+  // The start shows the restored design's entry selected.
+  void restoredDesignsPlaceIsSelected() {
+    main_->ReplaceCatalogDesign(CreateDesign(26));  // Weibull
+    fr_->ShowPlaceOf(*CatalogDesign);
+    main_->calls.clear();
+    QCOMPARE(Category(), 8);
+    QCOMPARE(Entry(), 0);
+    QVERIFY(Cur()->isVisible());
+    TPap* weibull = CatalogDesign;
+    fr_->Open();
+    Key(Qt::Key_Return);
+    QCOMPARE(main_->calls, std::vector<std::string>{"ShowCurrent"});
+    QCOMPARE(CatalogDesign, weibull);
+  }
+
   void savedDesignsThenAnotherEntryMakesAFreshDesign() {
     AddSaved("Grid");
     fr_->AddSavedCategory();
