@@ -166,7 +166,7 @@ TEntryResult CheckDecimal(const std::string& editText, int decimals, long double
 }
 
 Extended FitToStep(Extended a, Extended s) {
-  // A step so small that the count is no number leaves the length as it is: the result never exceeds a.
-  const Extended n = s > 0 ? std::truncl(a / s) : 0;
+  // A step so small that the count is no number leaves the length as it is.
+  const Extended n = s > 0 ? WholeSteps(a / s) : 0;
   return s > 0 && std::isfinite(n) ? s * n : a;
 }

@@ -26,5 +26,5 @@ TEntryResult CheckDecimal(const std::string& editText, int decimals, long double
 std::string FormatFixed(long double v, int decimals, char sep = '.');
 std::string FormatGeneral(long double v, char sep = '.');
 
-// s * Int(a / s) when s > 0, else a.
+// s * Int(a / s) when s > 0, else a; a hair short of a whole number of steps counts as that number.
 Extended FitToStep(Extended a, Extended s);

@@ -33,6 +33,11 @@ int32_t Nearest(Extended v) {
 }
 int32_t TruncInt(Extended v) { return Saturate(std::truncl(v)); }
 
+Extended WholeSteps(Extended q) {
+  const Extended whole = std::nearbyintl(q);
+  return std::fabs(q - whole) <= ComputedSlack(whole) ? whole : std::truncl(q);
+}
+
 void SinCos(Extended a, Extended& s, Extended& c) {
   if (!(std::fabs(a) < 1e6L)) {
     s = std::sin(a), c = std::cos(a);

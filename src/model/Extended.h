@@ -29,12 +29,17 @@ template <std::integral T>
 bool InRange(T v, int64_t lo, int64_t hi) {
   return static_cast<int64_t>(v) >= lo && static_cast<int64_t>(v) <= hi;
 }
-// InRange for a value an editor computes: a length typed in inches, or an angle
-// from a slider position, comes back a hair beyond the limit it reached.
+// A value an editor computes, a length typed in inches or an angle from a slider
+// position, comes back within this much of the value it stands for.
+inline Extended ComputedSlack(Extended meant) { return 1e-9L * (meant < 0 ? -meant : meant); }
+// InRange for a value an editor computes: it may lie a hair beyond the limit it reached.
 inline bool NearlyInRange(Extended v, Extended lo, Extended hi) {
-  const Extended slack = 1e-9L * (hi < 0 ? -hi : hi);
+  const Extended slack = ComputedSlack(hi);
   return InRange(v, lo - slack, hi + slack);
 }
+// The whole steps in a quotient length / step, truncated toward zero; a quotient
+// within the computed slack of a whole number is that number.
+Extended WholeSteps(Extended quotient);
 
 // v clamped to the int32 range: sums of drawing coordinates that cannot overflow.
 int32_t Saturated(int64_t v);

@@ -161,7 +161,7 @@ int64_t TPapMusicManu::ScoreHeight() const {
 int32_t TPapMusicManu::ScoresThatFit(Extended areaHeight) const {
   const Extended per = Extended(ScoreHeight()) + ScoreGap;
   if (!(LineSpacing > 0) || !std::isfinite(LineSpacing) || !(per > 0) || !std::isfinite(areaHeight)) return 0;
-  const Extended n = std::trunc(((areaHeight - 0.1L) / LineSpacing + ScoreGap) / per);
+  const Extended n = WholeSteps(((areaHeight - 0.1L) / LineSpacing + ScoreGap) / per);
   if (!(n > 0)) return 0;
   return static_cast<int32_t>(std::min<Extended>(n, kMaxScoresDrawn));
 }

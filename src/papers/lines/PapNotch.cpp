@@ -13,7 +13,7 @@ namespace {
 // Rows and columns drawn at most, whatever the fields hold.
 constexpr Extended kMaxCount = 10000;
 
-int32_t WholeCount(Extended v) { return v > 0 ? static_cast<int32_t>(std::min(std::trunc(v), kMaxCount)) : 0; }
+int32_t WholeCount(Extended v) { return v > 0 ? static_cast<int32_t>(std::min(WholeSteps(v), kMaxCount)) : 0; }
 }  // namespace
 
 void TPapNotch::Create() {

@@ -108,7 +108,7 @@ TDrawResult TPapPairedLine::Draw(TCanvas& c, int32_t width, int32_t height, cons
   const Extended G = GroupGap, P = PairGap, d = P + G;
   if (!(AreaHeight > 0) || !(AreaWidth > 0) || !(d > 0) || !std::isfinite(d)) return {};
   const Extended kv = height / AreaHeight;
-  const Extended groups = std::trunc((AreaHeight - G / 2) / d);
+  const Extended groups = WholeSteps((AreaHeight - G / 2) / d);
   const int32_t n = groups > 0 ? static_cast<int32_t>(std::min<Extended>(groups, kMaxLines)) : 0;
   const Extended B = (G / 2 + d * n) * kv;
   const int32_t xL = -OriginX, xR = width - OriginX;
@@ -117,7 +117,7 @@ TDrawResult TPapPairedLine::Draw(TCanvas& c, int32_t width, int32_t height, cons
   if (ShowSlant) {
     SelectPen(c, ls.Pen(1));
     const Extended sx = width * SlantGap / AreaWidth;
-    const Extended across = std::trunc(AreaWidth / SlantGap);
+    const Extended across = WholeSteps(AreaWidth / SlantGap);
     DrawSlantLines(c, xL, xR, yTop, yBottom, sx, across >= 0 && across < kMaxLines ? int32_t(across) : kMaxLines,
                    SlantAngle);
   }

@@ -84,7 +84,7 @@ int32_t TPapPercu::LastSpace() const {
 int32_t TPapPercu::ScoreCount(Extended areaHeight) const {
   const int32_t E = ScorePitch();
   if (E <= 0 || !(LineSpacing > 0)) return 0;
-  const Extended n = std::trunc((areaHeight / LineSpacing + LastSpace()) / E);
+  const Extended n = WholeSteps((areaHeight / LineSpacing + LastSpace()) / E);
   return n > 0 && std::isfinite(n) ? static_cast<int32_t>(std::min<Extended>(n, kMaxScores)) : 0;
 }
 

@@ -36,8 +36,8 @@ TDrawResult TPapStripBoard::Draw(TCanvas& c, int32_t width, int32_t height, cons
   const Extended kx = width / AreaWidth, kv = height / AreaHeight;
   const Extended p = kPitch * f, hd = kHole * f, sw = kStrip * f;
   const int32_t g = Nearest(0.04L * kx);
-  const int32_t nr = std::clamp(TruncInt((AreaHeight - kMargin + 0.08L * f) / p), 0, kMaxTiles);
-  const int32_t nc = std::clamp(TruncInt((AreaWidth - kMargin) / p), 0, kMaxTiles);
+  const int32_t nr = std::clamp(TruncInt(WholeSteps((AreaHeight - kMargin + 0.08L * f) / p)), 0, kMaxTiles);
+  const int32_t nc = std::clamp(TruncInt(WholeSteps((AreaWidth - kMargin) / p)), 0, kMaxTiles);
   if (!FewEnough(nr, nc)) return {};
   const int32_t yT = Nearest(((AreaHeight - nr * p) / 2 + kMargin) * kv) + OriginY;
   const int32_t xL = Nearest(((AreaWidth - nc * p) / 2 + kMargin) * kx) - OriginX;

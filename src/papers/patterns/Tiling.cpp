@@ -8,7 +8,7 @@
 
 int32_t WholePitches(Extended extent, Extended pitch) {
   if (!(pitch > 0) || !(extent > 0) || !std::isfinite(extent / pitch)) return 0;
-  return std::clamp(TruncInt(extent / pitch), 0, kMaxTiles);
+  return std::clamp(TruncInt(WholeSteps(extent / pitch)), 0, kMaxTiles);
 }
 
 TTileAxis CentredAxis(int32_t count, Extended extent, Extended pitch, int32_t size, int32_t offset) {

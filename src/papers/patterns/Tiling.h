@@ -25,7 +25,7 @@ struct TTileAxis {
   int32_t End() const { return At(Count); }
 };
 
-// Trunc(extent / pitch), 0 for a pitch or extent that is not positive, at most kMaxTiles.
+// The whole pitches in extent (WholeSteps), 0 for a pitch or extent that is not positive, at most kMaxTiles.
 int32_t WholePitches(Extended extent, Extended pitch);
 // count pitches of pitch cm, on an axis of extent cm drawn size units long
 // (negative downwards), centred; offset is -OriginX across and OriginY down.

@@ -21,9 +21,9 @@ TSideSteps SideSteps(uint8_t kind, int32_t divIndex, int32_t divCount, Extended 
       st.s = DivisionSize(kind, divIndex);
       if (wholeUnits) {
         const Extended u = UnitLength(kind);
-        n = std::truncl(length / u / parts) * std::nearbyintl(u / st.s);
+        n = WholeSteps(length / u / parts) * std::nearbyintl(u / st.s);
       } else {
-        n = std::truncl(length / st.s / parts);
+        n = WholeSteps(length / st.s / parts);
       }
       break;
     }

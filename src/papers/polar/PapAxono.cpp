@@ -116,7 +116,7 @@ TDrawResult TPapAxono::Draw(TCanvas& c, int32_t width, int32_t height, const TLi
     g.sp = static_cast<Extended>(width) / g.n;
   } else {
     const Extended u = UnitLength(ScaleKind), s = DivisionSize(ScaleKind, DivIndex);
-    g.n = int64_t{TruncInt(AreaWidth / u)} * Nearest(u / s);
+    g.n = int64_t{TruncInt(WholeSteps(AreaWidth / u))} * Nearest(u / s);
     g.sp = width * s / AreaWidth;
   }
   if (g.n < 0 || g.n > kMaxSteps || !(g.sp > 0) || !std::isfinite(g.sp)) return {};

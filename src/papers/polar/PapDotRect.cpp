@@ -54,7 +54,7 @@ TDrawResult TPapDotRect::Draw(TCanvas& c, int32_t width, int32_t height, const T
   TDotAxis v;
   if (YScaleKind == kQuarterRows) {
     v.s = h.s / 4;
-    const Extended n = v.s > 0 ? std::truncl(AreaHeight / v.s) : -1;
+    const Extended n = v.s > 0 ? WholeSteps(AreaHeight / v.s) : -1;
     if (n >= 0 && n <= kMaxSideSteps) {
       v.n = static_cast<int64_t>(n);
       v.used = v.n * v.s;
