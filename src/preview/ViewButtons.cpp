@@ -31,6 +31,14 @@ QToolButton* SpeedButton(const QString& text, const QString& hint) {
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return b;
 }
+// far := near + size; past the sheet's end, the side is pushed back against it.
+void PlaceSide(Extended& near, Extended& far, Extended size, Extended sheet) {
+  far = near + size;
+  if (far > sheet) {
+    far = sheet;
+    near = sheet - size;
+  }
+}
 }  // namespace
 
 Extended EntryToCm(long double value) {
@@ -232,30 +240,38 @@ bool TFrViewButtons::ApplySize() {
   Extended w, h;
   if (!ReadEntry(EditW, kMinSide, PrintableWidth, w) || !ReadEntry(EditH, kMinSide, PrintableHeight, h)) return false;
   bool changed = false;
+  placedWidth_ = placedHeight_ = 0;
   if (d->Ratio < 0.01L) {
     d->AreaWidth = d->AreaRight - d->AreaLeft;
     d->AreaHeight = d->AreaBottom - d->AreaTop;
     if (std::fabs(w - d->AreaWidth) > kUnchanged) {
       changed = true;
-      d->AreaRight = d->AreaLeft + w;
-      if (d->AreaRight > PrintableWidth) {
-        d->AreaRight = PrintableWidth;
-        d->AreaLeft = PrintableWidth - w;
-      }
+      PlaceWidth(*d, w);
     }
     if (std::fabs(h - d->AreaHeight) > kUnchanged) {
       changed = true;
-      d->AreaBottom = d->AreaTop + h;
-      if (d->AreaBottom > PrintableHeight) {
-        d->AreaBottom = PrintableHeight;
-        d->AreaTop = PrintableHeight - h;
-      }
+      PlaceHeight(*d, h);
     }
   } else {
     changed = FitAspect(w, h);
   }
-  if (changed) ShowArea(*d);
+  if (changed) {
+    ShowArea(*d);
+    // The size as entered: right - left can come out an ulp short of it, a whole step less in a drawing.
+    if (placedWidth_ > 0) d->AreaWidth = placedWidth_;
+    if (placedHeight_ > 0) d->AreaHeight = placedHeight_;
+  }
   return changed;
+}
+
+void TFrViewButtons::PlaceWidth(TPap& d, Extended w) {
+  placedWidth_ = w;
+  PlaceSide(d.AreaLeft, d.AreaRight, w, PrintableWidth);
+}
+
+void TFrViewButtons::PlaceHeight(TPap& d, Extended h) {
+  placedHeight_ = h;
+  PlaceSide(d.AreaTop, d.AreaBottom, h, PrintableHeight);
 }
 
 bool TFrViewButtons::FitAspect(Extended width, Extended height) {
@@ -264,28 +280,14 @@ bool TFrViewButtons::FitAspect(Extended width, Extended height) {
   const Extended r = d->Ratio;
   const bool wc = std::fabs(d->AreaWidth - width) > kUnchanged;
   const bool hc = std::fabs(d->AreaHeight - height) > kUnchanged;
-  const auto placeWidth = [d](Extended w) {
-    d->AreaRight = d->AreaLeft + w;
-    if (d->AreaRight > PrintableWidth) {
-      d->AreaRight = PrintableWidth;
-      d->AreaLeft = PrintableWidth - w;
-    }
-  };
-  const auto placeHeight = [d](Extended h) {
-    d->AreaBottom = d->AreaTop + h;
-    if (d->AreaBottom > PrintableHeight) {
-      d->AreaBottom = PrintableHeight;
-      d->AreaTop = PrintableHeight - h;
-    }
-  };
   if (wc) {
     if (PrintableHeight < PrintableWidth * r && PrintableHeight <= width * r) width = PrintableHeight / r;
-    placeWidth(width);
-    placeHeight(width * r);
+    PlaceWidth(*d, width);
+    PlaceHeight(*d, width * r);
   } else if (hc) {
     if (PrintableWidth < PrintableHeight / r && PrintableWidth <= height / r) height = PrintableWidth * r;
-    placeHeight(height);
-    placeWidth(height / r);
+    PlaceHeight(*d, height);
+    PlaceWidth(*d, height / r);
   }
   return wc || hc;
 }

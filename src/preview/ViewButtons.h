@@ -61,8 +61,12 @@ class TFrViewButtons : public QWidget {
   // Reads one length entry, truncated to two decimals in the current unit, in cm.
   bool ReadEntry(QLineEdit* edit, Extended minCm, Extended maxCm, Extended& cm);
   QLineEdit* Edit(int tag) const;
+  // Sets right (bottom) from left (top) and the size, pushed back inside the sheet; keeps the size.
+  void PlaceWidth(TPap& d, Extended width);
+  void PlaceHeight(TPap& d, Extended height);
 
   bool entryFailed_ = false;
+  Extended placedWidth_ = 0, placedHeight_ = 0;  // as the last apply placed them, 0 for unchanged
 };
 
 // Truncated to two decimals in the current unit, then converted to cm.

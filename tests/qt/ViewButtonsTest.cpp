@@ -228,6 +228,39 @@ class ViewButtonsTest : public QObject {
     QVERIFY(std::fabs((D().AreaBottom - D().AreaTop) / (D().AreaRight - D().AreaLeft) - 1.5) < 1e-9);
   }
 
+  void sizeIsStoredAsTyped_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("heightTyped");  // else width x ratio
+    // Inches, at a left margin of 0.50 in: right - left falls an ulp short of 3.00 in.
+    QTest::newRow("width and height") << 0.0 << "3.00" << "4.10" << true;
+    QTest::newRow("pushed back against the right edge") << 0.0 << "7.30" << "4.10" << true;
+    QTest::newRow("width with a ratio") << 1.5 << "3.00" << "4.10" << false;
+  }
+
+  void sizeIsStoredAsTyped() {
+    QFETCH(double, ratio);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(bool, heightTyped);
+    Settings.UnitSystem = 1;
+    ApplyUnitFactor();
+    SetArea(2, 2, 12, 17, ratio);
+    Type(fr_->EditL, "0.50");
+    QVERIFY(fr_->ApplyMargins());
+    Type(fr_->EditW, width);
+    Type(fr_->EditH, height);
+    const bool applied = fr_->ApplySize();
+    const Extended w = EntryToCm(width.toDouble()), h = EntryToCm(height.toDouble());
+    Settings.UnitSystem = 0;
+    ApplyUnitFactor();
+    QVERIFY(applied);
+    QVERIFY(D().AreaWidth == w);
+    QVERIFY(D().AreaHeight == (heightTyped ? h : w * 1.5L));
+    QVERIFY(Near(D().AreaRight - D().AreaLeft, D().AreaWidth));
+  }
+
   void marginsWithRatioKeepIt() {
     SetArea(2, 2, 12, 17, 1.5L);
     Type(fr_->EditR, "4");
