@@ -95,6 +95,55 @@ struct TSource {
   }
 };
 
+// Simple glyph flags: what each point's coordinates take, and repeats.
+constexpr uint8_t kXShort = 0x02, kYShort = 0x04, kRepeat = 0x08, kXSame = 0x10, kYSame = 0x20;
+
+// Whether the outline of a simple glyph in [start, end) of glyf holds what its
+// header claims: contour ends that grow, then its instructions, flags and
+// coordinates within its bytes. Readers that trust a claimed count run out of memory.
+bool SimpleWhole(const std::string& glyf, uint32_t start, uint32_t end) {
+  const int16_t contours = S16(glyf, start);
+  size_t at = start + kGlyphHeader;
+  if (at + 2 * size_t(contours) + 2 > end) return false;
+  uint32_t points = 0;
+  for (int16_t c = 0; c < contours; ++c, at += 2) {
+    const uint32_t last = U16(glyf, at);
+    if (c > 0 && last < points) return false;
+    points = last + 1;
+  }
+  at += 2 + U16(glyf, at);
+  size_t xBytes = 0, yBytes = 0;
+  for (uint32_t p = 0; p < points;) {
+    if (at >= end) return false;
+    const uint8_t flags = uint8_t(glyf[at++]);
+    uint32_t times = 1;
+    if (flags & kRepeat) {
+      if (at >= end) return false;
+      times += uint8_t(glyf[at++]);
+    }
+    if (times > points - p) return false;
+    p += times;
+    xBytes += times * (flags & kXShort ? 1 : flags & kXSame ? 0 : 2);
+    yBytes += times * (flags & kYShort ? 1 : flags & kYSame ? 0 : 2);
+  }
+  return at + xBytes + yBytes <= end;
+}
+
+// Calls each(place of the component's glyph id) for the components of the
+// composite glyph in [start, end) of glyf; false when its records overrun it.
+template <class F>
+bool EachComponent(const std::string& glyf, uint32_t start, uint32_t end, F&& each) {
+  size_t at = start + kGlyphHeader;
+  for (uint16_t flags = kMoreComponents; flags & kMoreComponents;) {
+    if (at + 4 > end) return false;
+    flags = U16(glyf, at);
+    if (!each(uint32_t(at + 2))) return false;
+    at += 4 + (flags & kArgsAreWords ? 4 : 2) +
+          (flags & kHaveScale ? 2 : flags & kHaveXYScale ? 4 : flags & kHaveTwoByTwo ? 8 : 0);
+  }
+  return at <= end;
+}
+
 struct TKept {
   uint16_t old;
   uint32_t start, end;  // in the old glyf
@@ -126,17 +175,16 @@ class TCut {
       kept_[i].start = start, kept_[i].end = end, kept_[i].firstComponent = uint32_t(componentAt_.size());
       if (start == end) continue;  // no outline, as a space
       if (end - start < kGlyphHeader) return false;
-      if (S16(src_.glyf, start) >= 0) continue;
-      size_t at = start + kGlyphHeader;
-      for (uint16_t flags = kMoreComponents, id; flags & kMoreComponents;) {
-        if (at + 4 > end) return false;
-        flags = U16(src_.glyf, at);
-        componentAt_.push_back(uint32_t(at + 2));
-        if (!Keep(U16(src_.glyf, at + 2), id)) return false;
-        at += 4 + (flags & kArgsAreWords ? 4 : 2) +
-              (flags & kHaveScale ? 2 : flags & kHaveXYScale ? 4 : flags & kHaveTwoByTwo ? 8 : 0);
+      if (S16(src_.glyf, start) >= 0) {
+        if (!SimpleWhole(src_.glyf, start, end)) return false;
+        continue;
       }
-      if (at > end) return false;
+      const bool read = EachComponent(src_.glyf, start, end, [this](uint32_t idAt) {
+        uint16_t id;
+        componentAt_.push_back(idAt);
+        return Keep(U16(src_.glyf, idAt), id);
+      });
+      if (!read) return false;
     }
     componentsEnd_ = uint32_t(componentAt_.size());
     return true;
@@ -183,6 +231,86 @@ class TCut {
   std::vector<int8_t> depth_;
 };
 
+// Nesting of each glyph: composites down to the simple outlines, to one past the bound.
+constexpr int8_t kDepthUnknown = -1, kDepthWalking = -2, kDepthDamaged = -3, kTooDeep = kMostComponentDepth + 1;
+}  // namespace
+
+struct TTrueTypeGlyphs::TState {
+  TSource src;
+  std::vector<int8_t> depth;  // by glyph
+
+  // The glyph's components, or false when its bytes do not read.
+  bool Components(uint16_t g, std::vector<uint16_t>& ids, bool& simple) const {
+    ids.clear();
+    uint32_t start, end;
+    if (!src.Range(g, start, end)) return false;
+    simple = start == end || (end - start >= kGlyphHeader && S16(src.glyf, start) >= 0);
+    if (start == end) return true;  // no outline, as a space
+    if (end - start < kGlyphHeader) return false;
+    if (simple) return SimpleWhole(src.glyf, start, end);
+    return EachComponent(src.glyf, start, end, [&](uint32_t idAt) {
+      ids.push_back(U16(src.glyf, idAt));
+      return ids.back() < src.numGlyphs;
+    });
+  }
+
+  // The glyph's nesting, kDepthDamaged when it cannot be cut. Walked without
+  // recursion: a damaged font may chain composites as long as it has glyphs.
+  int8_t Depth(uint16_t top) {
+    struct TFrame {
+      uint16_t g;
+      std::vector<uint16_t> ids;
+      size_t next = 0;
+      int8_t deepest = 0;
+    };
+    std::vector<TFrame> walk;
+    // The glyph's depth when known at once; otherwise its frame is pushed.
+    const auto enter = [&](uint16_t g) -> int8_t {
+      if (depth[g] == kDepthWalking) return kDepthDamaged;  // holds itself
+      if (depth[g] != kDepthUnknown) return depth[g];
+      TFrame f{g, {}};
+      bool simple = false;
+      if (!Components(g, f.ids, simple)) return depth[g] = kDepthDamaged;
+      if (simple) return depth[g] = 0;
+      depth[g] = kDepthWalking;
+      walk.push_back(std::move(f));
+      return kDepthUnknown;
+    };
+    int8_t last = enter(top);
+    while (!walk.empty()) {
+      TFrame& f = walk.back();
+      if (last == kDepthDamaged) {
+        depth[f.g] = kDepthDamaged;
+        walk.pop_back();
+        continue;  // and so every composite holding it
+      }
+      if (last >= 0) f.deepest = std::max(f.deepest, last);
+      if (f.next == f.ids.size()) {
+        last = depth[f.g] = int8_t(std::min<int>(f.deepest + 1, kTooDeep));
+        walk.pop_back();
+        continue;
+      }
+      last = enter(f.ids[f.next++]);  // may move f
+    }
+    return last;
+  }
+};
+
+TTrueTypeGlyphs::TTrueTypeGlyphs(const TFontTables& table) : state_(std::make_unique<TState>()) {
+  if (!state_->src.Load(table)) return;
+  state_->depth.assign(state_->src.numGlyphs, kDepthUnknown);
+  sound_ = Whole(0);
+}
+
+TTrueTypeGlyphs::~TTrueTypeGlyphs() = default;
+
+bool TTrueTypeGlyphs::Whole(uint16_t glyph) {
+  if (glyph >= state_->depth.size()) return false;
+  const int8_t d = state_->Depth(glyph);
+  return d >= 0 && d <= kMostComponentDepth;
+}
+
+namespace {
 void FillDescriptor(const TSource& src, const TFontTables& table, TFontSubset& out) {
   out.unitsPerEm = U16(src.head, kHeadUnits);
   out.xMin = S16(src.head, kHeadBox), out.yMin = S16(src.head, kHeadBox + 2);

@@ -3,6 +3,7 @@
 // CID font whose CIDs are the new glyph ids, and the figures its descriptor needs.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,3 +31,23 @@ constexpr int kMostComponentDepth = 16;
 // a table it needs is missing or damaged (offsets out of bounds, counts beyond the tables, glyph ids
 // beyond numGlyphs). An empty glyf is a font of empty glyphs only, and is written so.
 TFontSubset SubsetTrueType(const TFontTables& table, const std::vector<uint16_t>& glyphs);
+
+// A TrueType font's tables read once, to tell the glyphs a cut will take from
+// those it refuses, before any is shown in the font.
+class TTrueTypeGlyphs {
+ public:
+  explicit TTrueTypeGlyphs(const TFontTables& table);
+  ~TTrueTypeGlyphs();
+  TTrueTypeGlyphs(const TTrueTypeGlyphs&) = delete;
+  TTrueTypeGlyphs& operator=(const TTrueTypeGlyphs&) = delete;
+  // Whether the font can be cut at all: its tables agree and its .notdef is whole.
+  bool Sound() const { return sound_; }
+  // Whether a cut takes the glyph: within the font, its outline whole, and so
+  // the glyphs it is made of, nested no deeper than kMostComponentDepth.
+  bool Whole(uint16_t glyph);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+  bool sound_ = false;
+};

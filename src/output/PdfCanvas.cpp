@@ -8,6 +8,9 @@
 #include "output/TextPlace.h"
 
 namespace {
+// Per mille of the em a glyph written right to left overlaps the one before it.
+constexpr double kBackOverlap = 0.01;
+
 // Shapes of fewer points are not worth a move of the page.
 constexpr size_t kLeastMovedPoints = 8;
 
@@ -70,6 +73,32 @@ void AppendPdfNumber(std::string& out, double v, int decimals) {
 void AppendHex(std::string& out, uint32_t v, int digits) {
   static const char hex[] = "0123456789ABCDEF";
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(v >> shift) & 0xF];
+}
+
+void AppendUtf16Hex(std::string& out, const std::string& s) {
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    uint32_t cp = 0;
+    size_t n = 0;
+    if (c < 0x80) cp = c, n = 1;
+    else if ((c >> 5) == 6) cp = c & 0x1F, n = 2;
+    else if ((c >> 4) == 14) cp = c & 0x0F, n = 3;
+    else if ((c >> 3) == 30) cp = c & 0x07, n = 4;
+    else {
+      ++i;
+      continue;
+    }
+    if (i + n > s.size()) break;
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      AppendHex(out, 0xD800 + (cp >> 10), 4);
+      AppendHex(out, 0xDC00 + (cp & 0x3FF), 4);
+    } else {
+      AppendHex(out, cp, 4);
+    }
+  }
 }
 
 void TPdfCanvas::Num(double v) { AppendPdfNumber(out_, v, 4); }
@@ -388,17 +417,19 @@ TPdfFace& TPdfCanvas::Face(int face) {
   if (it != shared_.faces.end()) return it->second;
   TPdfFace& f = shared_.faces[face];
   f.outlines = !shared_.fonts->TrueType(face);
+  if (!f.outlines) f.whole = std::make_unique<TTrueTypeGlyphs>([&](uint32_t tag) { return shared_.fonts->Table(face, tag); });
   return f;
 }
 
 uint16_t TPdfCanvas::GlyphId(TPdfFace& f, int face, uint16_t glyph, const std::string& text) {
-  if (glyph == 0) return 0;
   const auto it = f.ids.find(glyph);
   if (it != f.ids.end()) return it->second;
   if (f.glyphs.size() >= 0xFFFE) return 0;
   const uint16_t id = uint16_t(f.glyphs.size() + 1);
   f.ids.emplace(glyph, id);
   f.glyphs.push_back(glyph);
+  // Checked before the cut copies it: a glyph a reader cannot take would lose the whole page.
+  f.notdef.push_back(!f.outlines && !f.whole->Whole(glyph));
   f.advances.push_back(shared_.fonts->Advance(face, glyph) / shared_.fonts->ReferenceEm() * 1000.0);
   f.text.push_back(text);
   return id;
@@ -436,7 +467,7 @@ void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags
     TPdfFace& f = Face(run.face);
     int current = -1;          // the font selected
     bool inArray = false;
-    double expectX = 0, lineY = 0;
+    double expectX = 0, lineY = 0, lastX = 0;
     for (size_t i = 0; i < run.glyphs.size(); ++i) {
       const TPointF at = run.at[i];
       const uint16_t id = GlyphId(f, run.face, run.glyphs[i], i < run.text.size() ? run.text[i] : std::string());
@@ -455,7 +486,10 @@ void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags
         inArray = false;
       }
       if (inArray && sameLine) {
-        const double shift = (at.x - expectX) / em * 1000.0;  // per mille of the em, to the right
+        // Per mille of the em, to the right. A glyph going back over the one
+        // before (right-to-left text) is put a hair further back, so that
+        // readers find the glyphs touching rather than parted by a rounding.
+        const double shift = (at.x - expectX) / em * 1000.0 - (at.x < lastX ? kBackOverlap : 0.0);
         if (std::fabs(shift) > 0.005) {
           out_ += "> ";
           Num(-shift);
@@ -477,7 +511,8 @@ void TPdfCanvas::DrawText(TPointF anchor, const std::string& utf8, int32_t flags
         AppendHex(out_, uint32_t((id - 1) % kOutlineFontGlyphs + 1), 2);
       else
         AppendHex(out_, id, 4);
-      expectX = at.x + (id > 0 ? f.advances[id - 1] * em / 1000.0 : fonts.Advance(run.face, 0));
+      lastX = at.x;
+      expectX = at.x + (id > 0 ? f.advances[id - 1] * em / 1000.0 : 0.0);  // none: the font's default width, 0
     }
     if (inArray) out_ += ">] TJ\n";
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/Curves.h"
+#include "output/FontSubset.h"
 #include "platform/Canvas.h"
 
 // One face's glyphs of a laid-out text.
@@ -25,7 +26,7 @@ struct TTextLayout {
   double width = 0;                // the text's advance
   // Below the baseline for the underline, above it for the strike-out; their thickness.
   double underline = 0, strikeOut = 0, lineWidth = 0;
-  std::vector<TGlyphRun> runs;
+  std::vector<TGlyphRun> runs;  // in the text's order, as readers that keep it take the text
 };
 
 // A glyph's outline in reference units, y down: 'm' and 'l' take a point, 'c' three.
@@ -59,14 +60,16 @@ class TPdfFonts {
 // Glyphs in one font of outlines: codes of one byte, 0 unused.
 constexpr size_t kOutlineFontGlyphs = 255;
 
-// The glyphs a document uses of one face, numbered as they come: glyph 0 stays 0,
-// the others get 1, 2, ... in the order first used.
+// The glyphs a document uses of one face, numbered 1, 2, ... in the order first
+// used, the missing-glyph glyph 0 among them (0 is left for none).
 struct TPdfFace {
   // Faces without TrueType outlines are drawn from their outlines, in fonts of
   // kOutlineFontGlyphs glyphs each; a TrueType face is one font.
   bool outlines = false;
+  std::unique_ptr<TTrueTypeGlyphs> whole;  // of a TrueType face: the glyphs its cut takes
   std::vector<int> objects;          // the PDF fonts' object numbers, reserved when first used
   std::vector<uint16_t> glyphs;      // old ids by new id, from new id 1
+  std::vector<bool> notdef;          // by new id from 1: a damaged glyph, shown as the face's missing-glyph box
   std::vector<double> advances;      // per mille of the em, by new id from 1
   std::vector<std::string> text;     // the characters, by new id from 1
   std::map<uint16_t, uint16_t> ids;  // old id to new
@@ -172,6 +175,8 @@ class TPdfCanvas : public TCanvas {
 void AppendPdfNumber(std::string& out, double v, int decimals);
 // v in that many hexadecimal digits.
 void AppendHex(std::string& out, uint32_t v, int digits);
+// UTF-8 as UTF-16BE in hexadecimal digits; the bytes that do not decode are left out.
+void AppendUtf16Hex(std::string& out, const std::string& utf8);
 
 // The matrix from a content stream's page space to device units of 0.01 mm,
 // y downwards, for a page height in points.

@@ -28,35 +28,6 @@ std::string Literal(const std::string& s) {
   return out + ")";
 }
 
-// UTF-8 to UTF-16BE in hex; the bytes that do not decode are left out.
-std::string Utf16Hex(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    uint32_t cp = 0;
-    size_t n = 0;
-    if (c < 0x80) cp = c, n = 1;
-    else if ((c >> 5) == 6) cp = c & 0x1F, n = 2;
-    else if ((c >> 4) == 14) cp = c & 0x0F, n = 3;
-    else if ((c >> 3) == 30) cp = c & 0x07, n = 4;
-    else {
-      ++i;
-      continue;
-    }
-    if (i + n > s.size()) break;
-    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += n;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      AppendHex(out, 0xD800 + (cp >> 10), 4);
-      AppendHex(out, 0xDC00 + (cp & 0x3FF), 4);
-    } else {
-      AppendHex(out, cp, 4);
-    }
-  }
-  return out;
-}
-
 // Six capitals naming a cut of a face, from the glyphs it holds.
 std::string SubsetTag(const std::vector<uint16_t>& glyphs, int face) {
   uint64_t h = 1469598103934665603ull ^ uint64_t(face);
@@ -138,7 +109,8 @@ std::string TPdfFile::ToUnicode(const std::vector<std::string>& text, size_t fro
   cmap += "endcodespacerange\n";
   std::vector<std::pair<size_t, std::string>> chars;
   for (size_t i = 0; i < count && from + i < text.size(); ++i) {
-    std::string hex = Utf16Hex(text[from + i]);
+    std::string hex;
+    AppendUtf16Hex(hex, text[from + i]);
     if (!hex.empty()) chars.emplace_back(i + 1, std::move(hex));
   }
   for (size_t i = 0; i < chars.size(); i += 100) {
@@ -221,17 +193,24 @@ bool TPdfFile::WriteFont(int face, TPdfFace& f) {
   if (f.objects.empty()) return true;  // nothing of it shown
   if (f.outlines) return WriteOutlineFonts(face, f);
   TPdfFonts& fonts = *shared_.fonts;
-  const TFontSubset cut = SubsetTrueType([&](uint32_t tag) { return fonts.Table(face, tag); }, f.glyphs);
-  if (cut.font.empty() || cut.unitsPerEm == 0 || cut.newIds.size() != f.glyphs.size()) return false;
-  // Our numbering is the cut's: the glyphs in the order first used, after .notdef.
+  // The damaged glyphs stay out of the cut; their codes show its .notdef.
+  std::vector<uint16_t> kept;
   for (size_t i = 0; i < f.glyphs.size(); ++i)
-    if (cut.newIds[i] != i + 1) return false;
+    if (!f.notdef[i]) kept.push_back(f.glyphs[i]);
+  const TFontSubset cut = SubsetTrueType([&](uint32_t tag) { return fonts.Table(face, tag); }, kept);
+  if (cut.font.empty() || cut.unitsPerEm == 0 || cut.newIds.size() != kept.size()) return false;
+  std::string gids(2 * (f.glyphs.size() + 1), '\0');
+  for (size_t i = 0, k = 0; i < f.glyphs.size(); ++i) {
+    const uint16_t gid = f.notdef[i] ? 0 : cut.newIds[k++];
+    gids[2 * i + 2] = char(gid >> 8), gids[2 * i + 3] = char(gid);
+  }
   const double perMille = 1000.0 / cut.unitsPerEm;
   const std::string name = SubsetTag(f.glyphs, face) + "+" + fonts.PostScriptName(face);
   const int cid = shared_.nextObject++, desc = shared_.nextObject++, file = shared_.nextObject++,
-            toUnicode = shared_.nextObject++;
-  // The font file.
+            toUnicode = shared_.nextObject++, gidMap = shared_.nextObject++;
+  // The font file, and which of its glyphs each code shows.
   Stream(file, " /Length1 " + std::to_string(cut.font.size()), cut.font);
+  Stream(gidMap, "", gids);
   // What the glyphs stand for, so that the text can be searched and copied.
   Stream(toUnicode, "", ToUnicode(f.text, 0, f.text.size(), true));
   // Symbolic, as the glyphs are named by id; fixed pitch and italic as the face says.
@@ -247,7 +226,7 @@ bool TPdfFile::WriteFont(int face, TPdfFace& f) {
   Begin(cid);
   out_ += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-          std::to_string(desc) + " 0 R /CIDToGIDMap /Identity /DW 0 /W [1 [";
+          std::to_string(desc) + " 0 R /CIDToGIDMap " + std::to_string(gidMap) + " 0 R /DW 0 /W [1 [";
   for (double w : f.advances) out_ += Number(w) + " ";
   out_ += "]] >>";
   End();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 #include <numbers>
+#include <numeric>
 #include <map>
 #include <unordered_map>
 
@@ -615,7 +616,7 @@ constexpr size_t kMaxKeptLayouts = 4096;
 struct TPdfFaceData {
   std::unordered_map<uint32_t, std::string> tables;
   std::string name;
-  bool trueType = false;
+  bool trueType = false, bitmaps = false;
   // Advances of the glyphs shown, at the reference size, and their outlines
   // for faces that are not TrueType (their files may have no tables at all).
   std::unordered_map<uint16_t, double> advances;
@@ -638,9 +639,21 @@ uint32_t Tag(const char* t) {
   return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 | uint8_t(t[3]);
 }
 
-TGlyphOutline GlyphOutline(const QRawFont& raw, quint32 glyph) {
+// The outline of a glyph; the missing-glyph box, as wide as the glyph, when it
+// has none to show and must not vanish: the missing glyph itself, or a
+// picture in a face of bitmaps.
+TGlyphOutline GlyphOutline(const QRawFont& raw, quint32 glyph, double advance, bool bitmaps) {
   const QPainterPath path = raw.pathForGlyph(glyph);
   TGlyphOutline o;
+  if (path.isEmpty() && (glyph == 0 || bitmaps)) {
+    const double w = advance > 0 ? advance : raw.averageCharWidth(), h = raw.ascent() * 0.7;
+    const double left = w * 0.1, right = w * 0.9, t = std::max(1.0, std::min(right - left, h) / 10);
+    // The frame: the outer box one way round, the inner the other.
+    const TPointF pts[] = {{left, 0},         {right, 0},         {right, -h},        {left, -h},
+                           {left + t, -t},    {left + t, t - h},  {right - t, t - h}, {right - t, -t}};
+    for (size_t i = 0; i < std::size(pts); ++i) o.ops.push_back(i % 4 ? 'l' : 'm'), o.pts.push_back(pts[i]);
+    return o;
+  }
   for (int i = 0; i < path.elementCount(); ++i) {
     const QPainterPath::Element e = path.elementAt(i);
     o.pts.push_back({e.x, e.y});
@@ -663,7 +676,9 @@ int PdfFaceOf(const QRawFont& raw) {
     face.tables.emplace(Tag(tag), std::string(data.constData(), size_t(data.size())));
   }
   // A face whose tables cannot be cut is drawn from its outlines, as the faces of other outlines are.
-  face.trueType = !SubsetTrueType([&face](uint32_t tag) { return face.tables[tag]; }, {}).font.empty();
+  face.trueType = TTrueTypeGlyphs([&face](uint32_t tag) { return face.tables[tag]; }).Sound();
+  // Glyphs in colour bitmaps have no outline to show.
+  for (const char* tag : {"CBDT", "sbix", "EBDT", "COLR"}) face.bitmaps = face.bitmaps || !raw.fontTable(tag).isEmpty();
   for (QChar c : raw.familyName() + QChar('-') + raw.styleName())
     if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QChar('-')) face.name += char(c.unicode());
   if (face.name.empty()) face.name = "Font";
@@ -708,9 +723,11 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
     const QList<QGlyphRun> runs = line.glyphRuns();
     qsizetype glyphs = 0;
     for (const QGlyphRun& r : runs) glyphs += r.glyphIndexes().size();
-    // One glyph a character, in order, as plain text mostly is: each glyph
-    // shows its character. Otherwise each character's glyphs are asked for.
-    const bool oneToOne = glyphs == text.size();
+    // One glyph a character, left to right, as plain text mostly is: each glyph
+    // shows its character. Otherwise (the runs of mixed directions come in
+    // visual order) each character's glyphs are asked for.
+    const bool mixed = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& r) { return r.isRightToLeft(); });
+    const bool oneToOne = glyphs == text.size() && !mixed;
     qsizetype at = 0;
     for (const QGlyphRun& r : runs) {
       TGlyphRun run;
@@ -724,7 +741,7 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
           QPointF advance;
           r.rawFont().advancesForGlyphIndexes(&id, &advance, 1, QRawFont::UseDesignMetrics);
           face.advances.emplace(uint16_t(id), advance.x());
-          if (!face.trueType) face.outlines.emplace(uint16_t(id), GlyphOutline(r.rawFont(), id));
+          if (!face.trueType) face.outlines.emplace(uint16_t(id), GlyphOutline(r.rawFont(), id, advance.x(), face.bitmaps));
         }
         run.glyphs.push_back(uint16_t(ids[i]));
         run.at.push_back({pos[i].x(), pos[i].y() - baseline});
@@ -733,6 +750,7 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
       at += ids.size();
       lay.runs.push_back(std::move(run));
     }
+    std::vector<qsizetype> firstChar(lay.runs.size(), text.size());  // of each run
     for (qsizetype c = 0; !oneToOne && c < text.size(); ++c) {
       // Each character is shown by the first glyph of its own run, found by
       // its place: a ligature shows all the characters it joins.
@@ -742,13 +760,26 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
         const uint16_t g = uint16_t(r.glyphIndexes().first());
         const TPointF at{r.positions().first().x(), r.positions().first().y() - baseline};
         const int face = PdfFaceOf(r.rawFont());
-        for (TGlyphRun& run : lay.runs)
+        for (size_t k = 0; k < lay.runs.size(); ++k) {
+          TGlyphRun& run = lay.runs[k];
           for (size_t i = 0; run.face == face && i < run.glyphs.size(); ++i)
-            if (run.glyphs[i] == g && std::fabs(run.at[i].x - at.x) < 1e-3 && std::fabs(run.at[i].y - at.y) < 1e-3)
+            if (run.glyphs[i] == g && std::fabs(run.at[i].x - at.x) < 1e-3 && std::fabs(run.at[i].y - at.y) < 1e-3) {
               run.text[i] += text.mid(c, n).toStdString();
+              firstChar[k] = std::min(firstChar[k], c);
+            }
+        }
         break;
       }
       c += n - 1;
+    }
+    if (mixed) {
+      // The runs in the text's order; each right-to-left run is already so within.
+      std::vector<size_t> order(lay.runs.size());
+      std::iota(order.begin(), order.end(), size_t(0));
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return firstChar[a] < firstChar[b]; });
+      std::vector<TGlyphRun> sorted;
+      for (size_t k : order) sorted.push_back(std::move(lay.runs[k]));
+      lay.runs = std::move(sorted);
     }
   }
   return layouts.emplace(std::move(key), std::move(lay)).first->second;

@@ -495,6 +495,9 @@ TEST_F(FontSubsetTest, DamagedFontsGiveNoFont) {
     EXPECT_TRUE(cut.newIds.empty());
     EXPECT_TRUE(cut.advances.empty());
     EXPECT_EQ(cut.unitsPerEm, 0);
+    // Told before the cut: the font, or one of the glyphs asked, is refused.
+    TTrueTypeGlyphs check(FontTables(t));
+    EXPECT_FALSE(check.Sound() && std::all_of(glyphs.begin(), glyphs.end(), [&](uint16_t g) { return check.Whole(g); }));
   }
   EXPECT_TRUE(SubsetTrueType(TFontTables(), {s}).font.empty()) << "no tables at all";
   // A damaged glyph that is not asked for, nor a component, does no harm.
@@ -502,6 +505,109 @@ TEST_F(FontSubsetTest, DamagedFontsGiveNoFont) {
   const uint16_t other = f.Simple(2)[1];
   SetLoca(t, other + 1, uint32_t(t[kGlyf].size() + 4));
   ExpectSubset(t, {s, c}, Cut(t, {s, c}));
+}
+
+TEST_F(FontSubsetTest, OutlinesClaimingMoreThanTheirBytesAreRefused) {
+  const TFont f(sans_);
+  const std::vector<uint16_t> simple = f.Simple(3);
+  const uint16_t s = simple[0], c = f.Composites(1)[0];
+  // A triangle of short coordinates: 1 contour ending at point 2, no instructions, 3 flags, 3 + 3 bytes.
+  const auto triangle = [](uint16_t contours, std::vector<uint16_t> ends, uint16_t instructions,
+                           std::string flags, size_t cut) {
+    std::string g(10, '\0');
+    SetBe16(g, 0, contours);
+    for (uint16_t e : ends) g.resize(g.size() + 2), SetBe16(g, g.size() - 2, e);
+    g.resize(g.size() + 2), SetBe16(g, g.size() - 2, instructions);
+    g += std::string(instructions == 100 ? 0 : instructions, '\xB0') + flags + "\x01\x02\x03\x04\x05\x06";
+    g.resize(g.size() - cut);
+    return g;
+  };
+  const std::string shortXY = "\x37\x37\x37", repeated = "\x3F\x02";
+  const struct {
+    const char* name;
+    std::string glyph;
+    bool whole;
+  } cases[] = {
+      {"whole", triangle(1, {2}, 0, shortXY, 0), true},
+      {"flags repeated", triangle(1, {2}, 0, repeated, 0), true},
+      {"instructions", triangle(1, {2}, 3, shortXY, 0), true},
+      {"no contours", std::string(10, '\0') + std::string(2, '\0'), true},
+      {"one coordinate short", triangle(1, {2}, 0, shortXY, 1), false},
+      {"flags repeated past the points", triangle(1, {2}, 0, "\x3F\x03", 0), false},
+      {"32,767 contours", triangle(0x7FFF, {2}, 0, shortXY, 0), false},
+      {"contour ends going back", triangle(2, {2, 1}, 0, shortXY, 0), false},
+      {"an empty contour", triangle(2, {2, 2}, 0, shortXY, 0), false},
+      {"instructions beyond the glyph", triangle(1, {2}, 100, shortXY, 0), false},
+      {"65,536 points in a few bytes", triangle(1, {0xFFFF}, 0, shortXY, 0), false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TTables t = sans_;
+    Relay(t, [&](uint16_t g, std::string& bytes) {
+      if (g == s) bytes = k.glyph;
+    });
+    EXPECT_EQ(Cut(t, {s}).font.empty(), !k.whole);
+    EXPECT_EQ(Cut(t, {simple[1], s}).font.empty(), !k.whole) << "one glyph refuses the cut";
+    TTrueTypeGlyphs check(FontTables(t));
+    EXPECT_TRUE(check.Sound());
+    EXPECT_EQ(check.Whole(s), k.whole);
+    EXPECT_TRUE(check.Whole(simple[1]));
+    // The glyph as a component: its composite goes with it.
+    PointComponent(t, c, s);
+    TTrueTypeGlyphs composite(FontTables(t));
+    EXPECT_EQ(composite.Whole(c), k.whole);
+    EXPECT_EQ(Cut(t, {c}).font.empty(), !k.whole);
+    // As .notdef: the font cannot be cut at all.
+    Relay(t, [&](uint16_t g, std::string& bytes) {
+      if (g == 0) bytes = k.glyph;
+    });
+    EXPECT_EQ(TTrueTypeGlyphs(FontTables(t)).Sound(), k.whole);
+  }
+}
+
+TEST_F(FontSubsetTest, EveryGlyphOfTheFontsIsWhole) {
+  for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSerif-BoldItalic.ttf", "LiberationMono-Regular.ttf"}) {
+    SCOPED_TRACE(file);
+    const TTables t = Liberation(file);
+    const TFont f(t);
+    TTrueTypeGlyphs check(FontTables(t));
+    ASSERT_TRUE(check.Sound());
+    for (uint32_t g = 0; g < f.numGlyphs; ++g) ASSERT_TRUE(check.Whole(uint16_t(g))) << g;
+    EXPECT_FALSE(check.Whole(f.numGlyphs));
+  }
+}
+
+TEST_F(FontSubsetTest, NestingAndLoopsAreToldAsTheCutFindsThem) {
+  const std::vector<uint16_t> k = TFont(sans_).Composites(kMostComponentDepth + 2);
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> links;  // composite k[a]'s first component made k[b]
+    uint16_t asked;
+  } cases[] = {
+      {"a chain at the bound", {}, 0},
+      {"a chain beyond the bound", {}, 0},
+      {"a chain within the bound from further down", {}, 1},
+      {"a composite holding itself", {{0, 0}}, 0},
+      {"two holding each other", {{0, 1}, {1, 0}}, 0},
+      {"a loop below the glyph asked", {{0, 1}, {1, 2}, {2, 1}}, 0},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    TTables t = sans_;
+    std::vector<std::pair<int, int>> links = cases[i].links;
+    if (i < 3)
+      for (int j = 0; j + 1 < kMostComponentDepth + (i == 0 ? 0 : 1); ++j) links.push_back({j, j + 1});
+    for (auto [a, b] : links) PointComponent(t, k[a], k[b]);
+    const uint16_t asked = k[cases[i].asked];
+    TTrueTypeGlyphs check(FontTables(t));
+    EXPECT_EQ(check.Whole(asked), !Cut(t, {asked}).font.empty());
+    // Asked again, or after the glyphs below it: the same answer.
+    TTrueTypeGlyphs bottomUp(FontTables(t));
+    for (size_t j = k.size(); j-- > 0;) bottomUp.Whole(k[j]);
+    EXPECT_EQ(bottomUp.Whole(asked), check.Whole(asked));
+    EXPECT_EQ(check.Whole(asked), check.Whole(asked));
+  }
+  EXPECT_TRUE(TTrueTypeGlyphs(FontTables(sans_)).Whole(k[0]));
 }
 
 TEST(FontSubsetDescriptor, FiguresComeFromTheFont) {

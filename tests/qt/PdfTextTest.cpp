@@ -144,6 +144,49 @@ class TPdfTextTest : public QObject {
     QCOMPARE(got, want);
   }
 
+
+  // Right-to-left text with digits and left-to-right words comes back in its
+  // logical order: the glyphs are written in it, each put where it is shown.
+  void bidirectionalTextComesBackAsWritten_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hebrew") << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");
+    QTest::newRow("Arabic") << QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645");
+    QTest::newRow("Hebrew and digits") << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd 2024");
+    QTest::newRow("Hebrew and digits in Latin") << QString::fromUtf8("abc \u05e9\u05dc\u05d5\u05dd 123 def");
+  }
+  void bidirectionalTextComesBackAsWritten() {
+    QFETCH(QString, text);
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext"), mutool = QStandardPaths::findExecutable("mutool");
+    if (pdftotext.isEmpty() || mutool.isEmpty()) QSKIP("needs pdftotext and mutool");
+    // Each label on a page of its own: readers weigh a page's directions as a whole.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("bidi.pdf");
+    QVERIFY(WritePdf(Labels("DejaVu Sans", {text}), pdf.toStdString()));
+    QVERIFY(Run(pdftotext, {pdf, dir.filePath("poppler.txt")}));
+    QVERIFY(Run(mutool, {"draw", "-q", "-F", "txt", "-o", dir.filePath("mupdf.txt"), pdf}));
+    // The marks of direction a reader adds are not the text.
+    const auto read = [&](const QString& name) {
+      return ReadAll(dir.filePath(name))
+          .remove(QRegularExpression("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"))
+          .trimmed();
+    };
+    QCOMPARE(read("mupdf.txt"), text);
+    QString poppler = read("poppler.txt");
+    if (QByteArray(QTest::currentDataTag()) == "Hebrew and digits in Latin") {
+      // Poppler turns back each right-to-left stretch of what it finds left to
+      // right, its spaces with it, and ends the stretch at a digit: from the
+      // shown "abc 123 MOLS def" no placing gives this text back. All of it is there.
+      const auto letters = [](QString s) {
+        s.remove(' ');
+        std::sort(s.begin(), s.end());
+        return s;
+      };
+      QCOMPARE(letters(poppler), letters(text));
+      return;
+    }
+    QCOMPARE(poppler, text);
+  }
+
   // A turned label in the PDF covers what it covers on the screen.
   void turnedText() {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
