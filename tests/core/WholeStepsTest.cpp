@@ -17,6 +17,7 @@
 #include "papers/polar/PapDotRect.h"
 #include "papers/polar/PapPolar.h"
 #include "papers/polar/PapTriAxes.h"
+#include "papers/rectangular/PapCart.h"
 
 namespace {
 class WholeStepsTest : public CoreTest {
@@ -84,11 +85,12 @@ int TopRowDots(const TMetafile& mf) {
   return rows.empty() ? 0 : rows.rbegin()->second;
 }
 
-// The imperial kinds at one width: circles of a polar design "1/4 inch",
-// dots a row at "1/10 inch", the triangle's side and the axonometric grid, 0.01 mm.
+// Imperial kinds at one width: circles of a polar design "1/4 inch", dots a row
+// at "1/10 inch", the widths of the triangle, the axonometric grid and the
+// rectangular grid, 0.01 mm.
 struct TImperial {
   int circles, dots;
-  int32_t triangle, axono;
+  int32_t triangle, axono, grid;
 };
 TImperial Measure(int polarKind, Extended inches, TStored how) {
   TImperial m{};
@@ -109,6 +111,11 @@ TImperial Measure(int polarKind, Extended inches, TStored how) {
   axono->ScaleKind = skImperial, axono->DivIndex = 3;
   PlaceArea(*axono, 0.5L, inches, how);
   m.axono = DrawnWidth(Render(*axono));
+  auto grid = CreateDesign(0);
+  auto& g = dynamic_cast<TPapCart&>(*grid);
+  g.XScaleKind = g.YScaleKind = skImperial, g.XDivIndex = g.YDivIndex = 3;
+  PlaceArea(g, 0.5L, inches, how);
+  m.grid = DrawnWidth(Render(g));
   return m;
 }
 }  // namespace
@@ -134,6 +141,7 @@ TEST_F(WholeStepsTest, ThreeInchesHoldWholeSteps) {
     EXPECT_EQ(m.dots, 31) << what;
     EXPECT_EQ(m.triangle, 7620) << what;
     EXPECT_EQ(m.axono, 7620) << what;
+    EXPECT_EQ(m.grid, 7620) << what;
   }
 }
 
@@ -147,6 +155,7 @@ TEST_F(WholeStepsTest, WholeTenthsOfAnInch) {
       EXPECT_EQ(m.circles, t / 10 * 2) << what;  // R: whole half inches of the half width
       EXPECT_EQ(m.triangle, t / 5 * 1270) << what;
       EXPECT_EQ(m.axono, t / 5 * 1270) << what;
+      EXPECT_EQ(m.grid, t / 5 * 1270) << what;
     }
 }
 
