@@ -92,9 +92,9 @@ struct TImperial {
   int circles, dots;
   int32_t triangle, axono, grid;
 };
-TImperial Measure(int polarKind, Extended inches, TStored how) {
+TImperial Measure(Extended inches, TStored how) {
   TImperial m{};
-  auto polar = Make<TPapPolar>(polarKind);
+  auto polar = Make<TPapPolar>(4);
   polar->ScaleKind = skImperial, polar->DivIndex = 5;
   PlaceArea(*polar, 0.5L, inches, how);
   m.circles = int(polar->Circles(polar->Frame(Nearest(polar->AreaWidth * 1000), -8000).R).size());
@@ -135,7 +135,7 @@ TEST(WholeSteps, AHairShortIsTheWholeNumber) {
 // Imperial, left margin 0.50 in, Size Width 3.00 in.
 TEST_F(WholeStepsTest, ThreeInchesHoldWholeSteps) {
   for (TStored how : {TStored::Edges, TStored::Typed}) {
-    const TImperial m = Measure(4, 3, how);
+    const TImperial m = Measure(3, how);
     const char* what = how == TStored::Edges ? "right - left" : "as typed";
     EXPECT_EQ(m.circles, 6) << what;  // R = 3 half inches of two quarter inches
     EXPECT_EQ(m.dots, 31) << what;
@@ -149,7 +149,7 @@ TEST_F(WholeStepsTest, ThreeInchesHoldWholeSteps) {
 TEST_F(WholeStepsTest, WholeTenthsOfAnInch) {
   for (TStored how : {TStored::Edges, TStored::Typed})
     for (int t = 20; t <= 68; ++t) {
-      const TImperial m = Measure(4, t / 10.0L, how);
+      const TImperial m = Measure(t / 10.0L, how);
       const std::string what = std::to_string(t) + " tenths" + (how == TStored::Edges ? ", right - left" : "");
       EXPECT_EQ(m.dots, t + 1) << what;
       EXPECT_EQ(m.circles, t / 10 * 2) << what;  // R: whole half inches of the half width
