@@ -127,7 +127,7 @@ TEST_F(RenderCli, VectorAndRasterFiles) {
 namespace {
 // The first dark column and row of a page turned into an 8-bit grey image.
 struct TInk {
-  int left = -1, top = -1;
+  int left = -1, top = -1, right = -1, bottom = -1;  // the dark pixels' box, inclusive
 };
 TInk FirstInk(const std::string& pgm) {
   std::istringstream in(pgm);
@@ -143,6 +143,8 @@ TInk FirstInk(const std::string& pgm) {
       if (static_cast<uint8_t>(px[size_t(y) * size_t(w) + size_t(x)]) < 128) {
         if (ink.left < 0 || x < ink.left) ink.left = x;
         if (ink.top < 0) ink.top = y;
+        ink.right = std::max(ink.right, x);
+        ink.bottom = y;
       }
   return ink;
 }
@@ -178,6 +180,36 @@ TEST_F(RenderCli, PdfOnPaper) {
   // Printable 198.3 x 264 mm plus the 1 mm frame: (210 - 199.3) / 2 and (297 - 265) / 2.
   EXPECT_NEAR(onA4.left - alone.left, 53.5, 1.0);
   EXPECT_NEAR(onA4.top - alone.top, 160, 1.0);
+}
+
+// Zoom mode in a file: the dots of the lattice where output mode prints
+// them, each the stamp of a few screen pixels the zoom view shows, whatever
+// the format and the resolution.
+TEST_F(RenderCli, ZoomedDotsInFilesSpanThePrintedLattice) {
+  if (std::system("command -v pdftoppm >/dev/null 2>&1 && command -v convert >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs pdftoppm and convert (imagemagick)";
+  const std::string common = "--kind 2 --printable 200x287 ";
+  ASSERT_EQ(Run(common + "--mode output --out " + dir_ + "/output.pdf").status, 0);
+  ASSERT_EQ(Run(common + "--mode zoom --out " + dir_ + "/zoom.pdf").status, 0);
+  for (const char* name : {"output", "zoom"})
+    ASSERT_EQ(std::system(("pdftoppm -r 100 -gray '" + dir_ + "/" + name + ".pdf' '" + dir_ + "/" + name + "'").c_str()), 0);
+  const auto mm = [](const TInk& ink, double dpi) {
+    const double k = 25.4 / dpi;
+    return std::vector<double>{ink.left * k, ink.top * k, (ink.right + 1) * k, (ink.bottom + 1) * k};
+  };
+  const std::vector<double> printed = mm(FirstInk(Slurp(dir_ + "/output-1.pgm")), 100);
+  ASSERT_GT(printed[2] - printed[0], 150);
+  std::vector<std::pair<std::string, std::vector<double>>> zoomed{
+      {"pdf", mm(FirstInk(Slurp(dir_ + "/zoom-1.pgm")), 100)}};
+  for (int dpi : {100, 254}) {
+    const std::string png = dir_ + "/zoom" + std::to_string(dpi) + ".png", pgm = png + ".pgm";
+    ASSERT_EQ(Run(common + "--mode zoom --dpi " + std::to_string(dpi) + " --out " + png).status, 0);
+    ASSERT_EQ(std::system(("convert '" + png + "' -colorspace gray -depth 8 'pgm:" + pgm + "'").c_str()), 0);
+    zoomed.push_back({"png at " + std::to_string(dpi) + " dpi", mm(FirstInk(Slurp(pgm)), dpi)});
+  }
+  // A stamp of 4 pixels at 96 dpi is 1.06 mm across, the printed dot 0.4 mm.
+  for (const auto& [format, box] : zoomed)
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(box[i], printed[i], 0.6) << format << " edge " << i;
 }
 
 TEST_F(RenderCli, SavedDesigns) {

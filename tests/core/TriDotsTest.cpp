@@ -532,21 +532,27 @@ TEST_F(TriDotsTest, DotRenderingByMode) {
 
   Settings.AccuracyX = Settings.AccuracyY = 1;
   const std::vector<TPoint> centres = DotsOf(Render(*d, dmOutput), 60);
+  // The stamps in screen pixels, as the zoom view's replay at a screen pixel
+  // per ScreenScale puts them (96 dpi: no whole number of 0.01 mm).
   const TMetafile zoom = Render(*d, dmZoom);
-  // The stamps in screen pixels, as a replay of the recording puts them.
   const double px = static_cast<double>(ScreenScaleX);  // 0.01 mm per screen pixel
   const int c = RoundEven(60 / px) + 2;                 // the stamp's disc, in pixels
-  TMapMode mode = TMapMode::mmPixel;
+  TMapMode mode = TMapMode::mmHiMetric;
   TPoint win{};
   std::vector<TPixelBox> stamps;
+  std::vector<TPoint> units;  // stamp centres, 0.01 mm
   for (const TRecord& r : zoom.Records) {
     if (r.op == TOp::SetMapMode) mode = static_cast<TMapMode>(r.args[0]);
     if (r.op == TOp::SetWindowOrg) win = {r.args[0], r.args[1]};
     if (r.op != TOp::Ellipse) continue;
-    EXPECT_EQ(mode, TMapMode::mmPixel);
-    stamps.push_back({r.args[0] - win.x, r.args[1] - win.y, r.args[2] - win.x, r.args[3] - win.y});
+    // In 0.01 mm, so that a file shows the lattice at its printed size.
+    EXPECT_EQ(mode, TMapMode::mmHiMetric);
+    const auto x = [&](int32_t u) { return RoundEven((u - win.x) / px); };
+    const auto y = [&](int32_t u) { return RoundEven((win.y - u) / px); };
+    stamps.push_back({x(r.args[0]), y(r.args[1]), x(r.args[2]), y(r.args[3])});
+    units.push_back({(r.args[0] + r.args[2]) / 2, (r.args[1] + r.args[3]) / 2});
+    EXPECT_NEAR(r.args[2] - r.args[0], c * px, 1);
   }
-  EXPECT_EQ(mode, TMapMode::mmHiMetric);  // given back for what follows
   ASSERT_EQ(stamps.size(), centres.size());
   const TPoint hiWin{-kPageCorner, kPageCorner};
   for (size_t k = 0; k < stamps.size(); ++k) {
@@ -556,6 +562,8 @@ TEST_F(TriDotsTest, DotRenderingByMode) {
     EXPECT_EQ(a.y2 - a.y1, c);
     EXPECT_NEAR((a.x1 + a.x2) / 2.0, (centres[k].x - hiWin.x) / px, 1);
     EXPECT_NEAR((a.y1 + a.y2) / 2.0, (hiWin.y - centres[k].y) / px, 1);
+    EXPECT_NEAR(units[k].x, centres[k].x, px);
+    EXPECT_NEAR(units[k].y, centres[k].y, px);
   }
 }
 

@@ -5,8 +5,7 @@
 #include "output/PageFrame.h"
 
 TDotStamp::TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx, Extended sy, int32_t x0, int32_t y0)
-    : c_(c), mode_(mode), savedBrush_(c.Brush()), savedMode_(c.MapMode()), savedWin_(c.WindowOrg()),
-      colour_(ls.MajorColour), x0_(x0), y0_(y0) {
+    : c_(c), mode_(mode), savedBrush_(c.Brush()), colour_(ls.MajorColour), x0_(x0), y0_(y0) {
   const int32_t D = ls.MajorWidth;
   switch (mode) {
     case dmPreview: break;
@@ -15,10 +14,9 @@ TDotStamp::TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx
       pixels_ = ScreenScaleY > 0 ? Nearest(D / ScreenScaleY) + 2 : 0;
       if (pixels_ < 1) pixels_ = 1;
       if (!(ScreenScaleX > 0) || !(ScreenScaleY > 0)) break;
-      // Screen pixels with pixel (0, 0) at the area's corner: every stamp the
-      // same whole number of pixels, wherever it falls.
-      c.SetMapMode(TMapMode::mmPixel);
-      c.SetWindowOrg(-Nearest((x0 - savedWin_.x) / ScreenScaleX), -Nearest((savedWin_.y - y0) / ScreenScaleY));
+      const TPoint win = c.WindowOrg();
+      cornerX_ = Nearest((x0 - win.x) / ScreenScaleX);
+      cornerY_ = Nearest((win.y - y0) / ScreenScaleY);
       onPixels_ = true;
       break;
     }
@@ -34,11 +32,7 @@ TDotStamp::TDotStamp(TCanvas& c, const TLineSet& ls, TDrawMode mode, Extended sx
 }
 
 TDotStamp::~TDotStamp() {
-  if (mode_ == dmPreview) return;
-  c_.SetBrush(savedBrush_);
-  if (!onPixels_) return;
-  c_.SetMapMode(savedMode_);
-  c_.SetWindowOrg(savedWin_.x, savedWin_.y);
+  if (mode_ != dmPreview) c_.SetBrush(savedBrush_);
 }
 
 void TDotStamp::Dot(int32_t x, int32_t y) {
@@ -46,10 +40,16 @@ void TDotStamp::Dot(int32_t x, int32_t y) {
     case dmPreview: c_.SetPixel(x, y, 0); break;
     case dmZoom: {
       if (!onPixels_) return;
-      // Whole screen pixels from the area's corner, the stamp centred on the dot.
-      const int32_t px = Nearest((x - x0_) / ScreenScaleX) - pixels_ / 2;
-      const int32_t py = Nearest((y0_ - y) / ScreenScaleY) - pixels_ / 2;
-      c_.Ellipse(px, py, px + pixels_, py + pixels_);
+      // Whole screen pixels from the area's corner, the stamp centred on the
+      // dot. Its corners are the 0.01 mm points nearest those pixel corners:
+      // the zoom view, at a screen pixel per ScreenScale, puts every stamp on
+      // the same whole pixels, and a file shows the lattice at its printed size.
+      const int32_t px = cornerX_ + Nearest((x - x0_) / ScreenScaleX) - pixels_ / 2;
+      const int32_t py = cornerY_ + Nearest((y0_ - y) / ScreenScaleY) - pixels_ / 2;
+      const TPoint win = c_.WindowOrg();
+      const auto ux = [&](int64_t p) { return Saturated(win.x + int64_t{Nearest(p * ScreenScaleX)}); };
+      const auto uy = [&](int64_t p) { return Saturated(win.y - int64_t{Nearest(p * ScreenScaleY)}); };
+      c_.Ellipse(ux(px), uy(py), ux(int64_t{px} + pixels_), uy(int64_t{py} + pixels_));
       break;
     }
     default: {

@@ -24,11 +24,11 @@ class TDotStamp {
   TCanvas& c_;
   TDrawMode mode_;
   TBrush savedBrush_;
-  TMapMode savedMode_;
-  TPoint savedWin_;
   TColour colour_ = 0;
   int32_t x0_ = 0, y0_ = 0;
   int32_t dW_ = 0, dH_ = 0;  // printed dot, canvas units (dH negative)
   int32_t pixels_ = 0;       // zoomed dot, screen pixels a side
-  bool onPixels_ = false;    // the canvas switched to screen pixels for the stamps
+  // Zoomed: the screen pixel of the area's corner, counted from the window origin.
+  int32_t cornerX_ = 0, cornerY_ = 0;
+  bool onPixels_ = false;  // the screen's pixel size is known: stamps can be put
 };
