@@ -70,6 +70,11 @@ class TTextMeasurer {
  public:
   virtual ~TTextMeasurer() = default;
   virtual TSize Extent(const TFont& f, const std::string& utf8) = 0;
+  // The advance of each character of the text laid out whole, in logical
+  // order; ends are the byte offsets where the characters end, rising, the
+  // last at the text's end. They add up to Extent's width. By default the
+  // differences of the widths of the text's beginnings, one measure each.
+  virtual std::vector<int32_t> Advances(const TFont& f, const std::string& utf8, const std::vector<size_t>& ends);
 };
 
 // Which part of the drawing state a backend is told has changed.

@@ -342,17 +342,17 @@ class TEmfWriter {
     for (char16_t c : s) U16(c);
     Pad4();
     if (measurer_) {
-      // Advances from the widths of the text's prefixes, so that they add up
-      // to the extent our layout used; the second unit of a pair advances 0.
-      int32_t before = 0;
-      for (uint32_t i = 0; i < n; ++i) {
-        const int32_t upto =
-            i > 0 && t.ends[i] == t.ends[i - 1] ? before : measurer_->Extent(font_, utf8.substr(0, t.ends[i])).cx;
-        I32(upto - before);
-        before = upto;
-      }
+      // The advances of our layout, so that they add up to the extent it
+      // used; the second unit of a pair advances 0.
+      std::vector<size_t> ends;
+      for (uint32_t i = 0; i < n; ++i)
+        if (i == 0 || t.ends[i] != t.ends[i - 1]) ends.push_back(t.ends[i]);
+      const std::vector<int32_t> advances = measurer_->Advances(font_, utf8, ends);
+      for (uint32_t i = 0, k = 0; i < n; ++i)
+        I32(i > 0 && t.ends[i] == t.ends[i - 1] ? 0 : k < advances.size() ? advances[k++] : 0);
     }
     End(rec);
+    moveDue_ = true;
   }
 
   void Play(const TRecord& r) {
@@ -377,8 +377,18 @@ class TEmfWriter {
       case TOp::SetBrush: UseBrush({static_cast<TColour>(a[0]), static_cast<TBrushStyle>(a[1])}); break;
       case TOp::SetFont: font_ = {r.text, a[0], static_cast<uint8_t>(a[1]), static_cast<TColour>(a[2]), a[3]}; break;
       case TOp::SetTextAlign: align_ = a[0]; break;
-      case TOp::MoveTo: WithPoint(EMR_MOVETOEX, {a[0], a[1]}); break;
-      case TOp::LineTo: WithPoint(EMR_LINETO, {a[0], a[1]}); break;
+      case TOp::MoveTo:
+        pos_ = {a[0], a[1]};
+        WithPoint(EMR_MOVETOEX, pos_);
+        moveDue_ = false;
+        break;
+      case TOp::LineTo:
+        // Some readers end the pen's path at a text, so the line is started again.
+        if (moveDue_) WithPoint(EMR_MOVETOEX, pos_);
+        moveDue_ = false;
+        pos_ = {a[0], a[1]};
+        WithPoint(EMR_LINETO, pos_);
+        break;
       case TOp::Polyline:
         if (r.points.size() >= 2) Points(EMR_POLYLINE, r.points.data(), r.points.size());
         break;
@@ -474,6 +484,8 @@ class TEmfWriter {
   uint32_t records_ = 0;
   bool hiMetric_ = false;
   TPoint win_, vp_;
+  TPoint pos_;  // the pen's, as lines leave it
+  bool moveDue_ = false;
   TPen pen_;
   TBrush brush_;
   TFont font_, fontUsed_;

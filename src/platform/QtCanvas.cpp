@@ -34,6 +34,8 @@ constexpr qint64 kMaxCachedLabelPixels = 4 << 20;
 // Device pixels: screen-sized labels are kept; larger ones, as in an image
 // exported at a high resolution, are drawn directly.
 constexpr int kMaxLabelSide = 128;
+// Characters of a text laid out at a time to find the advances of each.
+constexpr size_t kCaretPiece = 256;
 
 QColor ToQColor(TColour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -141,6 +143,97 @@ TSize TQtTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
   const double s = e.Scale(f.height);
   const double w = e.Width(utf8);
   return {int32_t(std::lround(w * s)), int32_t(std::lround((e.ascent + e.descent) * s))};
+}
+
+namespace {
+// A character's side in the text's directions: 0 left to right, 1 right to
+// left, 2 a number, -1 neither; marks go with the character they mark.
+int DirectionClass(char32_t c, int before) {
+  switch (QChar::direction(c)) {
+    case QChar::DirL: case QChar::DirLRE: case QChar::DirLRO: return 0;
+    case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO: return 1;
+    case QChar::DirEN: case QChar::DirAN: return 2;
+    case QChar::DirNSM: return before;
+    default: return -1;
+  }
+}
+}  // namespace
+
+std::vector<int32_t> TQtTextMeasurer::Advances(const TFont& f, const std::string& utf8,
+                                               const std::vector<size_t>& ends) {
+  const TQtFontEntry& e = Lookup(f);
+  // Each character decoded on its own, so that it keeps its own code units.
+  QString text;
+  std::vector<qsizetype> starts;
+  starts.reserve(ends.size() + 1);
+  for (size_t k = 0, from = 0; k < ends.size(); from = ends[k++]) {
+    starts.push_back(text.size());
+    text += QString::fromUtf8(utf8.data() + from, qsizetype(ends[k] - from));
+  }
+  starts.push_back(text.size());
+  const size_t n = ends.size();
+  std::vector<int> cls(n);
+  bool rightToLeft = false;
+  for (size_t k = 0; k < n; ++k) {
+    const qsizetype at = starts[k];
+    const char32_t c = at == starts[k + 1] ? 0
+                       : text[at].isHighSurrogate() && at + 1 < text.size()
+                           ? QChar::surrogateToUcs4(text[at], text[at + 1])
+                           : text[at].unicode();
+    cls[k] = DirectionClass(c, k ? cls[k - 1] : -1);
+    rightToLeft = rightToLeft || cls[k] == 1;
+  }
+  // Spaces and the like between two characters of one side are of that side.
+  for (size_t k = 0; k < n;) {
+    size_t end = k;
+    while (end < n && cls[end] < 0) ++end;
+    if (end > k && k > 0 && end < n && cls[k - 1] == cls[end]) std::fill(cls.begin() + k, cls.begin() + end, cls[end]);
+    k = end + 1;
+  }
+  // Laid out in pieces, as Qt finds a caret in a line by walking the line up
+  // to it; a piece ends after a space where it can, so that words keep their
+  // kerning and ligatures. The caret's steps are the advances, as long as the
+  // text runs one way; where right-to-left text meets other text, the caret
+  // jumps across the run, and a character on either side of the meeting
+  // stands in with its own width.
+  std::vector<double> ref(n);
+  double sum = 0;
+  for (size_t k0 = 0; k0 < n;) {
+    size_t k1 = std::min(n, k0 + kCaretPiece);
+    for (size_t k = k1; k1 < n && k > k0 + kCaretPiece / 2; --k)
+      if (text[starts[k] - 1] == u' ') {
+        k1 = k;
+        break;
+      }
+    QTextLayout layout(text.mid(starts[k0], starts[k1] - starts[k0]), e.font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    for (size_t k = k0; k < k1 && line.isValid(); ++k) {
+      const bool stepped =
+          !rightToLeft || (cls[k] >= 0 && k > k0 && k + 1 < k1 && cls[k - 1] == cls[k] && cls[k + 1] == cls[k]);
+      const int from = int(starts[k] - starts[k0]), to = int(starts[k + 1] - starts[k0]);
+      ref[k] = stepped ? std::fabs(line.cursorToX(to) - line.cursorToX(from))
+                       : e.metrics.horizontalAdvance(text.mid(starts[k], starts[k + 1] - starts[k]));
+      sum += ref[k];
+    }
+    k0 = k1;
+  }
+  // Kept to the text's width, and rounded so that they add up to its extent.
+  const double width = e.Width(utf8), s = e.Scale(f.height), fit = sum > 0 ? width / sum : 0.0;
+  std::vector<int32_t> out(n);
+  double upto = 0;
+  int32_t before = 0;
+  for (size_t k = 0; k < n; ++k) {
+    upto += ref[k] * fit;
+    const int32_t at = k + 1 == n ? int32_t(std::lround(width * s)) : int32_t(std::lround(upto * s));
+    out[k] = at - before;
+    before = at;
+  }
+  return out;
 }
 
 TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p), kx_(devPerUnitX), ky_(devPerUnitY) {

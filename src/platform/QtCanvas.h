@@ -28,6 +28,8 @@ class TQtTextMeasurer : public TTextMeasurer {
   TQtTextMeasurer();
   ~TQtTextMeasurer() override;
   TSize Extent(const TFont& f, const std::string& utf8) override;
+  // From one layout of the whole text.
+  std::vector<int32_t> Advances(const TFont& f, const std::string& utf8, const std::vector<size_t>& ends) override;
 
  private:
   friend class TQtCanvas;

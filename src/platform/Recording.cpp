@@ -14,6 +14,18 @@ TSize TFixedTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
   return {Nearest(n * em * 0.5L), Nearest(em * 1.15L)};
 }
 
+std::vector<int32_t> TTextMeasurer::Advances(const TFont& f, const std::string& utf8, const std::vector<size_t>& ends) {
+  std::vector<int32_t> out;
+  out.reserve(ends.size());
+  int32_t before = 0;
+  for (size_t end : ends) {
+    const int32_t upto = Extent(f, utf8.substr(0, end)).cx;
+    out.push_back(upto - before);
+    before = upto;
+  }
+  return out;
+}
+
 namespace {
 struct TOpInfo {
   const char* name;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -505,4 +506,82 @@ TEST_F(RenderCli, BandedPngReadsBackElsewhere) {
   EXPECT_EQ(Slurp(dir_ + "/id").substr(0, 10), "4724 6780 ") << Slurp(dir_ + "/id");
   EXPECT_NE(Slurp(dir_ + "/id").find("600"), std::string::npos) << Slurp(dir_ + "/id");
   EXPECT_NE(Slurp(dir_ + "/id").find("Palette"), std::string::npos) << Slurp(dir_ + "/id");
+}
+
+namespace {
+// Straight segments of the unfilled paths of an SVG, counted only in the
+// paths a reader can draw: data that does not begin with a move is dropped whole.
+int DrawnLineSegments(const std::string& svg, const std::regex& unfilled) {
+  static const std::regex tag(R"(<path\b[^>]*>)"), data(R"(\sd="([^"]*)\")"), command(R"(([A-Za-z])([^A-Za-z]*))"),
+      number(R"(-?[0-9.]+(e-?[0-9]+)?)");
+  int n = 0;
+  for (std::sregex_iterator p(svg.begin(), svg.end(), tag), end; p != end; ++p) {
+    const std::string path = p->str();
+    std::smatch d;
+    if (!std::regex_search(path, unfilled) || !std::regex_search(path, d, data)) continue;
+    const std::string cmds = d[1].str();
+    std::sregex_iterator c(cmds.begin(), cmds.end(), command);
+    if (c == end || (c->str(1) != "M" && c->str(1) != "m")) continue;
+    for (; c != end; ++c) {
+      const std::string args = c->str(2);
+      const auto count = std::distance(std::sregex_iterator(args.begin(), args.end(), number), std::sregex_iterator());
+      const std::string op = c->str(1);
+      if (op == "L" || op == "l") n += int(count / 2);
+      if (op == "H" || op == "h" || op == "V" || op == "v") n += int(count);
+    }
+  }
+  return n;
+}
+
+// What one outside program makes of our EMF: an SVG named as the EMF in the
+// folder given. {in}, {out} (the SVG) and {folder} (its folder) are filled in.
+struct TEmfReader {
+  const char* program;
+  std::string command;
+  std::regex unfilled;
+};
+
+std::string Filled(std::string s, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [key, value] : values)
+    for (size_t at; (at = s.find(key)) != std::string::npos;) s.replace(at, key.size(), value);
+  return s;
+}
+
+// Every line of the kinds whose lines meet their labels (kind 12's darker
+// lines start at a number, kind 26's ticks too) reaches the reader.
+void EveryLineReadBy(const TEmfReader& reader, const std::function<TRun(const std::string&)>& run,
+                     const std::string& dir) {
+  if (std::system((std::string("command -v ") + reader.program + " >/dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "needs " << reader.program;
+  const std::string folder = dir + "/" + reader.program;
+  ::mkdir(folder.c_str(), 0755);
+  for (int kind : {12, 26}) {
+    const std::string name = "k" + std::to_string(kind), emf = dir + "/" + name + ".emf";
+    ASSERT_EQ(run("--kind " + std::to_string(kind) + " --out " + emf).status, 0);
+    ASSERT_EQ(run("--kind " + std::to_string(kind) + " --out " + dir + "/" + name + ".json").status, 0);
+    const int lines = Count(Slurp(dir + "/" + name + ".json"), "\"op\":\"LineTo\"");
+    ASSERT_GT(lines, 40);
+    const std::string svg = folder + "/" + name + ".svg", log = dir + "/reader.log";
+    const std::string cmd = "timeout 180 " +
+                            Filled(reader.command, {{"{in}", emf}, {"{out}", svg}, {"{folder}", folder}, {"{dir}", dir}}) +
+                            " >'" + log + "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << Slurp(log);
+    EXPECT_EQ(DrawnLineSegments(Slurp(svg), reader.unfilled), lines) << "kind " << kind << "\n" << Slurp(log);
+  }
+}
+}  // namespace
+
+TEST_F(RenderCli, InkscapeImportsEveryLineOfTheEmf) {
+  EveryLineReadBy({"inkscape", "inkscape '{in}' --export-type=svg --export-plain-svg --export-filename='{out}'",
+                   std::regex("fill:none")},
+                  [this](const std::string& a) { return Run(a); }, dir_);
+}
+
+TEST_F(RenderCli, LibreOfficeImportsEveryLineOfTheEmf) {
+  // Its own profile, so that it runs beside any other LibreOffice.
+  EveryLineReadBy({"soffice",
+                   "soffice -env:UserInstallation=file://{dir}/profile --headless --convert-to svg --outdir '{folder}' "
+                   "'{in}'",
+                   std::regex("fill=\"none\"")},
+                  [this](const std::string& a) { return Run(a); }, dir_);
 }

@@ -286,6 +286,82 @@ TEST_F(EmfTest, TextFontAlignmentAndAdvances) {
   EXPECT_EQ(mid, (TPoint{-29500 - 300, 29500}));
 }
 
+namespace {
+// Answers each text's advances by their place, and notes how it was asked.
+class TAdvanceMeasurer : public TFixedTextMeasurer {
+ public:
+  TSize Extent(const TFont& f, const std::string& utf8) override {
+    ++extents;
+    return TFixedTextMeasurer::Extent(f, utf8);
+  }
+  std::vector<int32_t> Advances(const TFont&, const std::string& utf8, const std::vector<size_t>& ends) override {
+    asked.push_back({utf8, ends});
+    std::vector<int32_t> out;
+    for (size_t k = 0; k < ends.size(); ++k) out.push_back(int32_t(10 * (k + 1)));
+    return out;
+  }
+  int extents = 0;
+  std::vector<std::pair<std::string, std::vector<size_t>>> asked;
+};
+
+std::vector<int32_t> AdvancesOf(const TRec& text) {
+  std::vector<int32_t> out;
+  for (uint32_t i = 0; i < text.U(44); ++i) out.push_back(text.I(text.U(72) + 4 * i));
+  return out;
+}
+}  // namespace
+
+// The advances come from one measure of the whole text, a character at a
+// time: a pair of code units advances once, a bad byte is a character.
+TEST_F(EmfTest, AdvancesFromOneMeasureOfTheText) {
+  TMetafile mf;
+  TAdvanceMeasurer m;
+  TRecordingCanvas c(mf, m);
+  c.SetMapMode(TMapMode::mmHiMetric);
+  c.SetFont({"Arial", -400, 0, 0, 0});
+  const std::string text = "A\xC3\xA9\xF0\x9F\x98\x80\xFF\xE2\x82\xAC";  // A é 😀, a stray byte, €
+  c.TextOut(0, 0, text);
+  const std::string longer(5000, 'x');
+  c.TextOut(0, 0, longer);
+  m.extents = 0;
+  const std::vector<TRec> texts = Of(Parse(EmfBytes(mf, &m)), kExtTextOutW);
+  ASSERT_EQ(texts.size(), 2u);
+  ASSERT_EQ(m.asked.size(), 2u);
+  EXPECT_EQ(m.asked[0].first, text);
+  EXPECT_EQ(m.asked[0].second, (std::vector<size_t>{1, 3, 7, 8, 11}));
+  EXPECT_EQ(StringOf(texts[0]), (std::u16string{u'A', u'\u00E9', 0xD83D, 0xDE00, 0xFFFD, u'\u20AC'}));
+  EXPECT_EQ(AdvancesOf(texts[0]), (std::vector<int32_t>{10, 20, 30, 0, 40, 50}));
+  EXPECT_EQ(m.asked[1].second.size(), longer.size());
+  EXPECT_EQ(AdvancesOf(texts[1]).back(), 50000);
+  EXPECT_EQ(m.extents, 0) << "no text measured again in parts";
+}
+
+// A line drawn after a text starts again at the pen's position, for readers
+// that end the pen's path at a text; lines that follow lines do not.
+TEST_F(EmfTest, LineAfterATextMovesToThePenAgain) {
+  TDrawn d;
+  d.c.SetFont({"Arial", -400, 0, 0, 0});
+  d.c.MoveTo(-30000, 30000);
+  d.c.TextOut(-30100, 29000, "0");
+  d.c.LineTo(-30000, 29000);
+  d.c.LineTo(-29000, 29000);
+  d.c.TextOut(-31000, 30800, "20");
+  d.c.MoveTo(-30500, 30500);
+  d.c.LineTo(-20000, 30500);
+  d.c.TextOut(-31000, 30800, "");  // draws nothing
+  d.c.LineTo(-20000, 20000);
+  std::vector<std::pair<uint32_t, TPoint>> seq;
+  for (const TRec& r : Parse(EmfBytes(d.mf, &d.m)))
+    if (r.type == kMoveToEx || r.type == kLineTo) seq.push_back({r.type, r.P(8)});
+    else if (r.type == kExtTextOutW) seq.push_back({r.type, r.P(36)});
+  const std::vector<std::pair<uint32_t, TPoint>> want = {
+      {kMoveToEx, {-30000, 30000}}, {kExtTextOutW, {-30100, 29000}}, {kMoveToEx, {-30000, 30000}},
+      {kLineTo, {-30000, 29000}},   {kLineTo, {-29000, 29000}},      {kExtTextOutW, {-31000, 30800}},
+      {kMoveToEx, {-30500, 30500}}, {kLineTo, {-20000, 30500}},      {kLineTo, {-20000, 20000}},
+  };
+  EXPECT_EQ(seq, want);
+}
+
 TEST_F(EmfTest, WriteIsAtomic) {
   TDrawn d;
   d.c.Rectangle(0, 0, 10, 10);
