@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QAbstractSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -154,7 +157,18 @@ void TWinMain::BuildUi() {
   PanelNomCurPaper->setFrameShadow(QFrame::Sunken);
   top->addWidget(BtChangePaper);
   top->addWidget(PanelNomCurPaper, 1);
-  root->addWidget(PanelChoixPap);
+  // "Editing ..." takes the place of the name panel, so that nothing below moves.
+  topBand_ = new QStackedWidget;
+  topBand_->addWidget(PanelChoixPap);
+  PanelEditingPerso = new QLabel;
+  PanelEditingPerso->setAlignment(Qt::AlignCenter);
+  PanelEditingPerso->setStyleSheet("background: white; font-weight: bold;");
+  auto* editingBand = new QWidget;
+  auto* eb = new QHBoxLayout(editingBand);
+  eb->setContentsMargins(31, 3, 31, 3);
+  eb->addWidget(PanelEditingPerso);
+  topBand_->addWidget(editingBand);
+  root->addWidget(topBand_);
 
   PgControl = new QStackedWidget;
   catalog_ = new TFrChoixPapier;
@@ -173,11 +187,6 @@ void TWinMain::BuildUi() {
   TabSheetDesignPap = new QWidget;
   auto* p2 = new QVBoxLayout(TabSheetDesignPap);
   p2->setContentsMargins(0, 0, 0, 0);
-  PanelEditingPerso = new QLabel;
-  PanelEditingPerso->setAlignment(Qt::AlignCenter);
-  PanelEditingPerso->setStyleSheet("background: white; font-weight: bold;");
-  PanelEditingPerso->hide();
-  p2->addWidget(PanelEditingPerso);
   editorHolder_ = new QWidget;
   new QVBoxLayout(editorHolder_);
   editorHolder_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -301,12 +310,11 @@ QString TWinMain::NameText() const { return PanelNomCurPaper->text(); }
 
 void TWinMain::SetUiState(TUiState s) {
   state_ = s;
-  PanelChoixPap->setVisible(s != usEditing);
+  topBand_->setCurrentIndex(s == usEditing ? 1 : 0);
   BtChangePaper->setEnabled(s != usEditing);
   BtKeep->setVisible(s == usDesigning);
   RGOrientation->setEnabled(s == usDesigning);
   if (WinView) WinView->SetLocked(s == usBrowsing);
-  PanelEditingPerso->setVisible(s == usEditing);
   PanelBtEditPerso->setVisible(s == usEditing);
   BtSetupPrn->setEnabled(s != usBrowsing);
   BtConfig->setEnabled(s != usBrowsing);
@@ -367,7 +375,13 @@ void TWinMain::CreateEditorFrame() {
   if (!editor_) editor_ = new QWidget(editorHolder_);  // never for a built kind: the kind tests see to it
   if (frame) FollowEditor(*frame);
   editorHolder_->layout()->addWidget(editor_);
+  // A wheel turn must not hand them the focus: over an unfocused one it scrolls the editor.
+  for (QWidget* w : editor_->findChildren<QWidget*>())
+    if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) && w->focusPolicy() == Qt::WheelFocus)
+      w->setFocusPolicy(Qt::StrongFocus);
   editor_->show();
+  editorScroll_->verticalScrollBar()->setValue(0);
+  editorScroll_->horizontalScrollBar()->setValue(0);
 }
 
 void TWinMain::SyncPreview() {
@@ -414,9 +428,13 @@ void TWinMain::PlaceWindows() {
   }
   // The formula places outer frames; Qt's setGeometry takes the client area.
   mainFrame_ = FrameExtra(this);
-  viewFrame_ = FrameExtra(WinView);
-  WinView->move(p.preview.left, p.preview.top);
-  WinView->resize(std::max(1, p.preview.width - viewFrame_.width()), std::max(1, p.preview.height - viewFrame_.height()));
+  // The user's maximize (or minimize) stands; the placed geometry comes back with restore.
+  if (!(WinView->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    viewFrame_ = FrameExtra(WinView);
+    WinView->move(p.preview.left, p.preview.top);
+    WinView->resize(std::max(1, p.preview.width - viewFrame_.width()),
+                    std::max(1, p.preview.height - viewFrame_.height()));
+  }
   move(p.mainLeft, p.mainTop);
 }
 
@@ -540,7 +558,6 @@ void TWinMain::DeleteSavedDesign() {
 void TWinMain::EditSavedDesign() {
   const int idx = saved_->SelectedIndex();
   if (idx < 0 || idx >= static_cast<int>(SavedDesigns.Count())) return;
-  PanelChoixPap->hide();
   designBeforeEdit_ = SavedDesigns.SavedDesign(static_cast<size_t>(idx));
   editCopy_ = CopyDesign(*designBeforeEdit_);
   CurrentDesign = editCopy_.get();
@@ -623,19 +640,23 @@ void TWinMain::FirstShow() {
   // The editor frame sets the window's size: place the windows again for it.
   layout()->activate();
   PlaceWindows();
-  // The window manager's frames come some time after the show, and not always
-  // with a move or resize that would tell: watch them for a few seconds.
-  auto* frames = new QTimer(this);
-  frames->setInterval(50);
-  connect(frames, &QTimer::timeout, this, [this, frames, ticks = 0]() mutable {
-    if (WinView && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_)) PlaceWindows();
-    if (++ticks >= 100) frames->deleteLater();
-  });
-  frames->start();
+  WatchFrames(100);
   // The preview was shown last: the keyboard starts here, not in its margin edits.
   activateWindow();
   raise();
   Timer1->start();
+}
+
+// The window manager's frames come some time after a show or a restore, and not
+// always with a move or resize that would tell: watch them for ticks × 50 ms.
+void TWinMain::WatchFrames(int ticks) {
+  auto* frames = new QTimer(this);
+  frames->setInterval(50);
+  connect(frames, &QTimer::timeout, this, [this, frames, ticks, tick = 0]() mutable {
+    if (WinView && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_)) PlaceWindows();
+    if (++tick >= ticks) frames->deleteLater();
+  });
+  frames->start();
 }
 
 void TWinMain::closeEvent(QCloseEvent* e) {
@@ -645,12 +666,25 @@ void TWinMain::closeEvent(QCloseEvent* e) {
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
+// A drop-down list or spin box of the editor that is not being worked with
+// leaves the wheel to the editor, so that a value never changes unseen.
+bool TWinMain::ScrollsEditor(QWidget* w) const {
+  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w)) return false;
+  return editorScroll_ && editorScroll_->isAncestorOf(w) && !w->hasFocus();
+}
+
 bool TWinMain::eventFilter(QObject* o, QEvent* e) {
   // The window manager frames a window after it is shown: once a frame's
   // size is known or changes, the placement is made again with it.
   if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && shown_ && WinView &&
       (o == this || o == WinView) && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_))
     QTimer::singleShot(0, this, &TWinMain::PlaceWindows);
+  // Restored from maximized: back to the placed geometry, once the normal frame is known.
+  if (e->type() == QEvent::WindowStateChange && shown_ && o == WinView) WatchFrames(40);
+  if (e->type() == QEvent::Wheel && o->isWidgetType() && ScrollsEditor(static_cast<QWidget*>(o))) {
+    QApplication::sendEvent(editorScroll_->viewport(), e);
+    return true;
+  }
   if (e->type() == QEvent::KeyPress && isActiveWindow() && o->isWidgetType() &&
       static_cast<QWidget*>(o)->window() == this && !QApplication::activeModalWidget()) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -659,7 +693,7 @@ bool TWinMain::eventFilter(QObject* o, QEvent* e) {
       WinView->raise();
       return true;
     }
-    if (k->key() == Qt::Key_Escape && PanelEditingPerso->isVisible()) {
+    if (k->key() == Qt::Key_Escape && state_ == usEditing) {
       CancelEdit();
       return true;
     }

@@ -69,6 +69,8 @@ class TWinMain : public QWidget, public IMainWindow {
 
  private:
   void FirstShow();
+  bool ScrollsEditor(QWidget* w) const;
+  void WatchFrames(int ticks);
   void SetUiState(TUiState s);
   void SetNameText(const QString& text, bool silver = false);
   // Writes the saved designs now; tells the user when that fails.
@@ -85,6 +87,7 @@ class TWinMain : public QWidget, public IMainWindow {
   std::unique_ptr<TPap> editCopy_;  // the copy being edited in state 2
   TPap* designBeforeEdit_ = nullptr;
 
+  QStackedWidget* topBand_ = nullptr;  // the name panel, or the editing panel in its place
   QWidget* PanelChoixPap = nullptr;
   QPushButton* BtChangePaper = nullptr;
   QLabel* PanelNomCurPaper = nullptr;

@@ -1,6 +1,9 @@
 // The road of one design through the main window: catalog, save, browse,
 // edit, overwrite, cancel, delete, orientation; and the program's own exit path.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +216,127 @@ class WorkflowTest : public QObject {
     QCOMPARE(after, (QStringList{"Width = 7.84 inch", "Height = 11.29 inch"}));
     QCOMPARE(static_cast<double>(CurrentDesign->AreaLeft), 2.5);
     QCOMPARE(static_cast<double>(CurrentDesign->AreaRight), 15.0);
+  }
+
+  // The navy headings and the panels under them stay put in the three states.
+  void bottomPanelsKeepTheirPlaces() {
+    const auto places = [this] {
+      QStringList out;
+      for (QLabel* l : main_->findChildren<QLabel*>())
+        if (l->text() == "Printable area" || l->text() == "Output" || l->text() == "General") {
+          const QRect r(l->mapTo(main_.get(), QPoint(0, 0)), l->size());
+          out << QString("%1 %2,%3 %4x%5").arg(l->text()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+      return out;
+    };
+    QApplication::processEvents();
+    const QStringList designing = places();
+    QCOMPARE(designing.size(), 3);
+    NameAs(watch_, "Kept");
+    main_->SaveDesign();
+    QApplication::processEvents();
+    const QStringList browsing = places();
+    main_->EditSavedDesign();
+    QCOMPARE(main_->UiState(), TWinMain::usEditing);
+    QApplication::processEvents();
+    const QStringList editing = places();
+    qInfo() << "designing" << designing << "browsing" << browsing << "editing" << editing;
+    QCOMPARE(browsing, designing);
+    QCOMPARE(editing, designing);
+    // The editing panel shows where the name panel was.
+    bool shown = false;
+    for (QLabel* l : main_->findChildren<QLabel*>())
+      if (l->text() == "Editing Kept") shown = l->isVisible() && l->mapTo(main_.get(), QPoint(0, 0)).y() < 31;
+    QVERIFY(shown);
+  }
+
+  // A new editor is shown from its top, whatever the previous one was scrolled to.
+  void newEditorStartsAtItsTop() {
+    QScrollBar* bar = main_->EditorScroll()->verticalScrollBar();
+    for (const int kind : {26, 33}) {  // Weibull, then Binomial, and back
+      main_->ReplaceCatalogDesign(CreateDesign(26));
+      main_->ShowCurrentDesign();
+      QApplication::processEvents();
+      if (bar->maximum() == 0) QSKIP("the Weibull editor does not scroll here");
+      bar->setValue(bar->maximum());
+      main_->ReplaceCatalogDesign(CreateDesign(kind));
+      main_->ShowCurrentDesign();
+      QApplication::processEvents();
+      QCOMPARE(bar->value(), 0);
+    }
+  }
+
+  // The wheel over a drop-down list or a spin box without the focus scrolls the
+  // editor and leaves the value; once the control has the focus it changes it.
+  void wheelOverAnUnfocusedControlScrollsTheEditor() {
+    const auto wheel = [](QWidget* w) {
+      const QPointF at(w->width() / 2.0, w->height() / 2.0);
+      QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+      QApplication::sendEvent(w, &e);
+      QApplication::processEvents();
+    };
+    QScrollBar* bar = main_->EditorScroll()->verticalScrollBar();
+    int combos = 0, spins = 0;
+    for (int k = 0; k < kKindCount; ++k) {
+      if (!KindBuilt(k)) continue;
+      main_->ReplaceCatalogDesign(CreateDesign(k));
+      main_->ShowCurrentDesign();
+      QApplication::processEvents();
+      if (bar->maximum() == 0) continue;
+      for (QWidget* w : main_->EditorFrame()->findChildren<QWidget*>()) {
+        auto* combo = qobject_cast<QComboBox*>(w);
+        auto* spin = qobject_cast<QSpinBox*>(w);
+        const bool choice = (combo && combo->count() >= 3) || (spin && spin->maximum() - spin->minimum() >= 2);
+        if (!w->isVisible() || !w->isEnabled() || !choice) continue;
+        if ((combo && combos) || (spin && spins)) continue;
+        main_->EditorScroll()->ensureWidgetVisible(w);
+        if (combo) combo->setCurrentIndex(1);
+        if (spin) spin->setValue(spin->minimum() + 1);
+        const auto value = [&] { return combo ? combo->currentIndex() : spin->value(); };
+        const int before = value();
+        bar->setValue(0);
+        main_->EditorScroll()->ensureWidgetVisible(w);
+        const int scrolled = bar->value();
+        if (scrolled == bar->maximum()) bar->setValue(scrolled - 1);
+        const int at = bar->value();
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QVERIFY(!w->hasFocus());
+        wheel(w);
+        QVERIFY2(value() == before, KindClasses[k].ClassName);
+        QVERIFY2(bar->value() != at, KindClasses[k].ClassName);
+        QVERIFY(!w->hasFocus());
+        w->setFocus();
+        wheel(w);
+        QVERIFY2(value() != before, KindClasses[k].ClassName);
+        (combo ? combos : spins)++;
+      }
+      if (combos && spins) break;
+    }
+    QVERIFY(combos > 0);
+    QVERIFY(spins > 0);
+  }
+
+  // The preview maximized by the user stays so through a new placement (a work
+  // area or frame change); restored, it goes back to its placed geometry.
+  void maximizedPreviewStaysMaximized() {
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+    main_->PlaceWindows();
+    QApplication::processEvents();
+    const QRect placed = view_->geometry();
+    const QRect work = view_->screen()->availableGeometry();
+    view_->showMaximized();
+    QTRY_VERIFY(view_->isMaximized());
+    QTRY_COMPARE(view_->frameGeometry(), work);
+    main_->PlaceWindows();
+    QApplication::processEvents();
+    qInfo() << "placed" << placed << "maximized" << view_->frameGeometry() << "work area" << work;
+    QVERIFY(view_->isMaximized());
+    QCOMPARE(view_->frameGeometry(), work);
+    view_->showNormal();
+    main_->PlaceWindows();
+    QTRY_COMPARE(view_->geometry(), placed);
   }
 
   void screenTest() {
