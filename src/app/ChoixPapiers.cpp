@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,11 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kGreyText(128, 128, 128);
 const QColor kGreyOnNavy(176, 176, 176);
+// The submenu triangle: 5 wide, its left edge twice its width in from the item's right.
+constexpr int kTriangleWidth = 5;
+// Room a row's text takes beside the triangle, a few pixels clear of it (or alone), so that no caption is cut.
+constexpr int kTriangleRoom = 2 * kTriangleWidth + 4;
+constexpr int kTextGap = 2;
 
 bool HasSubmenu(int category) { return Catalog[category].Count > 1; }
 
@@ -155,12 +161,12 @@ void TCatalogList::paintEvent(QPaintEvent* e) {
     QColor text = sel ? palette().color(QPalette::HighlightedText) : it.colour;
     if (it.greyed) text = sel ? kGreyOnNavy : kGreyText;
     p.setPen(text);
-    const int textRight = it.submenu ? r.right() + 1 - 2 * 5 - 1 : r.right() + 1;
+    const int textRight = it.submenu ? r.right() + 1 - 2 * kTriangleWidth - 1 : r.right() + 1;
     p.drawText(QRect(r.left(), r.top() + 1, textRight - r.left(), r.height() - 1), Qt::AlignLeft | Qt::AlignTop,
                it.text);
     if (it.submenu) {
       // 5 wide, 9 high, its left edge twice its width in from the right, 4 below the top.
-      const int x = r.right() + 1 - 2 * 5, y = r.top() + 4;
+      const int x = r.right() + 1 - 2 * kTriangleWidth, y = r.top() + 4;
       const QPoint tri[3] = {QPoint(x, y), QPoint(x, y + 8), QPoint(x + 4, y + 4)};
       const QColor c = sel ? QColor(Qt::white) : QColor(Qt::black);
       p.setPen(c);
@@ -177,15 +183,26 @@ TFrChoixPapier::TFrChoixPapier(QWidget* parent) : QWidget(parent) {
   const int dpi = logicalDpiY();
   const auto s = [dpi](int v) { return v * dpi / 96; };
   itemHeight_ = 16 * dpi / 96;
-  setFixedSize(s(290), s(264));
-
-  BtBack = new QPushButton("Back to current paper", this);
-  BtBack->setGeometry(s(14), s(225), s(150), s(25));
-  BtBack->setFocusPolicy(Qt::NoFocus);
-  connect(BtBack, &QPushButton::clicked, this, [this] { Choose(false); });
 
   cat_ = new TCatalogList(this, itemHeight_);
   for (int c = 0; c < kCategoryCount; ++c) cat_->Append(CategoryItem(c));
+  // Each list as wide as its longest caption needs, at least the 150 and 3/4 of it that fit the usual font.
+  const QFontMetrics fm(cat_->font());
+  const int border = 2 * cat_->frameWidth();
+  int catText = 0, entryText = 0;
+  for (int c = 0; c < kCategoryCount; ++c) {
+    catText = std::max(catText, fm.horizontalAdvance(Catalog[c].Name) + (HasSubmenu(c) ? kTriangleRoom : kTextGap));
+    for (int e = 0; e < Catalog[c].Count; ++e)
+      entryText = std::max(entryText, fm.horizontalAdvance(Catalog[c].Entries[e].Name) + kTextGap);
+  }
+  const int catWidth = std::max(s(150), catText + border);
+  const int entryWidth = std::max(catWidth * 3 / 4, entryText + border);
+  setFixedSize(std::max(s(290), s(14) + catWidth + entryWidth + s(14)), s(264));
+
+  BtBack = new QPushButton("Back to current paper", this);
+  BtBack->setGeometry(s(14), s(225), catWidth, s(25));
+  BtBack->setFocusPolicy(Qt::NoFocus);
+  connect(BtBack, &QPushButton::clicked, this, [this] { Choose(false); });
   cat_->setGeometry(BtBack->x(), 0, BtBack->width(), s(16 * kCategoryCount + 8));
 
   for (int c = 0; c < kCategoryCount; ++c) {
@@ -197,7 +214,7 @@ TFrChoixPapier::TFrChoixPapier(QWidget* parent) : QWidget(parent) {
       it.greyed = c != kSavedCategory && !EntryBuilt(c, e);
       l->Append(it);
     }
-    l->setGeometry(cat_->x() + cat_->width(), s(16 * c), cat_->width() * 3 / 4, s(16 * Catalog[c].Count + 6));
+    l->setGeometry(cat_->x() + cat_->width(), s(16 * c), entryWidth, s(16 * Catalog[c].Count + 6));
     l->hide();
     entries_.push_back(l);
   }

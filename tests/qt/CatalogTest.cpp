@@ -1,6 +1,7 @@
 // The paper catalog: lists, keys, pointer, hover timer and the choice.
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -74,8 +75,11 @@ class CatalogTest : public QObject {
   void listsFollowTheCatalogTable() {
     QCOMPARE(Cat()->Count(), 12);
     QCOMPARE(fr_->ItemHeight(), 16);  // 96 dpi offscreen
-    QCOMPARE(Cat()->geometry(), QRect(14, 0, 150, 12 * 16 + 4));
-    QCOMPARE(fr_->BackButton()->geometry(), QRect(14, 225, 150, 25));
+    // 150 wide at least, wider when a caption needs it (captionsAreWhole).
+    const int width = Cat()->width();
+    QVERIFY(width >= 150);
+    QCOMPARE(Cat()->geometry(), QRect(14, 0, width, 12 * 16 + 4));
+    QCOMPARE(fr_->BackButton()->geometry(), QRect(14, 225, width, 25));
     QCOMPARE(fr_->BackButton()->text(), QString("Back to current paper"));
     QCOMPARE(fr_->BackButton()->focusPolicy(), Qt::NoFocus);
     int entries = 0;
@@ -83,7 +87,8 @@ class CatalogTest : public QObject {
       QCOMPARE(Cat()->Item(c).text, QString(Catalog[c].Name));
       QCOMPARE(Cat()->Item(c).submenu, Catalog[c].Count > 1);
       TCatalogList* l = fr_->EntryList(c);
-      QCOMPARE(l->geometry(), QRect(164, 16 * c, 112, 16 * Catalog[c].Count + 6));
+      QVERIFY(l->width() >= width * 3 / 4);
+      QCOMPARE(l->geometry(), QRect(14 + width, 16 * c, l->width(), 16 * Catalog[c].Count + 6));
       QCOMPARE(l->Count(), Catalog[c].Count);
       for (int e = 0; e < l->Count(); ++e) {
         QCOMPARE(l->Item(e).text, QString(Catalog[c].Entries[e].Name));
@@ -105,6 +110,24 @@ class CatalogTest : public QObject {
     QCOMPARE(Cur(), fr_->EntryList(0));
     QVERIFY(Cur()->isVisible());
     QCOMPARE(Entry(), 0);
+  }
+
+  // No caption is cut, nor runs under the submenu triangle; the lists stay in the frame.
+  void captionsAreWhole() {
+    fr_->AddSavedCategory();
+    const auto whole = [](const TCatalogList* l, int i) {
+      // The triangle starts 10 px from the right: 3 px clear of it at least.
+      const int room = l->contentsRect().width() - (l->Item(i).submenu ? 2 * 5 + 3 : 0);
+      return QFontMetrics(l->font()).horizontalAdvance(l->Item(i).text) <= room;
+    };
+    for (int c = 0; c < Cat()->Count(); ++c) {
+      QVERIFY2(whole(Cat(), c), qPrintable(Cat()->Item(c).text));
+      const TCatalogList* l = fr_->EntryList(c);
+      for (int e = 0; e < l->Count(); ++e) QVERIFY2(whole(l, e), qPrintable(l->Item(e).text));
+      QVERIFY(l->geometry().right() < fr_->width());
+    }
+    qInfo() << "category list" << Cat()->width() << "entry lists" << fr_->EntryList(0)->width() << "frame"
+            << fr_->width();
   }
 
   void savedCategoryComesAndGoes() {
