@@ -55,6 +55,9 @@ class TPap {
   virtual TDrawResult Draw(TCanvas& canvas, int32_t width, int32_t height, const TLineSet& lineSet,
                            TDrawMode mode) const = 0;
   virtual void SaveToStream(TWriter& w) const;
+  // Moves labels to where this design shows them and drops those whose place it no
+  // longer has; every page drawn of it shows its labels so. Most kinds leave them be.
+  virtual void FitLabels(TListEtiquettes& labels) const { (void)labels; }
   // Whether every field lies within what the editors can produce (finite reals,
   // counts, indexes, lengths and angles in their ranges). A design read from a
   // file that fails is left out. Kinds check their own fields after the base's.

@@ -31,9 +31,12 @@ void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_
   c.SetMapMode(TMapMode::mmHiMetric);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
   d.Draw(c, w, h, d.LineSet, mode);
-  // Labels are placed on the sheet, not on the area.
+  // Labels are placed on the sheet, not on the area; where the design puts them, as on the preview.
   c.SetWindowOrg(p.L - kPageCorner, kPageCorner - p.T);
-  d.Labels.DrawLabels(c, p.sx, -p.sy, mode);
+  TListEtiquettes shown;
+  shown.AppendCopies(d.Labels);
+  d.FitLabels(shown);
+  shown.DrawLabels(c, p.sx, -p.sy, mode);
   c.SetWindowOrg(-kPageCorner, kPageCorner);
 }
 }  // namespace
@@ -68,6 +71,8 @@ TDrawResult PreviewPage(TCanvas& c, TPap& d, const TRect& a) {
     z.Top = a.top - Nearest(z.Top / ScreenScaleY), z.Bottom = a.top - Nearest(z.Bottom / ScreenScaleY);
   }
   c.SetViewportOrg(vp.x, vp.y);
+  // The preview keeps what the fit leaves: the labels the user hits and drags.
+  d.FitLabels(d.Labels);
   d.Labels.DrawLabelsOutlined(c, w / d.AreaWidth, h / d.AreaHeight, dmPreview);
   c.SetMapMode(TMapMode::mmPixel);
   return r;

@@ -39,10 +39,6 @@ void DrawRuler(TCanvas& c, const TPapTable& t, const TRect& a, bool columns, con
 }
 }  // namespace
 
-void BeforeTablePreview(TPap& d) {
-  if (auto* t = dynamic_cast<TPapTable*>(&d)) t->FitLabelsToCells();
-}
-
 void AfterTablePreview(TCanvas& c, TPap& d, const TRect& a, bool locked, const std::string& fontFamily) {
   auto* t = dynamic_cast<TPapTable*>(&d);
   if (!t) return;

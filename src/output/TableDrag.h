@@ -13,11 +13,9 @@ class TPap;
 class TPapTable;
 class TEtiquette;
 
-// The preview's page of a table, around its drawing: before it, the labels fitted
-// to their cells; after it, the pixels of the lines taken for the tools below, and
-// unless locked the red ruler along the edge of the mode and the inner lines' handles.
-// Other designs are left alone.
-void BeforeTablePreview(TPap& design);
+// The preview's page of a table, after its drawing: the pixels of the lines taken for the
+// tools below, and unless locked the red ruler along the edge of the mode and the inner
+// lines' handles. Other designs are left alone.
 void AfterTablePreview(TCanvas& c, TPap& design, const TRect& areaRect, bool locked, const std::string& fontFamily);
 
 // The inner lines offered for dragging: 1 .. columns - 1 (or rows - 1).

@@ -31,7 +31,6 @@ TDrawResult RenderPreviewPage(QImage& page, TPap* design, const TRect& area, int
   if (design->AreaWidth <= 0 || design->AreaHeight <= 0) design->UpdateAreaSize();
   QPainter p(&page);
   TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
-  BeforeTablePreview(*design);
   TDrawResult r = PreviewPage(c, *design, area);
   if (!locked) DrawAreaOutline(c, area, handleCount);
   AfterTablePreview(c, *design, area, locked, QGuiApplication::font().family().toStdString());

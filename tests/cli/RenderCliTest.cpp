@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../common/Files.h"
+#include "../common/StaleTable.h"
 #include "model/DataDir.h"
 #include "model/ListPap.h"
 #include "model/Pap.h"
@@ -222,6 +223,29 @@ TEST_F(RenderCli, SavedDesigns) {
   const TRun r = Run("--saved 'small SQUARE' --diagram --printable 200x287 --out " + out);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(Slurp(out).find("\"frameWidth\":10100,\"frameHeight\":10100"), std::string::npos);
+}
+
+// A stored table whose labels hold places from before its lines moved renders
+// them as the preview shows them: centred in their cells, none of a cell gone.
+TEST_F(RenderCli, SavedTableShowsItsLabelsInTheirCells) {
+  SetDataDir(home_);
+  ResetSettings();
+  SavedDesigns.Clear();
+  SavedDesigns.AddCopy(*StoredTableWithStaleLabels(), "Stale");
+  SavedDesigns.AddCopy(*StoredTableWithStaleLabels(true), "Fitted");
+  ASSERT_TRUE(WriteSavedDesigns());
+  SavedDesigns.Clear();
+  SetDataDir("");
+  std::string pages[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string out = dir_ + "/table" + std::to_string(i) + ".json";
+    const TRun r = Run(std::string("--saved ") + (i ? "Fitted" : "Stale") + " --printable 200x287 --out " + out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    pages[i] = Slurp(out);
+  }
+  EXPECT_EQ(Count(pages[0], "\"text\":\"In cell\""), 1);
+  EXPECT_EQ(pages[0].find("Gone"), std::string::npos);
+  EXPECT_EQ(pages[0], pages[1]);
 }
 
 // The first kind still to build, -1 once every kind is built.

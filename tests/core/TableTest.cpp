@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "../common/StaleTable.h"
 #include "Fixtures.h"
 #include "model/Pap.h"
 #include "model/Stream.h"
@@ -214,21 +217,70 @@ TEST_F(TableTest, LabelsKeepToTheirCells) {
   Label(t, 7, 3);
   TEtiquette& free = Label(t, -1, -1);
   free.LabelX = 5, free.LabelY = 6;
-  t.FitLabelsToCells();
+  t.FitLabels(t.Labels);
   ASSERT_EQ(t.Labels.Count(), 3u);
   EXPECT_NEAR(inSecond.LabelX, 2 + 16 * 1.5L / 8, 1e-15L);
   EXPECT_NEAR(inSecond.LabelY, 3 + 20 * 2.5L / 20, 1e-15L);
   // The column's lines move: the label follows its centre.
   t.ColPos[1] = 0.25L, t.ColPos[2] = 0.5L;
-  t.FitLabelsToCells();
+  t.FitLabels(t.Labels);
   EXPECT_NEAR(t.Labels[0].LabelX, 2 + 16 * 0.375L, 1e-15L);
   // Cut to 6 columns: the label of column 7 goes, the others stay.
   t.SetColumnCount(6);
-  t.FitLabelsToCells();
+  t.FitLabels(t.Labels);
   ASSERT_EQ(t.Labels.Count(), 2u);
   EXPECT_EQ(t.Labels[0].CellColumn, 2);
   EXPECT_EQ(t.Labels[1].CellColumn, -1);
   EXPECT_EQ(t.Labels[1].LabelX, 5);
+}
+
+namespace {
+// Every page the design is drawn on but the preview's paint box.
+std::vector<std::string> OutputPages(const TPap& d) {
+  TFixedTextMeasurer m;
+  std::vector<std::string> pages;
+  for (const bool wholePage : {true, false})
+    for (const TDrawMode mode : {dmOutput, dmZoom}) {
+      TMetafile mf;
+      RenderMetafile(mf, m, d, wholePage, mode);
+      pages.push_back(mf.ToJson());
+    }
+  TMetafile printed;
+  TRecordingCanvas printer(printed, m);
+  PrintPage(printer, d);
+  pages.push_back(printed.ToJson());
+  return pages;
+}
+
+std::string PreviewJson(TPap& d) {
+  TFixedTextMeasurer m;
+  TMetafile mf;
+  TRecordingCanvas c(mf, m);
+  PreviewPage(c, d, PreviewAreaRect(d));
+  return mf.ToJson();
+}
+}  // namespace
+
+// Printed, copied, saved or rendered, a stored table shows its labels as the
+// preview does: centred in their cells, none of a cell the table no longer has.
+TEST_F(TableTest, EveryPageShowsTheLabelsInTheirCells) {
+  auto stale = StoredTableWithStaleLabels(), fitted = StoredTableWithStaleLabels(true);
+  const std::vector<std::string> pages = OutputPages(*stale), expected = OutputPages(*fitted);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i], expected[i]) << "page " << i;
+    EXPECT_NE(pages[i].find("\"In cell\""), std::string::npos) << "page " << i;
+    EXPECT_EQ(pages[i].find("Gone"), std::string::npos) << "page " << i;
+  }
+  // Drawing a page leaves the design as stored.
+  ASSERT_EQ(stale->Labels.Count(), 2u);
+  EXPECT_EQ(stale->Labels[0].LabelX, 1);
+
+  // The preview fits the design's own labels, and then every page agrees with it.
+  EXPECT_EQ(PreviewJson(*stale), PreviewJson(*fitted));
+  ASSERT_EQ(stale->Labels.Count(), 1u);
+  EXPECT_EQ(stale->Labels[0].LabelX, fitted->Labels[0].LabelX);
+  EXPECT_EQ(stale->Labels[0].LabelY, fitted->Labels[0].LabelY);
+  EXPECT_EQ(OutputPages(*stale), expected);
 }
 
 TEST_F(TableTest, StreamHoldsRowsThenColumnsAndNoFlags) {

@@ -145,13 +145,13 @@ void TPapTable::TakePreviewPixels(int32_t w, int32_t h) {
   }
 }
 
-void TPapTable::FitLabelsToCells() {
-  for (size_t k = Labels.Count(); k-- > 0;) {
-    TEtiquette& l = Labels[k];
+void TPapTable::FitLabels(TListEtiquettes& labels) const {
+  for (size_t k = labels.Count(); k-- > 0;) {
+    TEtiquette& l = labels[k];
     const int32_t c = l.CellColumn, r = l.CellRow;
     if (c == -1) continue;
     if (c > ColCount || r > RowCount) {
-      Labels.Delete(k);
+      labels.Delete(k);
       continue;
     }
     if (c < 1 || r < 1) {  // no cell of this table: a free label

@@ -49,7 +49,7 @@ class TPapTable : public TPap {
   int32_t DropColumnLine(int32_t index, int32_t pixel);
   int32_t DropRowLine(int32_t index, int32_t pixel);
   // Labels attached to a cell centred in it; those whose cell is gone removed.
-  void FitLabelsToCells();
+  void FitLabels(TListEtiquettes& labels) const override;
 
   void SetColumnCount(int32_t n);
   void SetRowCount(int32_t n);
