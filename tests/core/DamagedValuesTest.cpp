@@ -18,6 +18,7 @@
 #include "model/Pap.h"
 #include "model/Stream.h"
 #include "papers/calendars/PapCalendar.h"
+#include "papers/lines/PapMusicManu.h"
 #include "papers/patterns/PapStripBoard.h"
 #include "papers/polar/PapDotCircle.h"
 #include "papers/polar/PapTriAxes.h"
@@ -130,6 +131,26 @@ bool HoldsFreeValue(const TPap& d, int64_t v) {
   return std::find(free.begin(), free.end(), v) != free.end();
 }
 
+// A design holding a value whose reading its Part states, as that value is read; null for any other.
+std::unique_ptr<TPap> AsThePartReads(const TPap& d) {
+  if (const auto* g = dynamic_cast<const TPapDial*>(&d); g && g->LabelEvery > 3) {
+    auto as = CreateDesign(40);
+    as->Assign(d);
+    As<TPapDial>(*as).LabelEvery = 3;
+    return as;
+  }
+  return nullptr;
+}
+
+// The printed page, as text.
+std::string Printed(TPap& d) {
+  TFixedTextMeasurer m;
+  TMetafile mf;
+  d.UpdateAreaSize();
+  RenderMetafile(mf, m, d, true, dmOutput);
+  return mf.ToJson();
+}
+
 }  // namespace
 
 class DamagedValuesTest : public CoreTest {
@@ -174,7 +195,7 @@ TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
        }},
       {"dot circle kept count 1", 3, [](TPap& d) { As<TPapDotCircle>(d).DivCount = 1; }},
       {"dot circle thresholds out of order", 3, [](TPap& d) { As<TPapDotCircle>(d).SubdivThreshold2 = 2; }},
-      {"dial labels choice 4", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 4; }},
+      {"dial labels choice -1", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = -1; }},
   };
   for (const TValueCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -237,6 +258,13 @@ TEST_F(DamagedValuesTest, EveryStoredNumberOfEveryKindIsChecked) {
         const bool read = l.Parse(b);
         if (!back) {
           EXPECT_FALSE(read) << "a stream that cannot be followed damages the file";
+          continue;
+        }
+        if (const auto as = AsThePartReads(*back)) {
+          EXPECT_TRUE(back->ValuesInRange());
+          EXPECT_TRUE(read);
+          EXPECT_EQ(l.Count(), 3u);
+          EXPECT_EQ(Printed(*back), Printed(*as));
           continue;
         }
         EXPECT_FALSE(back->ValuesInRange());
@@ -341,6 +369,53 @@ TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
         d->FitAreaToSheet(d->SheetWidth, d->SheetHeight);
         EXPECT_TRUE(d->ValuesInRange()) << "kind " << k << " orientation " << int(o) << " unit " << int(unit);
       }
+}
+
+// Stored values whose reading a Part states keep their design, which draws as the value they are read as.
+TEST_F(DamagedValuesTest, ValuesReadAsTheirPartSaysKeepTheDesign) {
+  const auto le = [](int32_t v) {
+    return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(uint32_t(v) >> 24)};
+  };
+  // The dial's part ends: LabelEvery (4), ShowCenter (1), FontHeight (10), FontColour (4), FontStyle (1),
+  // the name "Arial" (4 + 5), TickSize (4), DeadAngle (10), HideOutline (1). The manuscript's: the 20
+  // clef bytes, then UniformLines (1).
+  const size_t labelEvery = 44, clef0 = 21, clef1 = 20;
+  const struct {
+    const char* what;
+    int kind;
+    size_t fromEnd;
+    std::vector<uint8_t> stored;
+    std::function<void(TPap&)> readAs;  // null: left out
+  } cases[] = {
+      {"dial labels choice 4", 40, labelEvery, le(4), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial labels choice 2147483647", 40, labelEvery, le(INT32_MAX), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial labels choice -1", 40, labelEvery, le(-1), nullptr},
+      {"G clef stored as 7", 23, clef0, {7}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+      {"F clef stored as 255", 23, clef1, {255}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[1] = 0; }},
+      {"tablature clef 9 on its one staff", 24, clef0, {9}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TListPap one;
+    auto d = CreateDesign(c.kind);
+    one.AddCopy(*d, "Stored");
+    std::vector<uint8_t> b = one.FileBytes();
+    std::copy(c.stored.begin(), c.stored.end(), b.end() - static_cast<std::ptrdiff_t>(c.fromEnd));
+    TListPap l;
+    ASSERT_TRUE(l.Parse(b));
+    if (!c.readAs) {
+      EXPECT_EQ(l.Count(), 0u);
+      EXPECT_EQ(l.LeftOut(), std::vector<std::string>{"Stored"});
+      continue;
+    }
+    ASSERT_EQ(l.Count(), 1u);
+    EXPECT_TRUE(l.LeftOut().empty());
+    EXPECT_EQ(l.FileBytes(), b) << "written back as stored";
+    TPap& kept = *l.SavedDesign(0);
+    c.readAs(*d);
+    d->DesignName = kept.DesignName;
+    EXPECT_EQ(Printed(kept), Printed(*d));
+  }
 }
 
 // At start: the others are kept, the file goes aside untouched, the user is told the names once.

@@ -312,7 +312,7 @@ TEST_F(MusicTest, ValuesInRangeFollowsTheEditors) {
       {"9 lines", [](TPapMusicManu& m) { m.LinesPerStaff = 9; }, false},
       {"spacing 0.09", [](TPapMusicManu& m) { m.LineSpacing = 0.09L; }, false},
       {"spacing 0.51", [](TPapMusicManu& m) { m.LineSpacing = 0.51L; }, false},
-      {"clef 7", [](TPapMusicManu& m) { m.Clefs[19] = 7; }, false},
+      {"clef 7, which draws none", [](TPapMusicManu& m) { m.Clefs[19] = 7; }, true},
   };
   for (const auto& c : cases) {
     auto d = Music(23);

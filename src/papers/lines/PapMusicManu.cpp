@@ -145,11 +145,11 @@ void TPapMusicManu::CopyOwn(const TPapMusicManu& o) {
 
 bool TPapMusicManu::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
-  // The widest each editor allows: the manuscript's structure, the tablature's line count.
+  // The widest each editor allows: the manuscript's structure, the tablature's line count. Any
+  // clef byte is kept: one that names no clef draws none.
   return InRange(StavesPerScore, 1, kMaxStaves) && InRange(Staff12Gap, 2, 40) &&
          InRange(NextStavesGap, 2, 20) && InRange(ScoreGap, 2, 50) && InRange(BarsPerStaff, 0, 20) &&
-         InRange(KeySpace, 0, 10) && InRange(LinesPerStaff, 4, 8) && NearlyInRange(LineSpacing, 0.1L, 0.5L) &&
-         std::all_of(Clefs.begin(), Clefs.end(), [](uint8_t c) { return c <= kC4Clef; });
+         InRange(KeySpace, 0, 10) && InRange(LinesPerStaff, 4, 8) && NearlyInRange(LineSpacing, 0.1L, 0.5L);
 }
 
 int64_t TPapMusicManu::ScoreHeight() const {

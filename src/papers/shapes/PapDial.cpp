@@ -93,8 +93,8 @@ void TPapDial::Assign(const TPap& other) {
 bool TPapDial::ValuesInRange() const {
   if (!TPap::ValuesInRange()) return false;
   if (!InRange(OriginSide, 0, 3) || !InRange(MainCount, 0, 500) || !InRange(SecondaryCount, 1, 12)) return false;
-  // The label choice is one of four radio buttons.
-  if (!InRange(LabelEvery, 0, 3) || !InRange(TickSize, 1, 10) || FontStyle > 15) return false;
+  // The label choice is one of four radio buttons; a higher one counts as the last.
+  if (LabelEvery < 0 || !InRange(TickSize, 1, 10) || FontStyle > 15) return false;
   if (!(FontHeight > 0) || !InRange(FontHeight, 0, kMaxFontHeight)) return false;
   return NearlyInRange(DeadAngle, 0, 3 * kPi / 2);
 }
