@@ -135,22 +135,19 @@ bool IsHoliday(int64_t serial) { return IsHoliday(serial, HolidayRules, FixedHol
 
 int32_t HolidayMonthLength(int32_t month) { return DaysInMonth(1, month); }  // year 1 is no leap year
 
-bool HolidaysInRange(uint16_t rules, const TListDayYear& fixed) {
-  if (rules & ~kAllHolidayRules) return false;
-  int32_t last = 0;
-  for (const TDayYear& d : fixed.Items()) {
-    if (d.Day < 1 || d.Day > HolidayMonthLength(d.Month) || d.Key() <= last) return false;
-    last = d.Key();
-  }
-  return true;
+void TListDayYear::KeepRealDaysSorted() {
+  // 2000 is a leap year: every day that some year has.
+  std::erase_if(items_, [](const TDayYear& d) { return d.Day < 1 || d.Day > DaysInMonth(2000, d.Month); });
+  std::sort(items_.begin(), items_.end(), [](const TDayYear& a, const TDayYear& b) { return a.Key() < b.Key(); });
+  items_.erase(std::unique(items_.begin(), items_.end()), items_.end());
 }
 
 bool ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed) {
   const uint8_t lo = r.Byte(), hi = r.Byte();
   rules = static_cast<uint16_t>(lo | hi << 8);
-  // The program never writes a negative count: the file is damaged.
-  if (fixed.LoadFromStream(r) < 0) return false;
-  return HolidaysInRange(rules, fixed);
+  fixed.LoadFromStream(r);
+  fixed.KeepRealDaysSorted();
+  return (rules & ~kAllHolidayRules) == 0;
 }
 
 void WriteHolidays(TWriter& w, uint16_t rules, const TListDayYear& fixed) {

@@ -75,6 +75,9 @@ class TListDayYear {
   // int32 count, then day and month per record; loading clears first and a
   // count of 0 or less loads nothing more. Gives the count as stored.
   int32_t LoadFromStream(TReader& r);
+  // Only days some year has (29 February among them), each once, sorted by
+  // month then day, as the holiday dialog keeps them.
+  void KeepRealDaysSorted();
   void SaveToStream(TWriter& w) const;
 
  private:
@@ -88,12 +91,9 @@ extern TListDayYear FixedHolidays;
 bool IsHoliday(int64_t serial, uint16_t rules, const TListDayYear& fixed);
 bool IsHoliday(int64_t serial);
 
-// What the holiday dialog can produce: known rule bits only, real days
-// (29 February excepted), sorted by month then day without duplicates.
-bool HolidaysInRange(uint16_t rules, const TListDayYear& fixed);
-// The holiday part of the settings file: 2 bytes of rules, then the list.
-// False when the part is damaged: a negative count, rules or days the dialog
-// cannot produce.
+// The holiday part of the settings file: 2 bytes of rules, then the list,
+// kept to its real days in order. False when the rules hold a bit no check
+// box sets.
 bool ReadHolidays(TReader& r, uint16_t& rules, TListDayYear& fixed);
 void WriteHolidays(TWriter& w, uint16_t rules, const TListDayYear& fixed);
 // Month lengths the holiday dialog offers: February always 28.

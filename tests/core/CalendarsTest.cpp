@@ -216,16 +216,7 @@ TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
   };
   const std::vector<std::vector<uint8_t>> damaged = {
       part(0x0200, {}),                        // a rule no box sets
-      part(0, {rec(29, 2)}),                   // 29 February cannot be chosen
-      part(0, {rec(31, 4)}),                   // no such day
-      part(0, {rec(0, 1)}),
-      part(0, {rec(1, 13)}),
-      part(0, {rec(1, 0)}),
-      part(0, {rec(25, 12), rec(1, 1)}),       // out of order
-      part(0, {rec(25, 12), rec(25, 12)}),     // twice
       part(0, {rec(1, 1)}, 2),                 // shorter than its count
-      part(hrEaster, {}, -5),                  // a count the program never writes
-      part(hrEaster, {rec(1, 1)}, -1),
       {0x3E},                                  // cut in the rules
   };
   for (size_t i = 0; i < damaged.size(); ++i) {
@@ -241,6 +232,53 @@ TEST_F(HolidaysTest, DamagedHolidayPartRefusesTheFileAndKeepsTheSetting) {
   // What the presets give is accepted.
   const std::vector<uint8_t> file = FileWithHolidayPart(part(63, {rec(1, 1), rec(28, 2), rec(31, 12)}));
   EXPECT_TRUE(ParseSettingsFile(file));
+}
+
+// A count of 0 or less loads no day; a day no year has is dropped, the rest sorted; the other
+// settings are kept.
+TEST_F(HolidaysTest, FixedDaysReadAsTheirPartSays) {
+  const auto part = [](uint16_t rules, int32_t count, std::vector<TDayYear> recs) {
+    std::vector<uint8_t> b = {static_cast<uint8_t>(rules), static_cast<uint8_t>(rules >> 8), 0, 0, 0, 0};
+    PutInt32(&b[2], count);
+    for (const TDayYear& d : recs) {
+      b.resize(b.size() + 8);
+      PutInt32(&b[b.size() - 8], d.Day);
+      PutInt32(&b[b.size() - 4], d.Month);
+    }
+    return b;
+  };
+  const auto n = [](std::vector<TDayYear> r) { return static_cast<int32_t>(r.size()); };
+  const struct {
+    const char* what;
+    std::vector<uint8_t> stored;
+    std::vector<TDayYear> read;
+  } cases[] = {
+      {"count -5, nothing after it", part(hrEaster, -5, {}), {}},
+      {"count -1 before a record", part(hrEaster, -1, {{1, 1}}), {}},
+      {"count INT32_MIN", part(hrEaster, INT32_MIN, {}), {}},
+      {"out of order", part(hrEaster, 2, {{25, 12}, {1, 1}}), {{1, 1}, {25, 12}}},
+      {"twice", part(hrEaster, 2, {{25, 12}, {25, 12}}), {{25, 12}}},
+      {"31 April, day 0, month 13 and month 0 among real days",
+       part(hrEaster, 6, {{31, 4}, {14, 7}, {0, 1}, {1, 13}, {1, 0}, {1, 5}}), {{1, 5}, {14, 7}}},
+      {"29 February is a day of leap years", part(hrEaster, n({{29, 2}, {1, 1}}), {{29, 2}, {1, 1}}),
+       {{1, 1}, {29, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSettings();
+    Settings.UnitSystem = 1;
+    Settings.LabelAngle = 45;
+    LineSets.Append({"Mine", 0x00123456, 20, 0, 10, 0, 0});
+    std::vector<uint8_t> file = FileWithHolidayPart(c.stored);
+    ResetSettings();
+    ASSERT_TRUE(ParseSettingsFile(file));
+    EXPECT_EQ(Settings.UnitSystem, 1);
+    EXPECT_EQ(Settings.LabelAngle, 45);
+    ASSERT_EQ(LineSets.Count(), 6u);
+    EXPECT_EQ(LineSets[5].Name, "Mine");
+    EXPECT_EQ(HolidayRules, hrEaster);
+    EXPECT_EQ(FixedHolidays.Items(), c.read);
+  }
 }
 
 // The drawings: recorded with fixed text metrics at the frame origin.
@@ -530,6 +568,11 @@ std::unique_ptr<D> ReadBack(const TPap& d) {
   TWriter again;
   back->SaveToStream(again);
   EXPECT_EQ(again.Bytes, w.Bytes);
+  // Drawn at the size a new calendar of its kind has, not the smallest.
+  D fresh;
+  fresh.Assign(d);
+  fresh.FontSize = TPapCalendar::kDefaultFontSize;
+  EXPECT_EQ(DrawOn(*back, 20000, -18000).mf.ToJson(), DrawOn(fresh, 20000, -18000).mf.ToJson());
   return back;
 }
 }  // namespace
@@ -548,7 +591,7 @@ TEST_F(CalendarsDrawTest, MonthStreamByteForByte) {
   EXPECT_EQ(own, (std::vector<uint8_t>{2, 0, 0, 0, 4, 0, 0, 0, 10, 0, 0, 0, 0xD7, 0x07, 0, 0, 0xC0, 0xB0, 0xA0, 0,
                                         2, 0, 0, 0, 1, 0, 1, 2}));
   const auto back = ReadBack<TPapMonthCal>(d);
-  EXPECT_EQ(back->FontSize, 0);  // not stored
+  EXPECT_EQ(back->FontSize, TPapCalendar::kDefaultFontSize);  // not stored: the kind's default
   EXPECT_EQ(back->MonthRows, 2);
   EXPECT_EQ(back->FirstYear, 2007);
   EXPECT_EQ(back->HighlightColor, 0x00A0B0C0u);
@@ -682,7 +725,7 @@ TEST_F(CalendarsDrawTest, WeekStreamByteForByte) {
   EXPECT_EQ(own, (std::vector<uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0x60, 0x15, 0xE3, 0x40, 0, 0, 0xFF, 0,
                                         0, 0, 0, 0, 1, 1, 1, 1}));
   const auto back = ReadBack<TPapWeekCal>(d);
-  EXPECT_EQ(back->FontSize, 0);
+  EXPECT_EQ(back->FontSize, TPapCalendar::kDefaultFontSize);
   EXPECT_EQ(back->FirstDate, 39083.0);
   EXPECT_EQ(back->LastDay(), EncodeDate(2007, 1, 21));
   EXPECT_TRUE(back->ValuesInRange());

@@ -107,12 +107,16 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
     PutInt32(&b[332 + 48 * 6], n);
     EXPECT_FALSE(ParseSettingsFile(b));
   }
-  // A negative holiday count is damage: nothing the program writes.
+  // A negative holiday count loads no day; the rest of the file is kept.
   b = std::vector<uint8_t>(good.begin(), good.begin() + 332 + 48 * 6);
   for (int i = 0; i < 4; ++i) b.push_back(0xFF);
-  Settings.UnitSystem = 1;
-  EXPECT_FALSE(ParseSettingsFile(b));
+  ResetSettings();
+  EXPECT_TRUE(ParseSettingsFile(b));
   EXPECT_EQ(Settings.UnitSystem, 1);
+  EXPECT_EQ(Settings.AccuracyX, 1.013L);
+  EXPECT_EQ(LineSets.Count(), 6u);
+  EXPECT_EQ(HolidayRules, 0x03);
+  EXPECT_EQ(FixedHolidays.Count(), 0u);
   // Values no dialog produces.
   b = good;
   EncodeExtended(0.0L, &b[19]);

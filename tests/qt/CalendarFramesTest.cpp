@@ -13,6 +13,7 @@
 
 #include "FrameFixture.h"
 #include "model/Holidays.h"
+#include "model/Stream.h"
 #include "papers/calendars/FrCalendarStyle.h"
 #include "papers/calendars/FrMonthCal.h"
 #include "papers/calendars/FrWeekCal.h"
@@ -326,11 +327,25 @@ class TCalendarFramesTest : public QObject, protected TFrameFixture {
   }
 
   void fontSizeFromAStream() {
-    // A stored design has font size 0 until the control is changed.
+    // The size is not stored: a calendar read back takes its kind's default, and the control shows it.
+    for (int kind : {42, 43}) {
+      TPapCalendar& d = Use<TPapCalendar>(kind);
+      d.FontSize = 5;
+      TWriter w;
+      d.SaveToStream(w);
+      TReader r(w.Bytes);
+      d.Assign(*CreateDesignFromStream(kind, r));
+      QCOMPARE(d.FontSize, TPapCalendar::kDefaultFontSize);
+      QSpinBox* size = kind == 42 ? Frame<TFrMonthCal>(static_cast<TPapMonthCal&>(d)).Style->SEFontSize
+                                  : Frame<TFrWeekCal>(static_cast<TPapWeekCal&>(d)).Style->SEFontSize;
+      QCOMPARE(size->value(), d.DrawnFontSize());
+      QCOMPARE(size->value(), TPapCalendar::kDefaultFontSize);
+    }
+    // Whatever the design holds, the control shows the size drawn.
     TPapMonthCal& d = Use<TPapMonthCal>(42);
     d.FontSize = 0;
     auto& fr = Frame<TFrMonthCal>(d);
-    QCOMPARE(fr.Style->SEFontSize->value(), 1);
+    QCOMPARE(fr.Style->SEFontSize->value(), d.DrawnFontSize());
     QCOMPARE(d.FontSize, 0);
     fr.Style->SEFontSize->setValue(2);
     QCOMPARE(d.FontSize, 2);

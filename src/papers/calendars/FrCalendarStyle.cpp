@@ -53,8 +53,7 @@ TFrPageCount::TFrPageCount(const QString& title, int maxCols, int maxRows, int32
   });
 }
 
-TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const QString& highlightCaption,
-                                   QWidget* parent)
+TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, const QString& highlightCaption, QWidget* parent)
     : QWidget(parent), design_(design) {
   auto* days = new QGroupBox(" Days of week ", this);
   RBInitials = new QRadioButton("Initials", days);
@@ -65,7 +64,7 @@ TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const 
   drow->addWidget(RBShort);
   drow->addWidget(RBLong);
 
-  SEFontSize = NewStepSpin(1, maxFontSize, this);
+  SEFontSize = NewStepSpin(1, design.MaxFontSize(), this);
   auto* frow = new QHBoxLayout;
   frow->addWidget(new QLabel("Font size", this));
   frow->addWidget(SEFontSize);
@@ -105,7 +104,7 @@ TFrCalendarStyle::TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const 
   (design_.DayNameStyle == 0 ? RBInitials : design_.DayNameStyle == 2 ? RBLong : RBShort)->setChecked(true);
   {
     QSignalBlocker b(SEFontSize);
-    SEFontSize->setValue(std::clamp(design_.FontSize, 1, maxFontSize));
+    SEFontSize->setValue(design_.DrawnFontSize());
   }
   CBSaturdays->setChecked(design_.MarkSaturdays);
   CBSundays->setChecked(design_.MarkSundays);

@@ -18,7 +18,7 @@ class TFrTraitSimple;
 class TFrCalendarStyle : public QWidget {
   Q_OBJECT
  public:
-  TFrCalendarStyle(TPapCalendar& design, int maxFontSize, const QString& highlightCaption, QWidget* parent);
+  TFrCalendarStyle(TPapCalendar& design, const QString& highlightCaption, QWidget* parent);
 
   QRadioButton *RBInitials, *RBShort, *RBLong;
   QSpinBox* SEFontSize;

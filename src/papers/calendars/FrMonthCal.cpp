@@ -32,7 +32,7 @@ TFrMonthCal::TFrMonthCal(TPapMonthCal& design, QWidget* parent) : TFrOf(design, 
   };
   Count = new TFrPageCount(" Number of months on a page ", 6, 4, design_.MonthCols, design_.MonthRows, changed, this);
 
-  Style = new TFrCalendarStyle(design_, 5, " Highlight holidays ", this);
+  Style = new TFrCalendarStyle(design_, " Highlight holidays ", this);
   AddToColumn(top);
   AddToColumn(Count);
   AddToColumn(Style);

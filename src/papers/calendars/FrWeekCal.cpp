@@ -37,7 +37,7 @@ TFrWeekCal::TFrWeekCal(TPapWeekCal& design, QWidget* parent) : TFrOf(design, par
   };
   Count = new TFrPageCount(" Number of weeks on a page ", 6, 6, design_.WeekCols, design_.WeekRows, changed, this);
 
-  Style = new TFrCalendarStyle(design_, 10, " Highlight holidays", this);
+  Style = new TFrCalendarStyle(design_, " Highlight holidays", this);
   AddToColumn(top);
   AddToColumn(Count);
   AddToColumn(Style);

@@ -43,8 +43,7 @@ void TPapCalendar::Assign(const TPap& other) {
 }
 
 bool TPapCalendar::ValuesInRange() const {
-  // A design read from a file has FontSize 0 until its editor sets it.
-  return TPap::ValuesInRange() && FontSize >= 0 && FontSize <= MaxFontSize() && DayNameStyle >= 0 &&
+  return TPap::ValuesInRange() && FontSize >= 1 && FontSize <= MaxFontSize() && DayNameStyle >= 0 &&
          DayNameStyle <= 2 && HighlightColor <= 0x00FFFFFF && (HighlightStyle & ~(fsBold | fsItalic)) == 0;
 }
 

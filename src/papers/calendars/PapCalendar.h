@@ -8,7 +8,9 @@
 
 class TPapCalendar : public TPap {
  public:
-  int32_t FontSize = 3;
+  // Not stored: a design read back starts with it, as a new one does.
+  static constexpr int32_t kDefaultFontSize = 3;
+  int32_t FontSize = kDefaultFontSize;
   int32_t DayNameStyle = 1;  // 0 initials, 1 short names, 2 long names
   uint32_t HighlightColor = 255;
   bool MarkSaturdays = false;
@@ -22,6 +24,10 @@ class TPapCalendar : public TPap {
   // The day's name in DayNameStyle.
   std::string DayName(int64_t serial) const;
   bool Highlighted(int64_t serial) const;
+  // Font sizes the kind's editor offers.
+  virtual int32_t MaxFontSize() const = 0;
+  // The size the drawing uses and the editor shows: FontSize within 1 ... MaxFontSize.
+  int32_t DrawnFontSize() const { return FontSize < 1 ? 1 : FontSize > MaxFontSize() ? MaxFontSize() : FontSize; }
 
  protected:
   // The common defaults of both kinds (FontSize aside).
@@ -29,10 +35,6 @@ class TPapCalendar : public TPap {
   // HighlightColor, DayNameStyle, then the four option bytes.
   void ReadStyle(TReader& r);
   void WriteStyle(TWriter& w) const;
-  // Font sizes the kind's editor offers.
-  virtual int32_t MaxFontSize() const = 0;
-  // FontSize within 0 (read from a file) ... MaxFontSize.
-  int32_t DrawnFontSize() const { return FontSize < 0 ? 0 : FontSize > MaxFontSize() ? MaxFontSize() : FontSize; }
 
   // One block: the title above y1, then one row per day of lineUnit
   // (negative) with the day's name at xn and its number at xd. The day font

@@ -22,7 +22,7 @@ void TPapMonthCal::Create() {
   const TYmd today = DecodeDate(Today());
   FirstMonth = today.Month - 1;
   FirstYear = today.Year;
-  FontSize = 3;
+  FontSize = kDefaultFontSize;
   StyleDefaults();
   Orientation = 1;
   TakeSheet();
@@ -36,7 +36,7 @@ void TPapMonthCal::CreateFromStream(TReader& r) {
   FirstMonth = r.Int32();
   FirstYear = r.Int32();
   ReadStyle(r);
-  FontSize = 0;
+  FontSize = kDefaultFontSize;
 }
 
 void TPapMonthCal::SaveToStream(TWriter& w) const {

@@ -21,8 +21,6 @@ class TPapMonthCal : public TPapCalendar {
   // Rows and columns drawn, within 1 ... 4 and 1 ... 6.
   int32_t Rows() const;
   int32_t Cols() const;
-
- protected:
   int32_t MaxFontSize() const override { return 5; }
 };
 

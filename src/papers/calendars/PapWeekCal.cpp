@@ -29,7 +29,7 @@ void TPapWeekCal::Create() {
   DesignName = "Weekly calendar";
   WeekRows = 2;
   WeekCols = 2;
-  FontSize = 3;
+  FontSize = kDefaultFontSize;
   FirstDate = static_cast<double>(Today());
   StyleDefaults();
   TakeSheet();
@@ -42,7 +42,7 @@ void TPapWeekCal::CreateFromStream(TReader& r) {
   WeekCols = r.Int32();
   FirstDate = ReadDateDouble(r);
   ReadStyle(r);
-  FontSize = 0;
+  FontSize = kDefaultFontSize;
 }
 
 void TPapWeekCal::SaveToStream(TWriter& w) const {

@@ -22,8 +22,6 @@ class TPapWeekCal : public TPapCalendar {
   int32_t Cols() const;
   // The last day of the page.
   int64_t LastDay() const { return FirstDay() + static_cast<int64_t>(Rows()) * Cols() * 7 - 1; }
-
- protected:
   int32_t MaxFontSize() const override { return 10; }
 };
 
