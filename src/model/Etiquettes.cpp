@@ -77,8 +77,9 @@ void TEtiquette::MoveBy(int dx, int dy) {
 void TEtiquette::UpdatePosition() {
   Extended sx = 0, sy = 0;
   for (int i = 0; i < 4; ++i) sx += Outline[i].x, sy += Outline[i].y;
-  LabelX = sx * PreviewCmPerPixel / 4;
-  LabelY = sy * PreviewCmPerPixel / 4;
+  // A label far wider than the preview, dropped at its edge, may centre beyond what a file holds.
+  LabelX = std::clamp(sx * PreviewCmPerPixel / 4, -kMaxDesignLength, kMaxDesignLength);
+  LabelY = std::clamp(sy * PreviewCmPerPixel / 4, -kMaxDesignLength, kMaxDesignLength);
 }
 
 void TEtiquette::KeepInside(int W, int H) {
@@ -104,7 +105,7 @@ bool TEtiquette::ValuesInRange() const {
   // Positions are on the sheet, bounded like any length of a design.
   const Extended L = kMaxDesignLength;
   constexpr int32_t kMaxCell = 100;  // tables have at most 100 columns and rows
-  return LabelFontSize > 0 && LabelFontSize <= kMaxLabelFontSize && LabelStyle <= 0x0F &&
+  return LabelFontSizeInRange(LabelFontSize) && LabelStyle <= 0x0F &&
          LabelAngle >= -kMaxLabelAngle && LabelAngle <= kMaxLabelAngle && LabelX >= -L && LabelX <= L &&
          LabelY >= -L && LabelY <= L && CellColumn >= -1 && CellColumn <= kMaxCell && CellRow >= -1 &&
          CellRow <= kMaxCell;

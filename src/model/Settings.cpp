@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "model/DataDir.h"
 #include "model/Holidays.h"
@@ -89,8 +90,13 @@ bool TSettings::ValuesInRange() const {
   return UnitSystem <= 1 && AccuracyX >= 0.98L && AccuracyX <= 1.02L && AccuracyY >= 0.98L && AccuracyY <= 1.02L &&
          SingleLineSet.ValuesInRange() && MultiLineSet.ValuesInRange() && DotLineSet.ValuesInRange() &&
          SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
-         LabelFontSize > 0 && LabelFontSize <= kMaxLabelFontSize && LabelStyle <= 0x0F &&
+         LabelFontSizeInRange(LabelFontSize) && LabelStyle <= 0x0F &&
          LabelAngle >= -kMaxLabelAngle && LabelAngle <= kMaxLabelAngle;
+}
+
+Extended FitLabelFontSize(Extended s) {
+  if (!(s > 0)) return std::numeric_limits<Extended>::min();
+  return std::min(s, kMaxLabelFontSize);
 }
 
 TSettings TSettings::Defaults() {

@@ -81,6 +81,9 @@ struct TSettings {
 // The label dialog: rotation in degrees, font cell height in 0.01 mm.
 constexpr int32_t kMaxLabelAngle = 360;
 constexpr Extended kMaxLabelFontSize = 100000;
+// The font sizes a file may hold for a label or the label default; every editor keeps to them.
+constexpr bool LabelFontSizeInRange(Extended s) { return s > 0 && s <= kMaxLabelFontSize; }
+Extended FitLabelFontSize(Extended s);
 
 // Program-wide state.
 extern TSettings Settings;

@@ -582,7 +582,7 @@ void TWinView::EditHoverLabel() {
 
 void TWinView::LabelResize(Extended factor) {
   if (TEtiquette* l = MenuLabel()) {
-    l->LabelFontSize *= factor;
+    l->LabelFontSize = FitLabelFontSize(l->LabelFontSize * factor);
     ResetPointer();
     HoverLabel = -1;
     InvalidatePage();

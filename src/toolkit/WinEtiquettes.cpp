@@ -212,7 +212,7 @@ bool TWinEtiquettes::Confirm() {
   TEtiquette& e = *label_;
   e.LabelFontName = demo_.name;
   e.LabelColour = demo_.colour;
-  e.LabelFontSize = demo_.height * ScreenScaleY;
+  e.LabelFontSize = FitLabelFontSize(demo_.height * ScreenScaleY);
   e.LabelStyle = demo_.style;
   e.LabelAngle = static_cast<int32_t>(angle);
   e.LabelText = text;

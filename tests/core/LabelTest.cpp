@@ -10,16 +10,18 @@
 namespace {
 class TBoxMeasurer : public TTextMeasurer {
  public:
-  TSize Extent(const TFont&, const std::string&) override { return {2000, 600}; }
+  TSize size{2000, 600};
+  TSize Extent(const TFont&, const std::string&) override { return size; }
 };
 
-TEtiquette& DrawOnScreen(TListEtiquettes& list, int angle, Extended x, Extended y) {
+TEtiquette& DrawOnScreen(TListEtiquettes& list, int angle, Extended x, Extended y, TSize extent = {2000, 600}) {
   auto& e = list.Append(std::make_unique<TEtiquette>());
   e.LabelText = "label";
   e.LabelAngle = angle;
   e.LabelX = x, e.LabelY = y;
   TMetafile mf;
   TBoxMeasurer m;
+  m.size = extent;
   TRecordingCanvas c(mf, m);
   ScreenScaleX = ScreenScaleY = 20;  // 0.2 mm per pixel
   PreviewCmPerPixel = 0.02L;          // the paint box shows the sheet at that scale
@@ -87,6 +89,20 @@ TEST_F(LabelTest, KeepInsideAndCentre) {
   e.CentreV(100);
   EXPECT_EQ(e.Bounds.top, 35);
   EXPECT_NEAR(static_cast<double>(e.LabelY), (35 + 15) * 0.02, 1e-12);
+}
+
+// A label 12 m wide dropped against the preview's edge: its centre stays where a file may hold it.
+TEST_F(LabelTest, DroppedWideLabelStaysWithinWhatFilesHold) {
+  TListEtiquettes list;
+  TEtiquette& e = DrawOnScreen(list, 0, 10, 5, {1200000, 600});
+  e.KeepInside(500, 700);
+  e.UpdatePosition();
+  EXPECT_EQ(e.Bounds.left, 0);
+  EXPECT_EQ(e.LabelX, kMaxDesignLength);
+  EXPECT_TRUE(e.ValuesInRange());
+  e.MoveBy(-200000, 0);
+  e.UpdatePosition();
+  EXPECT_EQ(e.LabelX, -kMaxDesignLength);
 }
 
 TEST_F(LabelTest, StreamRoundTripAndDamage) {

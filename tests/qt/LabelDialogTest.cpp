@@ -190,6 +190,20 @@ class LabelDialogTest : public QObject {
     QCOMPARE(label_.LabelColour, 0x0000FF00u);
   }
 
+  void chosenSizeStaysWithinWhatFilesHold() {
+    TWinEtiquettes d;
+    d.Load(label_);
+    QFont huge(RealFamily());
+    huge.setPointSizeF(5000);  // a cell of about 6667 pixels, 1.67 m
+    d.TakeDialogFont(huge, 0);
+    QVERIFY(d.DemoFont().height * 25 > kMaxLabelFontSize);
+    QVERIFY(d.Confirm());
+    QCOMPARE(label_.LabelFontSize, kMaxLabelFontSize);
+    QCOMPARE(Settings.LabelFontSize, kMaxLabelFontSize);
+    QVERIFY(label_.ValuesInRange());
+    QVERIFY(Settings.ValuesInRange());
+  }
+
   void fontButtonOpensScalableFontsAndKeepsTheSize() {
     TWinEtiquettes d;
     d.Load(label_);

@@ -13,6 +13,7 @@
 #include "PreviewTestSupport.h"
 #include "model/Current.h"
 #include "model/Etiquettes.h"
+#include "model/ListPap.h"
 #include "model/Pap.h"
 #include "output/PageFrame.h"
 #include "platform/Recording.h"
@@ -400,6 +401,26 @@ class PreviewTest : public QObject {
     Entry(V().PopupEtiq, "Erase")->trigger();
     QCOMPARE(D().Labels.Count(), size_t(1));
     QCOMPARE(D().Labels[0].LabelX, k.LabelX);
+  }
+
+  void biggerStopsAtWhatFilesHold() {
+    TEtiquette& l = AddLabel("Title", 5, 6);
+    QCOMPARE(l.LabelFontSize, 800.0L);
+    for (int i = 0; i < 22; ++i) {
+      V().Page();
+      const TPoint c = Centre(l);
+      PressAt(box_, QPoint(c.x, c.y), Qt::RightButton);
+      V().PopupEtiq->close();
+      Entry(V().PopupEtiq, "&Bigger")->trigger();
+    }
+    QCOMPARE(l.LabelFontSize, kMaxLabelFontSize);  // 800 × 1.25^22 would be 107,631
+    TListPap list;
+    list.AddCopy(D(), "Big");
+    TListPap back;
+    QVERIFY(back.Parse(list.FileBytes()));
+    QCOMPARE(back.Count(), size_t(1));
+    Entry(V().PopupEtiq, "Smaller")->trigger();
+    QCOMPARE(l.LabelFontSize, kMaxLabelFontSize * 0.75L);
   }
 
   void labelEditByDoubleClick() {
