@@ -7,6 +7,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-
 # The tests also need outside readers of our files and a print service.
 if [ "${1:-}" = "test" ]; then
   packages+=(poppler-utils imagemagick libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
+  # Two more PDF readers to place our lines and dots against, and an XML checker for the SVG.
+  packages+=(mupdf-tools ghostscript libxml2-utils)
   # A second reader of our EMF files.
   packages+=(inkscape)
   # The desktop's own checks of the installed entry, metainfo and manual pages.

@@ -263,7 +263,7 @@ TQtCanvas::~TQtCanvas() {
 double TQtCanvas::DevPerLogicalX() const { return MapMode() == TMapMode::mmHiMetric ? kx_ : 1.0; }
 double TQtCanvas::DevPerLogicalY() const { return MapMode() == TMapMode::mmHiMetric ? ky_ : 1.0; }
 
-QPointF TQtCanvas::Map(int32_t x, int32_t y) const {
+QPointF TQtCanvas::Map(int32_t x, int32_t y, bool inside) const {
   const TPoint win = WindowOrg(), vp = ViewportOrg();
   const double lx = double(x) - win.x, ly = double(y) - win.y;
   double dx, dy;
@@ -274,15 +274,18 @@ QPointF TQtCanvas::Map(int32_t x, int32_t y) const {
     dx = lx + vp.x;
     dy = ly + vp.y;
   }
-  if (snap_) {
+  if (snap_ && inside) {
+    dx = std::floor(dx);
+    dy = std::floor(dy);
+  } else if (snap_) {
     dx = std::round(dx);
     dy = std::round(dy);
   }
   return {dx, dy};
 }
 
-QRectF TQtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-  return QRectF(Map(x1, y1), Map(x2, y2)).normalized();
+QRectF TQtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool inside) const {
+  return QRectF(Map(x1, y1, inside), Map(x2, y2, inside)).normalized();
 }
 
 void TQtCanvas::StateChanged(TCanvasState what) {
@@ -306,6 +309,7 @@ void TQtCanvas::ApplyPen() {
   const TPen& pen = Pen();
   if (pen.style == TPenStyle::psClear) {
     qpen_ = QPen(Qt::NoPen);
+    penInside_ = false;
   } else {
     const double k = (DevPerLogicalX() + DevPerLogicalY()) / 2;
     double w = pen.width > 0 ? pen.width * k : 0.0;
@@ -314,6 +318,10 @@ void TQtCanvas::ApplyPen() {
     if (raster_) w = w < 1.5 ? 0.0 : std::round(w);
     qpen_ = QPen(QBrush(ToQColor(pen.colour)), w, pen.style == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine,
                  Qt::FlatCap, Qt::MiterJoin);
+    // A line of an odd number of pixels belongs to the pixel that contains
+    // it, as other rasterisers put it: Qt lights that pixel from any point in it.
+    // Even widths are centred on the nearest pixel boundary.
+    penInside_ = raster_ && (w == 0.0 || std::fmod(w, 2.0) != 0.0);
     // On paper and in vector files a device pixel is far too small to show
     // as a dot: dot hairlines there every 0.15 mm.
     if (!raster_ && pen.style == TPenStyle::psDot && w == 0.0) {
@@ -415,7 +423,7 @@ void TQtCanvas::EndShape() {
 }
 
 void TQtCanvas::Line(TPoint from, TPoint to) {
-  const QPointF a = Map(from.x, from.y), b = Map(to.x, to.y);
+  const QPointF a = MapPen(from.x, from.y), b = MapPen(to.x, to.y);
   if (pdf_) {
     // Consecutive lines of one pen in one path: each stays its own subpath,
     // so caps, dashes and the lack of joins are as when drawn one by one.
@@ -441,7 +449,7 @@ void TQtCanvas::Polyline(const std::vector<TPoint>& pts) {
   if (pts.size() < 2) return;
   QPolygonF poly;
   poly.reserve(qsizetype(pts.size()));
-  for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
+  for (const TPoint& pt : pts) poly << MapPen(pt.x, pt.y);
   poly.translate(-BeginShape(poly));
   p_.drawPolyline(poly);
   EndShape();
@@ -451,7 +459,8 @@ void TQtCanvas::Polygon(const std::vector<TPoint>& pts) {
   if (pts.size() < 2) return;
   QPolygonF poly;
   poly.reserve(qsizetype(pts.size()));
-  for (const TPoint& pt : pts) poly << Map(pt.x, pt.y);
+  const bool inside = OutlineInside();
+  for (const TPoint& pt : pts) poly << Map(pt.x, pt.y, inside);
   poly.translate(-BeginShape(poly));
   p_.drawPolygon(poly, Qt::WindingFill);
   EndShape();
@@ -460,12 +469,13 @@ void TQtCanvas::Polygon(const std::vector<TPoint>& pts) {
 void TQtCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<int32_t>& counts) {
   QPainterPath path;
   path.setFillRule(Qt::WindingFill);
+  const bool inside = OutlineInside();
   size_t at = 0;
   for (int32_t n : counts) {
     if (n < 0 || at + size_t(n) > pts.size()) break;
     if (n >= 2) {
-      path.moveTo(Map(pts[at].x, pts[at].y));
-      for (size_t i = at + 1; i < at + size_t(n); ++i) path.lineTo(Map(pts[i].x, pts[i].y));
+      path.moveTo(Map(pts[at].x, pts[at].y, inside));
+      for (size_t i = at + 1; i < at + size_t(n); ++i) path.lineTo(Map(pts[i].x, pts[i].y, inside));
       path.closeSubpath();
     }
     at += size_t(n);
@@ -478,19 +488,20 @@ void TQtCanvas::PolyPolygon(const std::vector<TPoint>& pts, const std::vector<in
 
 void TQtCanvas::PolyBezier(const std::vector<TPoint>& pts) {
   if (pts.size() < 4) return;
-  QPainterPath path(Map(pts[0].x, pts[0].y));
+  QPainterPath path(MapPen(pts[0].x, pts[0].y));
   for (size_t i = 1; i + 2 < pts.size(); i += 3)
-    path.cubicTo(Map(pts[i].x, pts[i].y), Map(pts[i + 1].x, pts[i + 1].y), Map(pts[i + 2].x, pts[i + 2].y));
+    path.cubicTo(MapPen(pts[i].x, pts[i].y), MapPen(pts[i + 1].x, pts[i + 1].y), MapPen(pts[i + 2].x, pts[i + 2].y));
   path.translate(-BeginShape(path));
   p_.strokePath(path, qpen_);
   EndShape();
 }
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const QRectF box = MapRect(x1, y1, x2, y2);
   const bool oneColour = Pen().style == TPenStyle::psSolid && qpen_.widthF() == 0.0 &&
                          Brush().style == TBrushStyle::bsSolid && Brush().colour == Pen().colour &&
                          rop_ == QPainter::CompositionMode_SourceOver;
+  // A disc in one colour is all fill.
+  const QRectF box = MapRect(x1, y1, x2, y2, !oneColour && OutlineInside());
   if (oneColour && pdf_ && IsRoundBox(box.width(), box.height())) {
     // A disc in one colour, as the dot papers print thousands of: a round-capped
     // point of its diameter is the same disc in a fraction of the PDF's bytes and time.
@@ -569,10 +580,10 @@ void TQtCanvas::HatchEllipse(const QRectF& box) {
 }
 
 void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, int32_t sy, int32_t ex, int32_t ey) {
-  const QRectF box = MapRect(x1, y1, x2, y2);
+  const QRectF box = MapRect(x1, y1, x2, y2, penInside_);
   const double a = box.width() / 2, b = box.height() / 2;
   if (a <= 0 || b <= 0) return;
-  const QPointF c = box.center(), s = Map(sx, sy) - c, e = Map(ex, ey) - c;
+  const QPointF c = box.center(), s = MapPen(sx, sy) - c, e = MapPen(ex, ey) - c;
   const TArcAngles turn = ArcAngles({s.x(), s.y()}, {e.x(), e.y()}, a, b);
   QPainterPath path = ArcPath(box, turn.start, turn.sweep, wholeCurves_);
   path.translate(-BeginShape(path));
@@ -582,7 +593,7 @@ void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sx, 
 
 void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenMode(true);
-  p_.drawRect(MapRect(x1, y1, x2, y2));
+  p_.drawRect(MapRect(x1, y1, x2, y2, OutlineInside()));
 }
 
 void TQtCanvas::FillRect(const TRect& r) {
@@ -593,7 +604,7 @@ void TQtCanvas::FillRect(const TRect& r) {
 
 void TQtCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
   UsePenMode(false);
-  p_.fillRect(QRectF(Map(x, y), QSizeF(1, 1)), ToQColor(c));
+  p_.fillRect(QRectF(Map(x, y, true), QSizeF(1, 1)), ToQColor(c));  // the pixel that contains the point
 }
 
 void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle) {

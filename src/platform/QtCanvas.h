@@ -77,8 +77,9 @@ class TQtCanvas : public TCanvas {
   void TextOut(int32_t x, int32_t y, const std::string& utf8) override;
   void TextRectCentred(const TRect& r, const std::string& utf8) override;
 
-  // Logical point to painter coordinates under the current mapping.
-  QPointF Map(int32_t x, int32_t y) const;
+  // Logical point to painter coordinates under the current mapping. On pixels
+  // to the nearest pixel corner, or, inside, to the corner of the pixel that contains it.
+  QPointF Map(int32_t x, int32_t y, bool inside = false) const;
 
  protected:
   void StateChanged(TCanvasState what) override;
@@ -91,7 +92,11 @@ class TQtCanvas : public TCanvas {
   // The hatch of a hatched brush inside the ellipse of that device box.
   void HatchEllipse(const QRectF& box);
   void SpanDisc(const QRectF& box);
-  QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+  QRectF MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool inside = false) const;
+  // Where the pen draws a point of its line.
+  QPointF MapPen(int32_t x, int32_t y) const { return Map(x, y, penInside_); }
+  // A shape's points where its outline goes when it has one, else where its fill's edges go.
+  bool OutlineInside() const { return penInside_ && qpen_.style() != Qt::NoPen; }
   double DevPerLogicalX() const;
   double DevPerLogicalY() const;
   // Before any drawing: the held lines out, the canvas pen on the painter, and
@@ -127,6 +132,7 @@ class TQtCanvas : public TCanvas {
   bool pdf_ = false;  // PDF and the printers that take PDF
   bool dotPen_ = false;  // the painter holds a disc's round-capped pen rather than qpen_
   bool snap_ = false;
+  bool penInside_ = false;  // the pen's lines are an odd number of pixels wide
   // Vector output in units of 0.01 mm or finer: curves are written with whole
   // coordinates, which keeps large pages of arcs small and quick to compress.
   bool wholeCurves_ = false;

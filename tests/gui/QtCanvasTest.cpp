@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <regex>
@@ -114,6 +115,63 @@ TEST_P(MappingTest, LinesLandOnExpectedPixels) {
   const int otherRow = t.row < 100 ? 150 : 30, otherColumn = t.column < 100 ? 150 : 30;
   EXPECT_EQ(InkInRow(img, otherRow), std::vector<int>{t.column});
   EXPECT_EQ(InkInColumn(img, otherColumn), std::vector<int>{t.row});
+}
+
+// On pixels a line of an odd number of pixels lights the pixels that contain
+// it, an even one the pixels nearest its middle; the edges of fills and
+// points go to the pixel boundaries nearest them. At 254 dpi, where logical
+// 57 is 5.7 pixels.
+struct TPixelCase {
+  const char* name;
+  int32_t width;  // pen width, 0.01 mm
+  bool fill;      // a rectangle from 5.7 to 8.2 pixels instead of a line at 5.7
+  std::vector<int> columns, rows;
+};
+
+void PrintTo(const TPixelCase& t, std::ostream* os) { *os << t.name; }
+
+class PixelTest : public QtCanvasTest, public ::testing::WithParamInterface<TPixelCase> {};
+
+TEST_P(PixelTest, ShapesLightThePixelsTheyCover) {
+  const TPixelCase& t = GetParam();
+  const QImage img = Render(40, 40, 0.1, [&](TCanvas& c) {
+    c.SetMapMode(TMapMode::mmHiMetric);
+    if (t.fill) {
+      c.SetPen({0, 0, TPenStyle::psClear});
+      c.SetBrush({0});
+      c.Polygon({{57, -57}, {82, -57}, {82, -82}, {57, -82}});
+      return;
+    }
+    c.SetPen({0, t.width});
+    c.MoveTo(57, -200);
+    c.LineTo(57, -300);
+    c.MoveTo(200, -57);
+    c.LineTo(300, -57);
+  });
+  EXPECT_EQ(InkInRow(img, t.fill ? 7 : 25), t.columns);
+  EXPECT_EQ(InkInColumn(img, t.fill ? 7 : 25), t.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, PixelTest,
+                         ::testing::Values(TPixelCase{"Hairline", 0, false, {5}, {5}},
+                                           TPixelCase{"OnePixel", 10, false, {5}, {5}},
+                                           TPixelCase{"TwoPixels", 20, false, {5, 6}, {5, 6}},
+                                           TPixelCase{"ThreePixels", 30, false, {4, 5, 6}, {4, 5, 6}},
+                                           TPixelCase{"Fill", 0, true, {6, 7}, {6, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QtCanvasTest, PointsAndOutlinesLightThePixelsThatContainThem) {
+  const QImage img = Render(40, 40, 0.1, [](TCanvas& c) {
+    c.SetMapMode(TMapMode::mmHiMetric);
+    c.SetPixel(57, -57, 0);
+    c.SetPen({0, 0});
+    c.SetBrush({0, TBrushStyle::bsClear});
+    c.Rectangle(157, -157, 257, -257);
+  });
+  EXPECT_EQ(InkInRow(img, 5), std::vector<int>{5});
+  EXPECT_EQ(InkInColumn(img, 5), std::vector<int>{5});
+  EXPECT_EQ(InkInRow(img, 20), (std::vector<int>{15, 25}));
+  EXPECT_EQ(InkInColumn(img, 20), (std::vector<int>{15, 25}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1077,8 +1135,8 @@ TEST_F(QtCanvasTest, PngHasTheFrameAtTheGivenResolution) {
   const struct {
     int dpi;
     QSize size;
-    int column;  // of a line 0.5 mm from the left edge
-  } cases[] = {{254, {2100, 2970}, 5}, {300, {2480, 3508}, 6}, {508, {4200, 5940}, 10}};
+    int column;  // of a line 0.5 mm from the left edge: the pixel that contains it
+  } cases[] = {{254, {2100, 2970}, 5}, {300, {2480, 3508}, 5}, {508, {4200, 5940}, 10}};
   const TMetafile mf = Page(21000, 29700, [](TCanvas& c) {
     c.SetPen({0, 0});
     c.MoveTo(-31000, kTop);
@@ -1095,6 +1153,66 @@ TEST_F(QtCanvasTest, PngHasTheFrameAtTheGivenResolution) {
     EXPECT_EQ(Rgb(img, t.size.width() - 1, t.size.height() - 1), kWhite);
   }
   EXPECT_FALSE(WritePng(mf, "/tmp/never-written.png", 0));
+}
+
+bool HasProgram(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+
+// The darkness-weighted middle of the line expected near at (pixels), over
+// a band of rows (vertical lines) or columns across the middle of the image.
+double LineMiddle(const QImage& img, double at, bool vertical) {
+  const QImage grey = img.convertToFormat(QImage::Format_Grayscale8);
+  const int across = vertical ? grey.height() : grey.width();
+  double sum = 0, weighted = 0;
+  for (int i = int(std::floor(at)) - 3; i <= int(std::floor(at)) + 3; ++i)
+    for (int j = across / 2 - 20; j < across / 2 + 20; ++j) {
+      const int x = vertical ? i : j, y = vertical ? j : i;
+      if (!grey.rect().contains(x, y)) continue;
+      const double dark = 255 - grey.constScanLine(y)[x];
+      sum += dark;
+      weighted += dark * (i + 0.5);
+    }
+  return sum > 0 ? weighted / sum : -1;
+}
+
+// Our PNG and MuPDF's rendering of our PDF put the same hairlines in the same
+// place: on average within a tenth of a pixel, each within the half pixel
+// that aliasing allows.
+TEST_F(QtCanvasTest, PngLinesLieWhereMuPdfDrawsThem) {
+  if (!HasProgram("mutool")) GTEST_SKIP() << "needs mutool (mupdf-tools)";
+  // 1.37 mm apart: every fraction of a pixel at both resolutions.
+  std::vector<int32_t> at;
+  for (int32_t v = 150; v < 3800; v += 137) at.push_back(v);
+  const TMetafile mf = Page(4000, 4000, [&](TCanvas& c) {
+    c.SetPen({0, 0});
+    for (int32_t v : at) {
+      c.MoveTo(kLeft + v, kTop - 50);
+      c.LineTo(kLeft + v, kTop - 3950);
+      c.MoveTo(kLeft + 50, kTop - v);
+      c.LineTo(kLeft + 3950, kTop - v);
+    }
+  });
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("page.pdf").toStdString();
+  ASSERT_TRUE(WritePdf(mf, pdf));
+  for (int dpi : {150, 600}) {
+    SCOPED_TRACE(dpi);
+    const std::string ours = dir.filePath("ours.png").toStdString(), theirs = dir.filePath("mupdf.png").toStdString();
+    ASSERT_TRUE(WritePng(mf, ours, dpi));
+    ASSERT_EQ(std::system(("mutool draw -q -r " + std::to_string(dpi) + " -c gray -o '" + theirs + "' '" + pdf + "'").c_str()), 0);
+    const QImage a(QString::fromStdString(ours)), b(QString::fromStdString(theirs));
+    ASSERT_FALSE(a.isNull());
+    ASSERT_FALSE(b.isNull());
+    for (bool vertical : {true, false}) {
+      double total = 0;
+      for (int32_t v : at) {
+        const double want = v * dpi / 2540.0, ourMiddle = LineMiddle(a, want, vertical);
+        const double d = ourMiddle - LineMiddle(b, want, vertical);
+        EXPECT_LE(std::fabs(d), 0.55) << (vertical ? "x " : "y ") << want;
+        total += d;
+      }
+      EXPECT_LT(std::fabs(total / double(at.size())), 0.1) << (vertical ? "x" : "y");
+    }
+  }
 }
 
 // How two images of one size differ, colour only. A pixel counts as an edge
