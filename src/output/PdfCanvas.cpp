@@ -422,11 +422,11 @@ TPdfFace& TPdfCanvas::Face(int face) {
 }
 
 uint16_t TPdfCanvas::GlyphId(TPdfFace& f, int face, uint16_t glyph, const std::string& text) {
-  const auto it = f.ids.find(glyph);
+  const auto it = f.ids.find({glyph, text});
   if (it != f.ids.end()) return it->second;
   if (f.glyphs.size() >= 0xFFFE) return 0;
   const uint16_t id = uint16_t(f.glyphs.size() + 1);
-  f.ids.emplace(glyph, id);
+  f.ids.emplace(std::make_pair(glyph, text), id);
   f.glyphs.push_back(glyph);
   // Checked before the cut copies it: a glyph a reader cannot take would lose the whole page.
   f.notdef.push_back(!f.outlines && !f.whole->Whole(glyph));

@@ -61,7 +61,9 @@ class TPdfFonts {
 constexpr size_t kOutlineFontGlyphs = 255;
 
 // The glyphs a document uses of one face, numbered 1, 2, ... in the order first
-// used, the missing-glyph glyph 0 among them (0 is left for none).
+// used, the missing-glyph glyph 0 among them (0 is left for none). A glyph
+// shown for other characters (the missing glyph, a cluster's other glyphs)
+// is numbered again for them, so that each number stands for its own text.
 struct TPdfFace {
   // Faces without TrueType outlines are drawn from their outlines, in fonts of
   // kOutlineFontGlyphs glyphs each; a TrueType face is one font.
@@ -72,7 +74,7 @@ struct TPdfFace {
   std::vector<bool> notdef;          // by new id from 1: a damaged glyph, shown as the face's missing-glyph box
   std::vector<double> advances;      // per mille of the em, by new id from 1
   std::vector<std::string> text;     // the characters, by new id from 1
-  std::map<uint16_t, uint16_t> ids;  // old id to new
+  std::map<std::pair<uint16_t, std::string>, uint16_t> ids;  // old id and its text to new
 };
 
 // Everything a document's pages share: the faces used so far and the object

@@ -106,6 +106,21 @@ void AppendBytes(std::string& key, const T& v) {
 }
 }  // namespace
 
+namespace {
+// Whether the face's OS/2 table, when it has one, reads as one: read from a
+// wrong place (an odd offset), it gives the ascent and descent at random.
+bool MetricsRead(const QRawFont& raw) {
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.isEmpty()) return true;
+  if (os2.size() < 8) return false;
+  const auto u16 = [&os2](int at) { return uint16_t(uint8_t(os2[at]) << 8 | uint8_t(os2[at + 1])); };
+  static constexpr int kLeastSize[] = {78, 86, 96, 96, 96, 100};  // by version
+  const uint16_t version = u16(0), weight = u16(4), width = u16(6);
+  return version < std::size(kLeastSize) && os2.size() >= kLeastSize[version] && weight >= 1 && weight <= 1000 &&
+         width >= 1 && width <= 9;
+}
+}  // namespace
+
 double TQtFontEntry::Width(const std::string& utf8) const {
   if (utf8.empty()) return 0.0;
   std::string key = this->key + utf8;
@@ -132,6 +147,9 @@ const TQtFontEntry& TQtTextMeasurer::Lookup(const TFont& f) {
   q.setUnderline(f.style & fsUnderline);
   q.setStrikeOut(f.style & fsStrikeOut);
   q.setHintingPreference(QFont::PreferNoHinting);
+  // A face whose metrics cannot be trusted would size its text at random: the
+  // face Qt takes when it has none.
+  if (!MetricsRead(QRawFont::fromFont(q))) q.setFamily(q.defaultFamily());
   std::string prefix = f.name;
   prefix += '\0';
   prefix += char(f.style);
@@ -860,17 +878,31 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
       // its place: a ligature shows all the characters it joins.
       const qsizetype n = text[c].isHighSurrogate() && c + 1 < text.size() ? 2 : 1;
       for (const QGlyphRun& r : line.glyphRuns(int(c), int(n))) {
-        if (r.glyphIndexes().isEmpty()) continue;
-        const uint16_t g = uint16_t(r.glyphIndexes().first());
-        const TPointF at{r.positions().first().x(), r.positions().first().y() - baseline};
+        const QList<quint32> ids = r.glyphIndexes();
+        const QList<QPointF> pos = r.positions();
+        if (ids.isEmpty()) continue;
         const int face = PdfFaceOf(r.rawFont());
-        for (size_t k = 0; k < lay.runs.size(); ++k) {
-          TGlyphRun& run = lay.runs[k];
-          for (size_t i = 0; run.face == face && i < run.glyphs.size(); ++i)
-            if (run.glyphs[i] == g && std::fabs(run.at[i].x - at.x) < 1e-3 && std::fabs(run.at[i].y - at.y) < 1e-3) {
-              run.text[i] += text.mid(c, n).toStdString();
-              firstChar[k] = std::min(firstChar[k], c);
-            }
+        // The run and place in it of the laid-out glyph g at p.
+        const auto find = [&](uint16_t g, QPointF p) -> std::pair<size_t, size_t> {
+          for (size_t k = 0; k < lay.runs.size(); ++k)
+            for (size_t i = 0; lay.runs[k].face == face && i < lay.runs[k].glyphs.size(); ++i)
+              if (lay.runs[k].glyphs[i] == g && std::fabs(lay.runs[k].at[i].x - p.x()) < 1e-3 &&
+                  std::fabs(lay.runs[k].at[i].y - (p.y() - baseline)) < 1e-3)
+                return {k, i};
+          return {lay.runs.size(), 0};
+        };
+        // The first glyph of the cluster; but missing-glyph boxes stand one each for the characters they replace.
+        std::pair<size_t, size_t> slot = find(uint16_t(ids[0]), pos[0]);
+        for (qsizetype j = 0; j < ids.size() && ids[j] == 0; ++j) {
+          const auto box = find(0, pos[j]);
+          if (box.first < lay.runs.size() && lay.runs[box.first].text[box.second].empty()) {
+            slot = box;
+            break;
+          }
+        }
+        if (slot.first < lay.runs.size()) {
+          lay.runs[slot.first].text[slot.second] += text.mid(c, n).toStdString();
+          firstChar[slot.first] = std::min(firstChar[slot.first], c);
         }
         break;
       }

@@ -48,3 +48,22 @@ inline TFontTables FontTables(const TTables& t) {
     return it == t.end() ? std::string() : it->second;
   };
 }
+
+// An sfnt file of the tables, in tag order, each padded to 4 bytes; checksums are
+// left 0. The table of tag oddTag, when there is one, starts a byte further on.
+inline std::string SfntFile(const TTables& t, uint32_t oddTag = 0) {
+  std::string file(12 + 16 * t.size(), '\0');
+  SetBe32(file, 0, 0x00010000);
+  SetBe16(file, 4, uint16_t(t.size()));
+  size_t i = 0;
+  for (const auto& [tag, bytes] : t) {
+    if (tag == oddTag) file += '\0';
+    const size_t rec = 12 + 16 * i++;
+    SetBe32(file, rec, tag);
+    SetBe32(file, rec + 8, uint32_t(file.size()));
+    SetBe32(file, rec + 12, uint32_t(bytes.size()));
+    file += bytes;
+    file.resize((file.size() + 3) / 4 * 4, '\0');
+  }
+  return file;
+}

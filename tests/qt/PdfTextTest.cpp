@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <random>
+
+#include "../common/Files.h"
+#include "../common/Sfnt.h"
 #include "RunTool.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
@@ -42,7 +46,43 @@ QRect Ink(const QImage& img) {
   return box;
 }
 
-TMetafile Labels(const QString& family, const QStringList& texts, int32_t escapement = 0, uint8_t style = 0) {
+// Liberation Sans as damage leaves it, under a family of its own ("Liberation"
+// in its names made the ten letters of name), for the application while it lives.
+class TAppFont {
+ public:
+  // oddTag: that table starts a byte further on; misread: the OS/2 record points that many bytes past its table.
+  TAppFont(TTables t, const std::string& name, uint32_t oddTag = 0, uint32_t misread = 0)
+      : family_(QString::fromStdString(name) + " Sans") {
+    // The names keep their lengths, and so their records.
+    if (name.size() != 10) qFatal("TAppFont: a name of ten letters, not %s", name.c_str());
+    std::string& names = t[SfntTag("name")];
+    for (bool wide : {false, true}) {
+      std::string from, to;
+      for (char c : std::string("Liberation")) from += wide ? std::string(1, '\0') + c : std::string(1, c);
+      for (char c : name) to += wide ? std::string(1, '\0') + c : std::string(1, c);
+      for (size_t at = names.find(from); at != std::string::npos; at = names.find(from, at + to.size()))
+        names.replace(at, from.size(), to);
+    }
+    std::string file = SfntFile(t, oddTag);
+    for (size_t rec = 12; rec < 12 + 16 * t.size(); rec += 16)
+      if (Be32(file, rec) == SfntTag("OS/2") && misread) SetBe32(file, rec + 8, Be32(file, rec + 8) + misread);
+    id_ = QFontDatabase::addApplicationFontFromData(QByteArray(file.data(), qsizetype(file.size())));
+  }
+  ~TAppFont() {
+    if (id_ >= 0) QFontDatabase::removeApplicationFont(id_);
+  }
+  const QString& Family() const { return family_; }
+
+ private:
+  QString family_;
+  int id_ = -1;
+};
+
+TTables LiberationSans() { return SfntTables(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf")); }
+
+// height: negative for the characters' height, positive for the cell's, as captions have.
+TMetafile Labels(const QString& family, const QStringList& texts, int32_t escapement = 0, uint8_t style = 0,
+                 int32_t height = -500) {
   TMetafile mf;
   mf.FrameWidth = 16000;
   mf.FrameHeight = 2000 + 1200 * int32_t(texts.size());
@@ -51,7 +91,7 @@ TMetafile Labels(const QString& family, const QStringList& texts, int32_t escape
   c.SetMapMode(TMapMode::mmHiMetric);
   TFont font;
   font.name = family.toStdString();
-  font.height = -500;
+  font.height = height;
   font.escapement = escapement;
   font.style = style;
   c.SetFont(font);
@@ -185,6 +225,147 @@ class TPdfTextTest : public QObject {
       return;
     }
     QCOMPARE(poppler, text);
+  }
+
+  // A damaged font spoils none of the document: every PDF is made, and read
+  // by Ghostscript without a stop. Glyphs with damaged outlines show the
+  // missing-glyph box; a face that cannot be cut is drawn from its outlines.
+  void damagedFontsStillMakeTheirDocuments() {
+    const QString gs = QStandardPaths::findExecutable("gs");
+    if (gs.isEmpty()) QSKIP("needs Ghostscript");
+    const TTables sans = LiberationSans();
+    QVERIFY2(!sans.empty(), "fonts-liberation2 is needed");
+    const QString label = QString::fromUtf8("Office fluffy 0.25 \u00dcn\u00efcode");
+    const QByteArray file = QByteArray::fromStdString(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf"));
+    const QList<quint32> ids = QRawFont(file, 100).glyphIndexesForString("f\u00dc");
+    QCOMPARE(ids.size(), 2);
+    const uint16_t f = uint16_t(ids[0]), u = uint16_t(ids[1]);
+    const auto loca = [&](const TTables& t, uint16_t g) { return Be32(t.at(SfntTag("loca")), 4 * size_t(g)); };
+    using TDamage = std::function<void(TTables&)>;
+    std::vector<std::pair<std::string, TDamage>> cases = {
+        {"a glyph claiming 32,767 contours", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, f), 0x7FFF); }},
+        {"a glyph of 65,535 points", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, f) + 10, 0xFFFF); }},
+        {"a glyph cut short", [&](TTables& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), loca(t, f) + 14); }},
+        {"a glyph beyond glyf", [&](TTables& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), 0x7FFFFFF0u); }},
+        {"a composite holding itself", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, u) + 12, u); }},
+        {".notdef claiming 32,767 contours", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], 0, 0x7FFF); }},
+    };
+    for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "post", "OS/2", "cmap"})
+      cases.push_back({std::string(tag) + " cut short", [tag](TTables& t) {
+                         std::string& table = t[SfntTag({tag[0], tag[1], tag[2], tag[3], 0})];
+                         table.resize(table.size() / 3);
+                       }});
+    QTemporaryDir dir;
+    QStringList pdfs;
+    const auto write = [&](const std::string& name, const TAppFont& font) {
+      const QString pdf = dir.filePath(QString("%1.pdf").arg(pdfs.size()));
+      std::string err;
+      QVERIFY2(WritePdf(Labels(font.Family(), {label}), pdf.toStdString(), &err), (name + ": " + err).c_str());
+      pdfs << pdf;
+    };
+    for (const auto& [name, damage] : cases) {
+      TTables t = sans;
+      damage(t);
+      write(name, TAppFont(t, "Dmg" + std::to_string(1000000 + pdfs.size())));
+    }
+    for (const char* tag : {"OS/2", "glyf", "loca", "hmtx"})
+      write(std::string(tag) + " at an odd offset",
+            TAppFont(sans, "Odd" + std::to_string(1000000 + pdfs.size()), SfntTag({tag[0], tag[1], tag[2], tag[3], 0})));
+    // Copies with a few random bytes changed each: half of them in the
+    // outlines of the label's glyphs, the rest in the tables that place them.
+    const QList<quint32> shown = QRawFont(file, 100).glyphIndexesForString(label);
+    const uint32_t tables[] = {SfntTag("loca"), SfntTag("hmtx"), SfntTag("head"), SfntTag("hhea"),
+                               SfntTag("maxp"), SfntTag("cmap"), SfntTag("OS/2"), SfntTag("post")};
+    std::mt19937 random(22);
+    for (int copy = 0; copy < 200; ++copy) {
+      TTables t = sans;
+      for (int k = 1 + copy % 4; k > 0; --k) {
+        const uint16_t g = uint16_t(shown[qsizetype(random() % shown.size())]);
+        std::string& table = t[random() % 2 ? SfntTag("glyf") : tables[random() % std::size(tables)]];
+        const bool outline = &table == &t[SfntTag("glyf")];
+        const size_t from = outline ? loca(sans, g) : 0, to = outline ? loca(sans, g + 1) : table.size();
+        if (to > from) table[from + random() % (to - from)] = char(random());
+      }
+      write("copy " + std::to_string(copy), TAppFont(t, "Rnd" + std::to_string(1000000 + copy)));
+    }
+    // One run reads them all; only when it stops is each read on its own, to name it.
+    const QStringList args{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-dPDFSTOPONERROR", "-sDEVICE=nullpage"};
+    if (Run(gs, args + pdfs)) return;
+    QStringList stopped;
+    for (const QString& pdf : pdfs)
+      if (!Run(gs, args + QStringList{pdf})) stopped << QFileInfo(pdf).fileName();
+    QVERIFY2(stopped.isEmpty(), qPrintable("Ghostscript stops on " + stopped.join(", ")));
+  }
+
+  // A character no face has is the missing-glyph box, as wide in the PDF as
+  // where it was placed: the text after it stays where the screen has it.
+  void missingCharactersKeepTheirWidth_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("TrueType") << QString("Arial");
+    QTest::newRow("other outlines") << OutlineFamily();
+  }
+  void missingCharactersKeepTheirWidth() {
+    QFETCH(QString, family);
+    if (family.isEmpty()) QSKIP("no font of other outlines installed");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"),
+                  pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftoppm.isEmpty() || pdftotext.isEmpty()) QSKIP("needs poppler's tools");
+    // An emoji and its skin tone, where no face here has them.
+    const QString text = QString::fromUtf8("thumbs \U0001F44D\U0001F3FD family");
+    for (const QString& f : QFontDatabase::families())
+      for (char32_t c : {U'\U0001F44D', U'\U0001F3FD'})
+        if (QRawFont::fromFont(QFont(f)).supportsCharacter(c)) QSKIP(qPrintable(f + " has the character"));
+    const TMetafile mf = Labels(family, {text});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("missing.pdf");
+    QVERIFY(WritePdf(mf, pdf.toStdString()));
+    QVERIFY(Run(pdftoppm, {"-r", "150", "-singlefile", "-png", pdf, dir.filePath("page")}));
+    const QImage printed(dir.filePath("page.png")), screen = MetafileImage(mf, 150);
+    const QRect a = Ink(printed), b = Ink(screen);
+    QVERIFY2((a.topLeft() - b.topLeft()).manhattanLength() <= 2 && (a.bottomRight() - b.bottomRight()).manhattanLength() <= 2,
+             qPrintable(QString("PDF ink from %1 to %2, screen from %3 to %4").arg(a.left()).arg(a.right()).arg(b.left()).arg(b.right())));
+    // The boxes are drawn: ink between the words as on the screen.
+    const auto inkBetween = [](const QImage& img, const QRect& box) {
+      int dark = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left() + box.width() * 2 / 5; x < box.left() + box.width() * 3 / 5; ++x) dark += qGray(img.pixel(x, y)) < 160;
+      return dark;
+    };
+    QVERIFY(inkBetween(screen, b) > 0);
+    QVERIFY(inkBetween(printed, a) > 0);
+    QVERIFY(Run(pdftotext, {pdf, dir.filePath("missing.txt")}));
+    QCOMPARE(ReadAll(dir.filePath("missing.txt")).trimmed(), text);
+  }
+
+  // A face whose OS/2 table is read from an odd offset, its metrics at random:
+  // its caption is drawn all the same, on pixels and in the PDF, in the default face.
+  void aFaceOfAnOddTableOffsetStillShowsItsLabel() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext"),
+                  pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty()) QSKIP("needs poppler's tools");
+    const TTables sans = LiberationSans();
+    QVERIFY2(!sans.empty(), "fonts-liberation2 is needed");
+    const QString label = "Odd 0.25";
+    // Drawn as a caption is: its cell's height.
+    const auto ink = [&](const QString& family) { return Ink(MetafileImage(Labels(family, {label}, 0, 0, 600), 150)); };
+    const QRect whole = ink(QFont().defaultFamily());
+    QVERIFY(!whole.isEmpty());
+    for (uint32_t misread : {1u, 3u, 5u, 9u, 17u, 65u}) {
+      const TAppFont odd(sans, "OddOff" + std::to_string(1000 + misread), 0, misread);
+      QCOMPARE(ink(odd.Family()), whole);
+    }
+    const TAppFont odd(sans, "OddOffsets", 0, 1);
+    const TMetafile mf = Labels(odd.Family(), {label}, 0, 0, 600);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("odd.pdf");
+    QVERIFY(WritePdf(mf, pdf.toStdString()));
+    QVERIFY(Run(pdftoppm, {"-r", "150", "-singlefile", "-png", pdf, dir.filePath("page")}));
+    const QRect printed = Ink(QImage(dir.filePath("page.png")));
+    QVERIFY2((printed.topLeft() - whole.topLeft()).manhattanLength() <= 2 &&
+                 (printed.bottomRight() - whole.bottomRight()).manhattanLength() <= 2,
+             "in the PDF as on pixels");
+    QVERIFY(Run(pdftotext, {pdf, dir.filePath("odd.txt")}));
+    QCOMPARE(ReadAll(dir.filePath("odd.txt")).trimmed(), label);
   }
 
   // A turned label in the PDF covers what it covers on the screen.
