@@ -9,6 +9,8 @@ if [ "${1:-}" = "test" ]; then
   packages+=(poppler-utils imagemagick libreoffice-core libreoffice-draw cups printer-driver-cups-pdf)
   # Two more PDF readers to place our lines and dots against, and an XML checker for the SVG.
   packages+=(mupdf-tools ghostscript libxml2-utils)
+  # A checker of a PDF's structure, for the damaged fonts' documents.
+  packages+=(qpdf)
   # A second reader of our EMF files.
   packages+=(inkscape)
   # The desktop's own checks of the installed entry, metainfo and manual pages.

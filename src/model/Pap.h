@@ -11,6 +11,7 @@
 #include "model/Settings.h"
 
 class TCanvas;
+class TPreviewTools;
 struct TRect;
 class TReader;
 class TWriter;
@@ -58,6 +59,8 @@ class TPap {
   // Moves labels to where this design shows them and drops those whose place it no
   // longer has; every page drawn of it shows its labels so. Most kinds leave them be.
   virtual void FitLabels(TListEtiquettes& labels) const { (void)labels; }
+  // What the kind offers on the preview besides its drawing (output/PreviewTools.h); none for most.
+  virtual TPreviewTools* PreviewTools() { return nullptr; }
   // Whether every field lies within what the editors can produce (finite reals,
   // counts, indexes, lengths and angles in their ranges). A design read from a
   // file that fails is left out. Kinds check their own fields after the base's.

@@ -39,16 +39,14 @@ void DrawRuler(TCanvas& c, const TPapTable& t, const TRect& a, bool columns, con
 }
 }  // namespace
 
-void AfterTablePreview(TCanvas& c, TPap& d, const TRect& a, bool locked, const std::string& fontFamily) {
-  auto* t = dynamic_cast<TPapTable*>(&d);
-  if (!t) return;
-  t->TakePreviewPixels(a);
+void TPapTable::AfterPreview(TCanvas& c, const TRect& a, bool locked, const std::string& fontFamily) {
+  TakePreviewPixels(a);
   if (locked) return;
   c.SetPen({kRed, 0, TPenStyle::psSolid, TPenMode::pmCopy});
   c.SetBrush({kRed, TBrushStyle::bsSolid});
-  DrawRuler(c, *t, a, TableColumnMode, fontFamily);
-  for (int32_t i = 1; i <= TableInnerLines(*t, TableColumnMode); ++i)
-    c.FillRect(TableLineHandle(*t, a, TableColumnMode, i));
+  DrawRuler(c, *this, a, TableColumnMode, fontFamily);
+  for (int32_t i = 1; i <= TableInnerLines(*this, TableColumnMode); ++i)
+    c.FillRect(TableLineHandle(*this, a, TableColumnMode, i));
 }
 
 int32_t TableInnerLines(const TPapTable& t, bool columns) {
@@ -62,24 +60,24 @@ TRect TableLineHandle(const TPapTable& t, const TRect& a, bool columns, int32_t 
   return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
-int32_t TableLineAt(const TPapTable& t, const TRect& a, bool columns, int32_t x, int32_t y) {
-  for (int32_t i = 1; i <= TableInnerLines(t, columns); ++i) {
-    const TRect h = TableLineHandle(t, a, columns, i);
+int32_t TPapTable::LineAt(const TRect& a, bool columns, int32_t x, int32_t y) const {
+  for (int32_t i = 1; i <= TableInnerLines(*this, columns); ++i) {
+    const TRect h = TableLineHandle(*this, a, columns, i);
     if (x >= h.left && x < h.right && y >= h.top && y < h.bottom) return i;
   }
   return -1;
 }
 
-TAreaDrag StartTableLineDrag(const TPapTable& t, const TRect& a, bool columns, int32_t i) {
+TAreaDrag TPapTable::StartLineDrag(const TRect& a, bool columns, int32_t i) const {
   TAreaDrag d;
   d.Moving = a;
-  if (i < 1 || i > TableInnerLines(t, columns)) return d;
+  if (i < 1 || i > TableInnerLines(*this, columns)) return d;
   if (columns) {
     d.State = TDragState::ColumnLine;
-    d.X = t.ColPix[size_t(i)] + a.left;
+    d.X = ColPix[size_t(i)] + a.left;
   } else {
     d.State = TDragState::RowLine;
-    d.Y = t.RowPix[size_t(i)] + a.top;
+    d.Y = RowPix[size_t(i)] + a.top;
   }
   return d;
 }
@@ -95,16 +93,15 @@ TRect DragTableLineTo(const TRect& a, TAreaDrag& d, int32_t x, int32_t y) {
   return TableLineBand(a, d);
 }
 
-int32_t DropTableLine(TPapTable& t, const TRect& a, const TAreaDrag& d, int32_t i) {
-  if (d.State == TDragState::ColumnLine) return t.DropColumnLine(i, d.X - a.left);
-  if (d.State == TDragState::RowLine) return t.DropRowLine(i, d.Y - a.top);
-  return i;
+void TPapTable::DropLine(const TRect& a, const TAreaDrag& d, int32_t i) {
+  if (d.State == TDragState::ColumnLine) DropColumnLine(i, d.X - a.left);
+  if (d.State == TDragState::RowLine) DropRowLine(i, d.Y - a.top);
 }
 
-bool ToggleTablePartAt(TPapTable& t, const TRect& a, bool columns, int32_t x, int32_t y) {
-  return columns ? t.ToggleColumnAt(x - a.left) : t.ToggleRowAt(y - a.top);
+bool TPapTable::TogglePartAt(const TRect& a, bool columns, int32_t x, int32_t y) {
+  return columns ? ToggleColumnAt(x - a.left) : ToggleRowAt(y - a.top);
 }
 
-bool DropLabelOnTable(const TPapTable& t, const TRect& a, TEtiquette& l, int32_t x, int32_t y) {
-  return t.CellAt(x - a.left, y - a.top, l.CellColumn, l.CellRow);
+bool TPapTable::DropLabel(const TRect& a, TEtiquette& l, int32_t x, int32_t y) const {
+  return CellAt(x - a.left, y - a.top, l.CellColumn, l.CellRow);
 }

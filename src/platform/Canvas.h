@@ -72,10 +72,14 @@ class TTextMeasurer {
   virtual TSize Extent(const TFont& f, const std::string& utf8) = 0;
   // The advance of each character of the text laid out whole, in logical
   // order; ends are the byte offsets where the characters end, rising, the
-  // last at the text's end. They add up to Extent's width. By default the
-  // differences of the widths of the text's beginnings, one measure each.
+  // last at the text's end. They add up to Extent's width. By default each
+  // character measured alone, kept to that width.
   virtual std::vector<int32_t> Advances(const TFont& f, const std::string& utf8, const std::vector<size_t>& ends);
 };
+
+// Advances in logical units scaled to add up to total, and rounded as they
+// run so that the rounding does not pile up.
+std::vector<int32_t> FitAdvances(const std::vector<double>& advances, int32_t total);
 
 // Which part of the drawing state a backend is told has changed.
 enum class TCanvasState { MapMode, WindowOrg, ViewportOrg, BkMode, Pen, Brush, Font, TextAlign };

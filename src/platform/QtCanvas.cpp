@@ -215,7 +215,6 @@ std::vector<int32_t> TQtTextMeasurer::Advances(const TFont& f, const std::string
   // jumps across the run, and a character on either side of the meeting
   // stands in with its own width.
   std::vector<double> ref(n);
-  double sum = 0;
   for (size_t k0 = 0; k0 < n;) {
     size_t k1 = std::min(n, k0 + kCaretPiece);
     for (size_t k = k1; k1 < n && k > k0 + kCaretPiece / 2; --k)
@@ -236,22 +235,12 @@ std::vector<int32_t> TQtTextMeasurer::Advances(const TFont& f, const std::string
       const int from = int(starts[k] - starts[k0]), to = int(starts[k + 1] - starts[k0]);
       ref[k] = stepped ? std::fabs(line.cursorToX(to) - line.cursorToX(from))
                        : e.metrics.horizontalAdvance(text.mid(starts[k], starts[k + 1] - starts[k]));
-      sum += ref[k];
     }
     k0 = k1;
   }
-  // Kept to the text's width, and rounded so that they add up to its extent.
-  const double width = e.Width(utf8), s = e.Scale(f.height), fit = sum > 0 ? width / sum : 0.0;
-  std::vector<int32_t> out(n);
-  double upto = 0;
-  int32_t before = 0;
-  for (size_t k = 0; k < n; ++k) {
-    upto += ref[k] * fit;
-    const int32_t at = k + 1 == n ? int32_t(std::lround(width * s)) : int32_t(std::lround(upto * s));
-    out[k] = at - before;
-    before = at;
-  }
-  return out;
+  const double s = e.Scale(f.height);
+  for (double& a : ref) a *= s;
+  return FitAdvances(ref, Extent(f, utf8).cx);
 }
 
 TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p), kx_(devPerUnitX), ky_(devPerUnitY) {

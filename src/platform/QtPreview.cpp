@@ -9,7 +9,7 @@
 #include "model/Settings.h"
 #include "output/AreaDrag.h"
 #include "output/PageFrame.h"
-#include "output/TableDrag.h"
+#include "output/PreviewTools.h"
 #include "platform/QtCanvas.h"
 
 namespace {
@@ -33,7 +33,8 @@ TDrawResult RenderPreviewPage(QImage& page, TPap* design, const TRect& area, int
   TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
   TDrawResult r = PreviewPage(c, *design, area);
   if (!locked) DrawAreaOutline(c, area, handleCount);
-  AfterTablePreview(c, *design, area, locked, QGuiApplication::font().family().toStdString());
+  if (TPreviewTools* t = design->PreviewTools())
+    t->AfterPreview(c, area, locked, QGuiApplication::font().family().toStdString());
   return r;
 }
 

@@ -15,13 +15,24 @@ TSize TFixedTextMeasurer::Extent(const TFont& f, const std::string& utf8) {
 }
 
 std::vector<int32_t> TTextMeasurer::Advances(const TFont& f, const std::string& utf8, const std::vector<size_t>& ends) {
-  std::vector<int32_t> out;
-  out.reserve(ends.size());
+  std::vector<double> own;
+  own.reserve(ends.size());
+  for (size_t k = 0, from = 0; k < ends.size(); from = ends[k++]) own.push_back(Extent(f, utf8.substr(from, ends[k] - from)).cx);
+  return FitAdvances(own, Extent(f, utf8).cx);
+}
+
+std::vector<int32_t> FitAdvances(const std::vector<double>& advances, int32_t total) {
+  double sum = 0;
+  for (double a : advances) sum += a;
+  const double fit = sum > 0 ? total / sum : 0.0;
+  std::vector<int32_t> out(advances.size());
+  double upto = 0;
   int32_t before = 0;
-  for (size_t end : ends) {
-    const int32_t upto = Extent(f, utf8.substr(0, end)).cx;
-    out.push_back(upto - before);
-    before = upto;
+  for (size_t k = 0; k < advances.size(); ++k) {
+    upto += advances[k] * fit;
+    const int32_t at = k + 1 == advances.size() ? total : int32_t(std::lround(upto));
+    out[k] = at - before;
+    before = at;
   }
   return out;
 }

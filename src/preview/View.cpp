@@ -26,9 +26,9 @@
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/PageFrame.h"
+#include "output/PreviewTools.h"
 #include "output/TableDrag.h"
 #include "papers/lines/PapTable.h"
-#include "papers/lines/PapMusicManu.h"
 #include "papers/lines/StrokeList.h"
 #include "platform/QtCanvas.h"
 #include "platform/QtExport.h"
@@ -195,10 +195,13 @@ void TWinView::BuildMenus() {
 }
 
 namespace {
-// The music design whose staves take their clef from the preview, if the current one is.
-TPapMusicManu* ClefDesign() {
-  auto* m = dynamic_cast<TPapMusicManu*>(CurrentDesign);
-  return m && m->ClefsChosenInPreview() ? m : nullptr;
+// What the current design offers on the preview besides its drawing, if anything.
+TPreviewTools* Tools() { return CurrentDesign ? CurrentDesign->PreviewTools() : nullptr; }
+
+// The tools of a design whose staves take their clef from the preview, if the current one is.
+TPreviewTools* ClefDesign() {
+  TPreviewTools* t = Tools();
+  return t && t->ClefsChosenInPreview() ? t : nullptr;
 }
 }  // namespace
 
@@ -227,9 +230,8 @@ const QCursor& TWinView::CursCleFa() {
 }
 
 void TWinView::ChooseClef(uint8_t clef) {
-  TPapMusicManu* m = ClefDesign();
-  if (!m || HoverStaff < 0 || size_t(HoverStaff) >= m->Clefs.size()) return;
-  m->Clefs[size_t(HoverStaff)] = clef;
+  TPreviewTools* m = ClefDesign();
+  if (!m || !m->ChooseClef(HoverStaff, clef)) return;
   InvalidatePage();
 }
 
@@ -384,10 +386,10 @@ void TWinView::Hover(int x, int y) {
         PBView->setCursor(Qt::PointingHandCursor);
         return;
       }
-    if (TPapMusicManu* m = ClefDesign()) {
+    if (const TPreviewTools* m = ClefDesign()) {
       for (const TDrawZone& z : clefZones_)
         if (InRect({z.Left, z.Top, z.Right, z.Bottom}, x, y)) {
-          HoverStaff = z.Index % std::max(1, m->StavesPerScore);
+          HoverStaff = m->StaffOfZone(z.Index);
           hoverClef_ = true;
           PBView->setCursor(CursCleFa());
           return;
@@ -430,9 +432,8 @@ void TWinView::MouseDown(Qt::MouseButton button, int x, int y) {
     if (HoverLabel >= 0) {
       menuLabel_ = HoverLabel;
       PopupEtiq->popup(at);
-    } else if (hoverArea_ && dynamic_cast<TPapTable*>(CurrentDesign)) {
-      if (ToggleTablePartAt(*dynamic_cast<TPapTable*>(CurrentDesign), AreaRect, TableColumnMode, x, y))
-        InvalidatePage();
+    } else if (hoverArea_ && Tools() && Tools()->FlagsParts()) {
+      if (Tools()->TogglePartAt(AreaRect, TableColumnMode, x, y)) InvalidatePage();
     } else if (hoverClef_) {
       PopupCle->popup(at);
     } else {
@@ -507,8 +508,8 @@ void TWinView::Release() {
       TEtiquette& l = d.Labels[size_t(HoverLabel)];
       l.KeepInside(PBView->width(), PBView->height());
       // Dropped on a table: the label keeps to the cell under the pointer, or is free again.
-      const auto* table = dynamic_cast<const TPapTable*>(&d);
-      if (!table || !DropLabelOnTable(*table, AreaRect, l, DragX, DragY)) l.UpdatePosition();
+      const TPreviewTools* t = d.PreviewTools();
+      if (!t || !t->DropLabel(AreaRect, l, DragX, DragY)) l.UpdatePosition();
     }
     HoverLabel = -1;
   } else if (DragState == TDragState::RowLine || DragState == TDragState::ColumnLine) {
@@ -538,10 +539,10 @@ void TWinView::DoubleClick(int x, int y) {
 // --- tables ----------------------------------------------------------------
 
 bool TWinView::TableHover(int x, int y) {
-  const auto* t = dynamic_cast<const TPapTable*>(CurrentDesign);
+  const TPreviewTools* t = Tools();
   if (!t) return false;
   const bool columns = TableColumnMode;
-  const int32_t i = TableLineAt(*t, AreaRect, columns, x, y);
+  const int32_t i = t->LineAt(AreaRect, columns, x, y);
   if (i < 0) return false;
   (columns ? HoverColumn : HoverRow) = i;
   PBView->setCursor(columns ? Qt::SplitHCursor : Qt::SplitVCursor);
@@ -549,10 +550,10 @@ bool TWinView::TableHover(int x, int y) {
 }
 
 void TWinView::TableLineDown() {
-  const auto* t = dynamic_cast<const TPapTable*>(CurrentDesign);
+  const TPreviewTools* t = Tools();
   if (!t) return;
   const bool columns = HoverColumn >= 0;
-  const TAreaDrag drag = StartTableLineDrag(*t, AreaRect, columns, columns ? HoverColumn : HoverRow);
+  const TAreaDrag drag = t->StartLineDrag(AreaRect, columns, columns ? HoverColumn : HoverRow);
   if (drag.State == TDragState::None) return;
   DragState = drag.State;
   DragX = drag.X, DragY = drag.Y;
@@ -560,10 +561,10 @@ void TWinView::TableLineDown() {
 }
 
 void TWinView::TableLineDrop() {
-  auto* t = dynamic_cast<TPapTable*>(CurrentDesign);
+  TPreviewTools* t = Tools();
   if (!t) return;
   const int32_t line = DragState == TDragState::ColumnLine ? HoverColumn : HoverRow;
-  if (line >= 0) DropTableLine(*t, AreaRect, {DragState, DragX, DragY, AreaRect}, line);
+  if (line >= 0) t->DropLine(AreaRect, {DragState, DragX, DragY, AreaRect}, line);
 }
 
 // --- labels ----------------------------------------------------------------

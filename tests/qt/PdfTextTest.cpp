@@ -288,6 +288,10 @@ class TPdfTextTest : public QObject {
       }
       write("copy " + std::to_string(copy), TAppFont(t, "Rnd" + std::to_string(1000000 + copy)));
     }
+    // The made cases' structure, without a warning.
+    const QString qpdf = QStandardPaths::findExecutable("qpdf");
+    for (qsizetype i = 0; !qpdf.isEmpty() && i < pdfs.size() - 200; ++i)
+      QVERIFY2(Run(qpdf, {"--check", pdfs[i]}), qPrintable(QString::fromStdString(i < qsizetype(cases.size()) ? cases[size_t(i)].first : "odd offsets")));
     // One run reads them all; only when it stops is each read on its own, to name it.
     const QStringList args{"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-dPDFSTOPONERROR", "-sDEVICE=nullpage"};
     if (Run(gs, args + pdfs)) return;

@@ -1,12 +1,14 @@
 #pragma once
 // Music manuscript paper: scores of staves stacked down the page, with
 // optional bar lines and a clef on each staff.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "model/Pap.h"
+#include "output/PreviewTools.h"
 
-class TPapMusicManu : public TPap {
+class TPapMusicManu : public TPap, public TPreviewTools {
  public:
   static constexpr int kMaxStaves = 20;
   // Clef values, as the preview's clef menu numbers them.
@@ -32,8 +34,15 @@ class TPapMusicManu : public TPap {
   void SaveToStream(TWriter& w) const override;
   bool ValuesInRange() const override;
 
-  // Whether the preview lets the user pick each staff's clef.
-  virtual bool ClefsChosenInPreview() const { return true; }
+  // The preview lets the user pick each staff's clef.
+  TPreviewTools* PreviewTools() override { return this; }
+  bool ClefsChosenInPreview() const override { return true; }
+  int32_t StaffOfZone(int32_t index) const override { return index % std::max(1, StavesPerScore); }
+  bool ChooseClef(int32_t staff, uint8_t clef) override {
+    if (staff < 0 || size_t(staff) >= Clefs.size()) return false;
+    Clefs[size_t(staff)] = clef;
+    return true;
+  }
 
   // Height of one score in line spaces, from its first line to its last.
   int64_t ScoreHeight() const;

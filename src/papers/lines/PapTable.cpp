@@ -123,12 +123,12 @@ void TPapTable::TakePreviewPixels(const TRect& a) {
 
 int32_t TPapTable::DropColumnLine(int32_t index, int32_t pixel) {
   if (PreviewWidth == 0) return index;
-  return DropLine(ColPos, ColCount, index, pixel * ScreenScaleX / PreviewWidth);
+  return ::DropLine(ColPos, ColCount, index, pixel * ScreenScaleX / PreviewWidth);
 }
 
 int32_t TPapTable::DropRowLine(int32_t index, int32_t pixel) {
   if (PreviewHeight == 0) return index;
-  return DropLine(RowPos, RowCount, index, pixel * ScreenScaleY / -PreviewHeight);
+  return ::DropLine(RowPos, RowCount, index, pixel * ScreenScaleY / -PreviewHeight);
 }
 
 void TPapTable::TakePreviewPixels(int32_t w, int32_t h) {

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "model/Pap.h"
+#include "output/PreviewTools.h"
 #include "platform/Canvas.h"
 
 // True while the table frame shows its columns page: the preview then offers
 // column lines for dragging and a right click flags a column; else rows.
 extern bool TableColumnMode;
 
-class TPapTable : public TPap {
+class TPapTable : public TPap, public TPreviewTools {
  public:
   static constexpr int32_t kMaxLines = 100;  // columns or rows
   using TPositions = std::array<Extended, kMaxLines + 1>;
@@ -50,6 +51,17 @@ class TPapTable : public TPap {
   int32_t DropRowLine(int32_t index, int32_t pixel);
   // Labels attached to a cell centred in it; those whose cell is gone removed.
   void FitLabels(TListEtiquettes& labels) const override;
+
+  // The preview's tools: the lines' handles and ruler, line drags, flags, labels dropped into cells
+  // (output/TableDrag.cpp).
+  TPreviewTools* PreviewTools() override { return this; }
+  void AfterPreview(TCanvas& c, const TRect& area, bool locked, const std::string& fontFamily) override;
+  int32_t LineAt(const TRect& area, bool columns, int32_t x, int32_t y) const override;
+  TAreaDrag StartLineDrag(const TRect& area, bool columns, int32_t line) const override;
+  void DropLine(const TRect& area, const TAreaDrag& drag, int32_t line) override;
+  bool FlagsParts() const override { return true; }
+  bool TogglePartAt(const TRect& area, bool columns, int32_t x, int32_t y) override;
+  bool DropLabel(const TRect& area, TEtiquette& label, int32_t x, int32_t y) const override;
 
   void SetColumnCount(int32_t n);
   void SetRowCount(int32_t n);
