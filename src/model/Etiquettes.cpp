@@ -104,11 +104,14 @@ void TEtiquette::CentreV(int H) {
 bool TEtiquette::ValuesInRange() const {
   // Positions are on the sheet, bounded like any length of a design.
   const Extended L = kMaxDesignLength;
-  constexpr int32_t kMaxCell = 100;  // tables have at most 100 columns and rows
   return LabelFontSizeInRange(LabelFontSize) && LabelStyle <= 0x0F &&
          LabelAngle >= -kMaxLabelAngle && LabelAngle <= kMaxLabelAngle && LabelX >= -L && LabelX <= L &&
-         LabelY >= -L && LabelY <= L && CellColumn >= -1 && CellColumn <= kMaxCell && CellRow >= -1 &&
-         CellRow <= kMaxCell;
+         LabelY >= -L && LabelY <= L;
+}
+
+bool TEtiquette::CellInRange() const {
+  constexpr int32_t kMaxCell = 100;  // tables have at most 100 columns and rows
+  return CellColumn >= -1 && CellColumn <= kMaxCell && CellRow >= -1 && CellRow <= kMaxCell;
 }
 
 void TEtiquette::DrawOutline(TCanvas& c) const {
@@ -166,12 +169,6 @@ void TListEtiquettes::ReadLabels(TReader& r) {
 void TListEtiquettes::WriteLabels(TWriter& w) const {
   w.Int32(static_cast<int32_t>(items_.size()));
   for (const auto& e : items_) e->WriteLabel(w);
-}
-
-bool TListEtiquettes::ValuesInRange() const {
-  for (const auto& e : items_)
-    if (!e->ValuesInRange()) return false;
-  return true;
 }
 
 void TListEtiquettes::AppendCopies(const TListEtiquettes& other) {

@@ -34,8 +34,10 @@ class TEtiquette {
   void AssignLabel(const TEtiquette& other);
   void ReadLabel(TReader& r);
   void WriteLabel(TWriter& w) const;
-  // Values the label dialog and the preview can produce.
+  // Values the label dialog and the preview can produce, the table cell aside.
   bool ValuesInRange() const;
+  // A cell the preview can give: none (-1, -1), or one of a table's at most 100 columns and rows.
+  bool CellInRange() const;
 
   void MoveBy(int dx, int dy);
   void UpdatePosition();
@@ -60,7 +62,6 @@ class TListEtiquettes {
 
   void ReadLabels(TReader& r);
   void WriteLabels(TWriter& w) const;
-  bool ValuesInRange() const;
   void AppendCopies(const TListEtiquettes& other);
   void DrawLabels(TCanvas& c, Extended sx, Extended sy, TDrawMode mode) const;
   // The same on the preview, which keeps each label's outline for its hit tests.

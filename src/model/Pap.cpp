@@ -93,7 +93,9 @@ bool TPap::ValuesInRange() const {
   const bool sheet = InRange(SheetWidth, 0, L) && InRange(SheetHeight, 0, L) && SheetWidth > 0 && SheetHeight > 0;
   // A fixed ratio comes from a kind's defaults: a plain number, never extreme.
   const bool ratio = Ratio == 0 || InRange(Ratio, 0.001L, 1000);
-  return sheet && AreaInRange() && ratio && Orientation <= 1 && LineSet.ValuesInRange() && Labels.ValuesInRange();
+  for (size_t i = 0; i < Labels.Count(); ++i)
+    if (!Labels[i].ValuesInRange() || !LabelCellInRange(Labels[i])) return false;
+  return sheet && AreaInRange() && ratio && Orientation <= 1 && LineSet.ValuesInRange();
 }
 
 void TPap::PlaceAreaFull(Extended w, Extended h) {

@@ -65,6 +65,8 @@ class TPap {
   // counts, indexes, lengths and angles in their ranges). A design read from a
   // file that fails is left out. Kinds check their own fields after the base's.
   virtual bool ValuesInRange() const;
+  // Whether a label's table cell is one this kind reads; most keep to what the preview gives.
+  virtual bool LabelCellInRange(const TEtiquette& label) const { return label.CellInRange(); }
   // The part of it the page frame needs: the area's edges and sizes finite and
   // within kMaxDesignLength, edges kMinAreaLength apart at least. Designs are drawn only then.
   bool AreaInRange() const;

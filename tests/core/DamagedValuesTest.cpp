@@ -19,6 +19,7 @@
 #include "model/Stream.h"
 #include "papers/calendars/PapCalendar.h"
 #include "papers/lines/PapMusicManu.h"
+#include "papers/lines/PapTable.h"
 #include "papers/patterns/PapStripBoard.h"
 #include "papers/polar/PapDotCircle.h"
 #include "papers/polar/PapTriAxes.h"
@@ -133,13 +134,26 @@ bool HoldsFreeValue(const TPap& d, int64_t v) {
 
 // A design holding a value whose reading its Part states, as that value is read; null for any other.
 std::unique_ptr<TPap> AsThePartReads(const TPap& d) {
-  if (const auto* g = dynamic_cast<const TPapDial*>(&d); g && g->LabelEvery > 3) {
-    auto as = CreateDesign(40);
-    as->Assign(d);
-    As<TPapDial>(*as).LabelEvery = 3;
-    return as;
+  auto as = CreateDesign(d.Kind);
+  as->Assign(d);
+  bool changed = false;
+  if (auto* g = dynamic_cast<TPapDial*>(as.get()); g && g->LabelEvery > 3) {
+    g->LabelEvery = 3;
+    changed = true;
   }
-  return nullptr;
+  // A table's label of no column is free; one of a cell beyond the table is not shown.
+  if (const auto* t = dynamic_cast<const TPapTable*>(&d))
+    for (size_t i = as->Labels.Count(); i-- > 0;) {
+      TEtiquette& l = as->Labels[i];
+      if (l.CellColumn == -1 && l.CellRow != -1) {
+        l.CellRow = -1;
+        changed = true;
+      } else if (l.CellColumn != -1 && (l.CellColumn > t->ColCount || l.CellRow > t->RowCount)) {
+        as->Labels.Delete(i);
+        changed = true;
+      }
+    }
+  return changed ? std::move(as) : nullptr;
 }
 
 // The printed page, as text.
@@ -379,25 +393,49 @@ TEST_F(DamagedValuesTest, ValuesReadAsTheirPartSaysKeepTheDesign) {
   // The dial's part ends: LabelEvery (4), ShowCenter (1), FontHeight (10), FontColour (4), FontStyle (1),
   // the name "Arial" (4 + 5), TickSize (4), DeadAngle (10), HideOutline (1). The manuscript's: the 20
   // clef bytes, then UniformLines (1).
-  const size_t labelEvery = 44, clef0 = 21, clef1 = 20;
+  // A table of 20 rows and 8 columns ends with 4 + 21 × 10 + 4 + 9 × 10 bytes, after its labels, each
+  // ending with its column and row.
+  const size_t labelEvery = 44, clef0 = 21, clef1 = 20, column = 308 + 8, row = 308 + 4;
+  std::vector<uint8_t> columnRow;
+  for (int32_t v : {-1, INT32_MAX}) {
+    const std::vector<uint8_t> b = le(v);
+    columnRow.insert(columnRow.end(), b.begin(), b.end());
+  }
+  const auto inCell = [](TPap& d) {
+    AddLabel(d, [](TEtiquette& e) {
+      e.LabelX = e.LabelY = 5;
+      e.CellColumn = 2, e.CellRow = 3;
+    });
+  };
+  const auto noLabel = [](TPap& d) { d.Labels.Clear(); };
   const struct {
     const char* what;
     int kind;
+    std::function<void(TPap&)> setup;
     size_t fromEnd;
     std::vector<uint8_t> stored;
     std::function<void(TPap&)> readAs;  // null: left out
   } cases[] = {
-      {"dial labels choice 4", 40, labelEvery, le(4), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
-      {"dial labels choice 2147483647", 40, labelEvery, le(INT32_MAX), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
-      {"dial labels choice -1", 40, labelEvery, le(-1), nullptr},
-      {"G clef stored as 7", 23, clef0, {7}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
-      {"F clef stored as 255", 23, clef1, {255}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[1] = 0; }},
-      {"tablature clef 9 on its one staff", 24, clef0, {9}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+      {"dial labels choice 4", 40, nullptr, labelEvery, le(4), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial labels choice 2147483647", 40, nullptr, labelEvery, le(INT32_MAX),
+       [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial labels choice -1", 40, nullptr, labelEvery, le(-1), nullptr},
+      {"G clef stored as 7", 23, nullptr, clef0, {7}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+      {"F clef stored as 255", 23, nullptr, clef1, {255}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[1] = 0; }},
+      {"tablature clef 9 on its one staff", 24, nullptr, clef0, {9},
+       [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+      {"table label in column 150", 28, inCell, column, le(150), noLabel},
+      {"table label in row 1946157106", 28, inCell, row, le(1946157106), noLabel},
+      {"table label of no column, row 2147483647", 28, inCell, column, columnRow,
+       [](TPap& d) { d.Labels[0].CellColumn = d.Labels[0].CellRow = -1; }},
+      {"table label in column -5", 28, inCell, column, le(-5), nullptr},
+      {"table label in row -4", 28, inCell, row, le(-4), nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TListPap one;
     auto d = CreateDesign(c.kind);
+    if (c.setup) c.setup(*d);
     one.AddCopy(*d, "Stored");
     std::vector<uint8_t> b = one.FileBytes();
     std::copy(c.stored.begin(), c.stored.end(), b.end() - static_cast<std::ptrdiff_t>(c.fromEnd));

@@ -92,6 +92,12 @@ bool TPapTable::ValuesInRange() const {
   return TPap::ValuesInRange() && Ordered(ColPos, ColCount) && Ordered(RowPos, RowCount);
 }
 
+bool TPapTable::LabelCellInRange(const TEtiquette& label) const {
+  const int32_t c = label.CellColumn, r = label.CellRow;
+  // No column: a free label, whatever its row. Beyond the table: not shown.
+  return c == -1 || c > ColCount || r > RowCount || label.CellInRange();
+}
+
 void TPapTable::ClearSelection() {
   ColSelected.fill(false);
   RowSelected.fill(false);

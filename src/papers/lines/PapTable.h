@@ -35,6 +35,8 @@ class TPapTable : public TPap, public TPreviewTools {
                    TDrawMode mode) const override;
   void SaveToStream(TWriter& w) const override;
   bool ValuesInRange() const override;
+  // Besides the cells the preview gives, any beyond the table (not shown) or with no column (free).
+  bool LabelCellInRange(const TEtiquette& label) const override;
 
   void ClearSelection();
   // Preview pixels from the area's left (top) edge; false outside the table.
