@@ -41,6 +41,8 @@ void DrawPage(TCanvas& c, const TPap& d, const TPaperScale& p, int32_t w, int32_
 }
 }  // namespace
 
+std::string PrintDocumentTitle(const TPap& design) { return "Graph paper: " + design.DesignName; }
+
 void PrintPage(TCanvas& printer, const TPap& d) {
   if (!Drawable(d)) return;
   const TPaperScale p = PaperScale(d);

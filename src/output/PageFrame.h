@@ -2,6 +2,7 @@
 // The frame every design draws in: 0.01 mm, y upwards, the area's top-left
 // corner at (-OriginX, OriginY). Whole pages for the printer and the metafile.
 #include <cstdint>
+#include <string>
 
 #include "model/Extended.h"
 
@@ -24,6 +25,8 @@ constexpr int32_t kPageInset = 31000;
 // One page of the design on a printer canvas whose device origin is the
 // printable area's top-left corner. Leaves the window origin as found.
 void PrintPage(TCanvas& printer, const TPap& design);
+// The print job's name, and the title of a PDF of the design: "Graph paper: " and the design's name.
+std::string PrintDocumentTitle(const TPap& design);
 
 // The drawing area in paint box pixels at PreviewCmPerPixel; right and bottom are the last pixel inside.
 struct TRect;

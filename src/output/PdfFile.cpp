@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "output/FontSubset.h"
 #include "platform/Recording.h"
@@ -28,6 +29,30 @@ std::string Literal(const std::string& s) {
   return out + ")";
 }
 
+// A text for a reader to show: printable ASCII as it is, anything else in UTF-16.
+std::string TextString(const std::string& s) {
+  for (char c : s)
+    if (c < 0x20 || c > 0x7E) {
+      std::string hex = "<FEFF";
+      AppendUtf16Hex(hex, s);
+      return hex + ">";
+    }
+  return Literal(s);
+}
+
+// (D:YYYYMMDDHHmmSSZ) of a time, in UTC.
+std::string PdfDate(std::time_t t) {
+  std::tm tm{};
+  char b[32] = "D:19700101000000";
+  if (gmtime_r(&t, &tm)) std::strftime(b, sizeof b, "D:%Y%m%d%H%M%S", &tm);
+  return std::string("(") + b + "Z)";
+}
+
+uint64_t Fnv(uint64_t h, const std::string& s) {
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+  return (h ^ 0xFF) * 1099511628211ull;  // ends the field, so that fields cannot run together
+}
+
 // Six capitals naming a cut of a face, from the glyphs it holds.
 std::string SubsetTag(const std::vector<uint16_t>& glyphs, int face) {
   uint64_t h = 1469598103934665603ull ^ uint64_t(face);
@@ -48,15 +73,41 @@ std::string Deflate(const std::string& data, int level) {
   return out;
 }
 
-TPdfFile::TPdfFile(TPdfFonts* fonts, std::string producer) : producer_(std::move(producer)) {
+TPdfFile::TPdfFile(TPdfFonts* fonts, std::string producer, TPdfInfo info)
+    : TPdfFile(fonts, std::move(producer), std::move(info), nullptr) {}
+
+TPdfFile::TPdfFile(TPdfFonts* fonts, std::string producer, TPdfInfo info, TPdfSink sink)
+    : sink_(std::move(sink)), producer_(std::move(producer)), info_(std::move(info)) {
+  if (!sink_)
+    sink_ = [this](const char* data, size_t size) {
+      held_.append(data, size);
+      return true;
+    };
+  crc_ = uint32_t(crc32(0, nullptr, 0));
+  adler_ = uint32_t(adler32(0, nullptr, 0));
   shared_.fonts = fonts;
   shared_.nextObject = kFirstFree;
   out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 }
 
+void TPdfFile::Flush() {
+  if (out_.empty()) return;
+  if (!failed_) {
+    // In pieces zlib's lengths can hold.
+    for (size_t at = 0; at < out_.size(); at += 1u << 30) {
+      const size_t n = std::min<size_t>(out_.size() - at, 1u << 30);
+      crc_ = uint32_t(crc32(crc_, reinterpret_cast<const Bytef*>(out_.data() + at), uInt(n)));
+      adler_ = uint32_t(adler32(adler_, reinterpret_cast<const Bytef*>(out_.data() + at), uInt(n)));
+    }
+    if (!sink_(out_.data(), out_.size())) failed_ = true;
+  }
+  flushed_ += out_.size();
+  out_.clear();
+}
+
 void TPdfFile::Begin(int object) {
   if (offsets_.size() <= size_t(object)) offsets_.resize(size_t(object) + 1, 0);
-  offsets_[size_t(object)] = out_.size();
+  offsets_[size_t(object)] = flushed_ + out_.size();
   out_ += std::to_string(object);
   out_ += " 0 obj\n";
 }
@@ -90,13 +141,29 @@ bool TPdfFile::AddPage(const TMetafile& mf, const TPaperPage& page) {
     failed_ = true;
     return false;
   }
-  const int pageObj = shared_.nextObject++, contentObj = shared_.nextObject++;
-  Stream(contentObj, "", content);
+  // A page drawn like the one before shares its content.
+  if (lastContentObject_ == 0 || content != lastContent_) {
+    lastContentObject_ = shared_.nextObject++;
+    Stream(lastContentObject_, "", content);
+    lastContent_ = std::move(content);
+  }
+  lastBox_ = "[0 0 " + Number(wPt) + " " + Number(hPt) + "]";
+  return AddCopy();
+}
+
+bool TPdfFile::AddCopy() {
+  if (failed_ || lastContentObject_ == 0) {
+    failed_ = true;
+    return false;
+  }
+  // A copy costs its page object alone.
+  const int pageObj = shared_.nextObject++;
   Begin(pageObj);
-  out_ += "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + Number(wPt) + " " + Number(hPt) +
-          "] /Resources 4 0 R /Contents " + std::to_string(contentObj) + " 0 R >>";
+  out_ += "<< /Type /Page /Parent 2 0 R /MediaBox " + lastBox_ + " /Resources 4 0 R /Contents " +
+          std::to_string(lastContentObject_) + " 0 R >>";
   End();
   pages_.push_back(pageObj);
+  Flush();
   return !failed_;
 }
 
@@ -237,11 +304,13 @@ bool TPdfFile::WriteFont(int face, TPdfFace& f) {
   return !failed_;
 }
 
-std::string TPdfFile::Finish() {
-  if (failed_ || pages_.empty()) return {};
+bool TPdfFile::Close() {
+  if (closed_) return false;  // once only
+  closed_ = true;
+  if (failed_ || pages_.empty()) return false;
   std::string fontRefs;
   for (auto& [face, f] : shared_.faces) {
-    if (!WriteFont(face, f)) return {};
+    if (!WriteFont(face, f)) return false;
     for (int object : f.objects) fontRefs += " /F" + std::to_string(object) + " " + std::to_string(object) + " 0 R";
   }
   Begin(kResources);
@@ -255,21 +324,40 @@ std::string TPdfFile::Finish() {
   out_ += "] /Count " + std::to_string(pages_.size()) + " >>";
   End();
   Begin(kInfo);
-  out_ += "<< /Producer " + Literal(producer_) + " /Creator " + Literal(producer_) + " >>";
+  out_ += "<<";
+  if (!info_.title.empty()) out_ += " /Title " + TextString(info_.title);
+  out_ += " /Producer " + TextString(producer_) + " /Creator " + TextString(producer_) + " /CreationDate " +
+          PdfDate(info_.created) + " >>";
   End();
   Begin(kCatalog);
   out_ += "<< /Type /Catalog /Pages 2 0 R >>";
   End();
-  const size_t xref = out_.size();
+  const uint64_t xref = flushed_ + out_.size();
   out_ += "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
-  char entry[24];
+  char entry[32];
   for (size_t i = 1; i < offsets_.size(); ++i) {
-    if (offsets_[i] == 0) return {};  // a number reserved and never written
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offsets_[i]);
+    if (offsets_[i] == 0) return false;  // a number reserved and never written
+    if (offsets_[i] > 9999999999ull) return false;  // beyond the table's ten digits
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offsets_[i]));
     out_ += entry;
   }
-  out_ += "trailer\n<< /Size " + std::to_string(offsets_.size()) + " /Root 1 0 R /Info 3 0 R >>\nstartxref\n" +
-          std::to_string(xref) + "\n%%EOF\n";
-  if (failed_) return {};
-  return std::move(out_);
+  Flush();
+  // The identifier: of the document's bytes, what it says of itself and when it was made.
+  uint64_t h = 1469598103934665603ull;
+  for (const std::string& field : {info_.title, producer_, PdfDate(info_.created), std::to_string(flushed_)})
+    h = Fnv(h, field);
+  std::string id;
+  AppendHex(id, uint32_t(h >> 32), 8);
+  AppendHex(id, uint32_t(h), 8);
+  AppendHex(id, crc_, 8);
+  AppendHex(id, adler_, 8);
+  out_ += "trailer\n<< /Size " + std::to_string(offsets_.size()) + " /Root 1 0 R /Info 3 0 R /ID [<" + id + "> <" +
+          id + ">] >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  Flush();
+  return !failed_;
+}
+
+std::string TPdfFile::Finish() {
+  if (!Close()) return {};
+  return std::move(held_);
 }

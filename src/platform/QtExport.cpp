@@ -50,26 +50,35 @@ void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double 
   mf.Replay(canvas);
 }
 
-QByteArray PdfBytes(const TMetafile& mf) { return PdfBytes(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}); }
+QByteArray PdfBytes(const TMetafile& mf, const std::string& title) {
+  return PdfBytes(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}, title);
+}
 
 struct TPdfPages::TImpl {
+  TImpl(const std::string& title, TPdfSink sink) : file(&fonts, "Tesselor " TESSELOR_VERSION, {title}, std::move(sink)) {}
   TQtPdfFonts fonts;
-  TPdfFile file{&fonts, "Tesselor " TESSELOR_VERSION};
+  TPdfFile file;
 };
 
-TPdfPages::TPdfPages() : d_(std::make_unique<TImpl>()) {}
+TPdfPages::TPdfPages(const std::string& title) : d_(std::make_unique<TImpl>(title, nullptr)) {}
+
+TPdfPages::TPdfPages(const std::string& title, TPdfSink sink) : d_(std::make_unique<TImpl>(title, std::move(sink))) {}
 
 TPdfPages::~TPdfPages() = default;
 
 bool TPdfPages::Add(const TMetafile& mf, const TPaperPage& page) { return d_->file.AddPage(mf, page); }
+
+bool TPdfPages::AddCopy() { return d_->file.AddCopy(); }
+
+bool TPdfPages::Close() { return d_->file.Close(); }
 
 QByteArray TPdfPages::Finish() {
   const std::string bytes = d_->file.Finish();
   return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
-QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page) {
-  TPdfPages pdf;
+QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page, const std::string& title) {
+  TPdfPages pdf(title);
   if (!pdf.Add(mf, page)) return {};
   return pdf.Finish();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output/Paper.h"
+#include "output/PdfFile.h"
 
 class QPainter;
 class TMetafile;
@@ -15,20 +16,27 @@ class TTextMeasurer;
 // devPerUnit: device pixels per 0.01 mm on the painter's device.
 void PaintMetafile(const TMetafile& mf, QPainter& p, double devPerUnitX, double devPerUnitY);
 
-// One page of exactly the frame, no margins. Empty on failure.
-QByteArray PdfBytes(const TMetafile& mf);
+// One page of exactly the frame, no margins; title: the document's. Empty on failure.
+QByteArray PdfBytes(const TMetafile& mf, const std::string& title = "");
 // The path is used byte for byte; on failure err says why, as AtomicWriteFile does.
 bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // A whole-page metafile on its paper: the page is the paper, the frame at its place.
-QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page);
+QByteArray PdfBytes(const TMetafile& mf, const TPaperPage& page, const std::string& title = "");
 // A PDF of many pages, each of its own size, each page painted as it is added.
 class TPdfPages {
  public:
-  TPdfPages();
+  // The document held whole, for Finish.
+  explicit TPdfPages(const std::string& title = "");
+  // The document given to sink as the pages come, memory holding one page; Close completes it.
+  TPdfPages(const std::string& title, TPdfSink sink);
   ~TPdfPages();
   // False (and so on for the rest) when the page could not be made.
   bool Add(const TMetafile& mf, const TPaperPage& page);
-  // The document; empty when any page failed.
+  // The last page again, not painted anew.
+  bool AddCopy();
+  // The end of a document given to a sink; false when any page failed.
+  bool Close();
+  // The document held; empty when any page failed.
   QByteArray Finish();
 
  private:

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "model/DataDir.h"
@@ -46,8 +48,11 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
   };
 
   // Refused before any drawing: what would not fit, or would exhaust memory.
+  std::string title;
+  std::set<const TPap*> designs;
   for (size_t i = 0; i < count; ++i) {
     const TPap& design = page(i);
+    if (designs.insert(&design).second && designs.size() == 1) title = PrintDocumentTitle(design);
     const TSize frame = MetafileFrame(design, wholePage);
     TMetafile sized;
     sized.FrameWidth = frame.cx;
@@ -61,8 +66,19 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
       return Fail(err, notOnPaper(i, design));
   }
 
+  // One design names the document; several, the first and how many more.
+  if (designs.size() > 1) title += " and " + std::to_string(designs.size() - 1) + " more";
+
   TQtTextMeasurer measurer;
-  TPdfPages pdf;
+  // A PDF goes to its file as its pages come; it is there under its name only once complete.
+  std::optional<TAtomicFile> file;
+  std::optional<TPdfPages> pdf;
+  std::string writeErr;
+  if (format == "pdf") {
+    file.emplace(path);
+    if (!file->Open(err)) return false;
+    pdf.emplace(title, [&](const char* data, size_t size) { return file->Write(data, size, &writeErr); });
+  }
   std::vector<std::string> written;
   const auto undo = [&](const std::string& why) {
     for (const std::string& name : written) ::unlink(name.c_str());
@@ -70,10 +86,12 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
   };
   TMetafile mf;
   const TPap* drawn = nullptr;
+  TPaperPage last;
   for (size_t i = 0; i < count; ++i) {
     const TPap& design = page(i);
     // Copies of a design follow each other: drawn once.
-    if (&design != drawn) {
+    const bool copy = &design == drawn;
+    if (!copy) {
       mf = TMetafile{};
       drawn = nullptr;
       if (!RenderMetafile(mf, measurer, design, wholePage, static_cast<TDrawMode>(request.mode)))
@@ -86,7 +104,11 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
     if (onPaper && !PageOnPaper(*request.paper, design.Orientation, mf.FrameWidth, mf.FrameHeight, placed))
       return undo(notOnPaper(i, design));
     if (format == "pdf") {
-      if (!pdf.Add(mf, placed)) return undo(OfPage(i, count, design) + "the page could not be made");
+      const bool same = copy && placed.width == last.width && placed.height == last.height &&
+                        placed.left == last.left && placed.top == last.top;
+      last = placed;
+      if (!(same ? pdf->AddCopy() : pdf->Add(mf, placed)))
+        return undo(writeErr.empty() ? OfPage(i, count, design) + "the page could not be made" : writeErr);
       continue;
     }
     const std::string name = PageFileName(path, i, count);
@@ -96,9 +118,8 @@ bool SaveDesignFiles(size_t count, const TPageSource& page, const std::string& p
     written.push_back(name);
   }
   if (format != "pdf") return true;
-  const QByteArray bytes = pdf.Finish();
-  if (bytes.isEmpty()) return Fail(err, "the document could not be made");
-  return AtomicWriteFile(path, std::vector<uint8_t>(bytes.begin(), bytes.end()), err);
+  if (!pdf->Close()) return Fail(err, writeErr.empty() ? "the document could not be made" : writeErr);
+  return file->Commit(err);
 }
 
 bool SaveDesignFile(const TPap& design, const std::string& path, const TFileRequest& request, std::string* err) {

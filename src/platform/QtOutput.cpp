@@ -69,8 +69,6 @@ QImage PictureImage(const TMetafile& mf) {
 }
 }  // namespace
 
-std::string PrintDocumentTitle(const TPap& design) { return "Graph paper: " + design.DesignName; }
-
 bool PrintDesignOn(QPrinter& printer, TPap& design, int copies, std::string* err) {
   if (copies < 1) return Fail(err, "nothing to print");
   printer.setDocName(Q(PrintDocumentTitle(design)));
@@ -117,7 +115,7 @@ QMimeData* DesignMimeData(TPap& design, bool wholePage, bool* stopped) {
   data->setData("application/x-qt-windows-mime;value=\"Enhanced Metafile\"", emfBytes);
   const QByteArray svg = SvgBytes(mf);
   if (!svg.isEmpty()) data->setData("image/svg+xml", svg);
-  const QByteArray pdf = PdfBytes(mf);
+  const QByteArray pdf = PdfBytes(mf, PrintDocumentTitle(design));
   if (!pdf.isEmpty()) data->setData("application/pdf", pdf);
   const QImage image = PictureImage(mf);
   if (!image.isNull()) data->setImageData(image);

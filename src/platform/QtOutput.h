@@ -13,8 +13,6 @@ class TQtPrinterService;
 
 // The system printer when there is one, else nullptr.
 TQtPrinterService* UsablePrinter();
-// "Graph paper: " and the design's name.
-std::string PrintDocumentTitle(const TPap& design);
 // One document of copies pages, one PrintPage each, on the system printer or
 // on printer. False with err when the job could not be made.
 bool PrintDesign(TPap& design, int copies, std::string* err = nullptr);

@@ -1,7 +1,10 @@
 // tesselor-render as a user runs it: files out, exit codes, messages.
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -441,6 +444,98 @@ TEST_F(RenderCli, ManyDesignsMakeOnePdf) {
     ASSERT_EQ(std::system(("pdfinfo '" + dir_ + "/many.pdf' >'" + dir_ + "/info'").c_str()), 0);
     EXPECT_NE(Slurp(dir_ + "/info").find("Pages:           10\n"), std::string::npos) << Slurp(dir_ + "/info");
   }
+}
+
+namespace {
+struct TMeasured {
+  int status = -1;
+  long peakKb = 0;  // the most memory the run held
+};
+
+// Runs a shell command as a child of its own, so that its peak memory is its own.
+TMeasured Measure(const std::string& cmd) {
+  TMeasured m;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage use {};
+  if (pid > 0 && ::wait4(pid, &status, 0, &use) == pid) {
+    m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m.peakKb = use.ru_maxrss;
+  }
+  return m;
+}
+
+std::string Title(const std::string& pdf) {
+  std::smatch m;
+  return std::regex_search(pdf, m, std::regex(R"(/Title \(([^)]*)\))")) ? m[1].str() : "";
+}
+}  // namespace
+
+// Ten thousand pages take the memory of one and the bytes of a page object
+// each, and every reader still takes the file.
+TEST_F(RenderCli, TenThousandCopiesTakeTheMemoryOfOnePage) {
+  const std::string env = "QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" + home_ + "' " TESSELOR_RENDER " --printable 200x287 ";
+  for (const int kind : {0, 39}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const std::string one = dir_ + "/one.pdf", many = dir_ + "/many.pdf";
+    ASSERT_EQ(Measure(env + "--kind " + std::to_string(kind) + " --out " + one).status, 0);
+    const TMeasured m = Measure(env + "--kind " + std::to_string(kind) + " --copies 10000 --out " + many);
+    ASSERT_EQ(m.status, 0);
+    EXPECT_LT(m.peakKb, 100 * 1024);
+    const std::string pdf = Slurp(many);
+    EXPECT_LT(double(pdf.size()) - double(Slurp(one).size()), 10000.0 * 200);
+    EXPECT_NE(pdf.find("/Count 10000 "), std::string::npos);
+    // qpdf reads every page's content: two minutes for the charts, seconds for the grid.
+    if (kind == 0 && std::system("command -v qpdf >/dev/null 2>&1") == 0) {
+      EXPECT_EQ(std::system(("qpdf --check '" + many + "' >'" + dir_ + "/check' 2>&1").c_str()), 0) << Slurp(dir_ + "/check");
+      EXPECT_EQ(Slurp(dir_ + "/check").find("WARNING"), std::string::npos) << Slurp(dir_ + "/check");
+    }
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+      ASSERT_EQ(std::system(("pdfinfo '" + many + "' >'" + dir_ + "/info' 2>&1").c_str()), 0);
+      EXPECT_NE(Slurp(dir_ + "/info").find("Pages:           10000\n"), std::string::npos) << Slurp(dir_ + "/info");
+    }
+  }
+}
+
+// The document is named as the print job of its design is; several designs
+// by the first and how many others follow.
+TEST_F(RenderCli, PdfTitleNamesTheDesigns) {
+  SaveDesigns();
+  const struct {
+    std::string args, title;
+  } cases[] = {
+      {"--kind 39 --copies 3", "Graph paper: Smith chart"},
+      {"--kind 39,0 --kind 4", "Graph paper: Smith chart and 2 more"},
+      {"--saved second --all-saved", "Graph paper: Second and 1 more"},  // Second twice is one design
+  };
+  for (const auto& c : cases) {
+    const TRun r = Run(c.args + " --printable 200x287 --out " + dir_ + "/t.pdf");
+    ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+    EXPECT_EQ(Title(Slurp(dir_ + "/t.pdf")), c.title) << c.args;
+  }
+}
+
+// A document that cannot be written whole leaves no file, and what was there before stays.
+TEST_F(RenderCli, APdfThatCannotBeWrittenWholeLeavesNothing) {
+  const std::string out = dir_ + "/x.pdf";
+  std::ofstream(out) << "before";
+  // Past about the first page the file may not grow: a write in the middle of the document fails.
+  const TMeasured m = Measure("trap '' XFSZ; ulimit -f 300; QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" + home_ +
+                              "' " TESSELOR_RENDER " --kind 39,4,39,4,39,4,39,4 --printable 200x287 --out " + out +
+                              " 2>'" + dir_ + "/err'");
+  EXPECT_EQ(m.status, 1);
+  const std::string err = Slurp(dir_ + "/err");
+  EXPECT_EQ(err.rfind("tesselor-render: cannot write " + out + ": ", 0), 0u) << err;
+  EXPECT_NE(err.find("File too large\n"), std::string::npos) << err;
+  EXPECT_EQ(Slurp(out), "before");
+  DIR* d = ::opendir(dir_.c_str());
+  ASSERT_NE(d, nullptr);
+  while (const dirent* e = ::readdir(d)) EXPECT_FALSE(IsAtomicTemporaryOf(e->d_name, "x.pdf")) << e->d_name;
+  ::closedir(d);
 }
 
 // The formats of one page a file: numbered names, each file the page alone.

@@ -2,9 +2,14 @@
 // operators the canvas writes for each primitive.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <regex>
 #include <string>
@@ -168,10 +173,13 @@ TEST(PdfFileTest, PrimitivesAndTheirPens) {
          c.SetBrush({0x0000FF, TBrushStyle::bsSolid});
          c.Rectangle(0, 0, 300, -200);
          c.FillRect({10, -10, 20, -30});
-         c.SetPixel(7, -9, 0x00FFFF);
        },
-       {"1 0 0 rg\n", "0 0 300 200 re\nf\n", "10 10 10 20 re\nf\n", "1 1 0 rg\n7 9 1 1 re\nf\n"},
+       {"1 0 0 rg\n", "0 0 300 200 re\nf\n", "10 10 10 20 re\nf\n"},
        {"B\n", "S\n"}},
+      {"a point: its box filled and outlined with the thinnest line, which every reader shows",
+       [](TCanvas& c) { c.SetPixel(7, -9, 0x00FFFF); },
+       {"1 1 0 rg\n", "1 1 0 RG\n", "0 w\n", "0 2 15 15 re\nB\n"},
+       {"f\n"}},
       {"discs of one colour: round-capped points, one path a size",
        [](TCanvas& c) {
          c.SetPen({0, 0});
@@ -272,4 +280,191 @@ TEST(PdfFileTest, TextInAFontOfOutlines) {
   for (const std::string& st : streams)
     mapped = mapped || st.find("2 beginbfchar\n<01> <0041>\n<02> <0042>\nendbfchar\n") != std::string::npos;
   EXPECT_TRUE(mapped);
+}
+
+namespace {
+// A page of many lines, none like another, that compress badly.
+TMetafile ManyLines(int lines) {
+  return Page(20000, 28000, [&](TCanvas& c) {
+    c.SetPen({0, 10});
+    for (int i = 0; i < lines; ++i) c.MoveTo(i * 7 % 19997, -(i * 13 % 27991)), c.LineTo(i * 31 % 19993, -(i * 17 % 27997));
+  });
+}
+
+// Runs a shell command quietly; whether it succeeded.
+bool Succeeds(const std::string& cmd) { return std::system((cmd + " >/dev/null 2>&1").c_str()) == 0; }
+bool Have(const std::string& program) { return Succeeds("command -v " + program); }
+
+std::string WriteTemp(const std::string& bytes) {
+  char name[] = "/tmp/tesselor-pdf-XXXXXX";
+  const int fd = ::mkstemp(name);
+  if (fd < 0) return {};
+  const bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  ::close(fd);
+  return ok ? name : "";
+}
+
+std::string Output(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char b[4096];
+    for (size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) out.append(b, n);
+    ::pclose(p);
+  }
+  return out;
+}
+}  // namespace
+
+// Pages drawn alike share one content stream, whether drawn again or added as
+// copies: each costs its page object, whatever its drawing holds.
+TEST(PdfFileTest, CopiesCostBytesPerPageNotPerLine) {
+  const TMetafile a = ManyLines(3000), b = ManyLines(2000);
+  const TPaperPage page{20000, 28000, 0, 0};
+  const auto size = [&](int copies, bool replay) {
+    TPdfFile file(nullptr, "Tesselor test");
+    EXPECT_TRUE(file.AddPage(a, page));
+    for (int i = 1; i < copies; ++i) EXPECT_TRUE(replay ? file.AddPage(a, page) : file.AddCopy());
+    const std::string pdf = file.Finish();
+    EXPECT_EQ(Contents(pdf).size(), 1u);
+    EXPECT_NE(pdf.find("/Count " + std::to_string(copies) + " "), std::string::npos);
+    return double(pdf.size());
+  };
+  const double one = size(1, true);
+  ASSERT_GT(one, 20000);  // the drawing is what is large
+  for (const bool replay : {true, false}) {
+    SCOPED_TRACE(replay ? "drawn again" : "as copies");
+    EXPECT_LT((size(201, replay) - one) / 200, 150);
+  }
+  // Only a page like the one before shares: a a b b a has three contents.
+  TPdfFile file(nullptr, "Tesselor test");
+  for (const TMetafile* mf : {&a, &a, &b, &b, &a}) ASSERT_TRUE(file.AddPage(*mf, page));
+  const std::string pdf = file.Finish();
+  EXPECT_EQ(Contents(pdf).size(), 3u);
+  EXPECT_NE(pdf.find("/Count 5 "), std::string::npos);
+  // A copy of nothing is no page.
+  TPdfFile none(nullptr, "Tesselor test");
+  EXPECT_FALSE(none.AddCopy());
+  EXPECT_TRUE(none.Finish().empty());
+}
+
+// With a sink the writer keeps no page: each is given away whole as it is added,
+// and what the sink gets is the document the writer would have held.
+TEST(PdfFileTest, PagesGoToTheSinkAsTheyAreMade) {
+  const TPaperPage page{20000, 28000, 0, 0};
+  const TMetafile pages[] = {ManyLines(500), ManyLines(600), ManyLines(700)};
+  const TPdfInfo info{"Pages", 1799066008};
+  std::string got;
+  TPdfFile file(nullptr, "Tesselor test", info, [&](const char* data, size_t size) {
+    got.append(data, size);
+    return true;
+  });
+  TPdfFile held(nullptr, "Tesselor test", info);
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(file.AddPage(pages[k], page));
+    ASSERT_TRUE(held.AddPage(pages[k], page));
+    EXPECT_EQ(Count(got, "/Type /Page "), size_t(k + 1));
+    EXPECT_EQ(Count(got, "endstream"), size_t(k + 1));
+    EXPECT_EQ(got.substr(got.size() - 8), "\nendobj\n");
+  }
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(got, held.Finish());
+  EXPECT_FALSE(file.Close());  // once only
+
+  // A sink that refuses fails the page and the document.
+  int calls = 0;
+  TPdfFile refused(nullptr, "Tesselor test", info, [&](const char*, size_t) { return ++calls < 2; });
+  EXPECT_TRUE(refused.AddPage(pages[0], page));
+  EXPECT_FALSE(refused.AddPage(pages[1], page));
+  EXPECT_FALSE(refused.AddCopy());
+  EXPECT_FALSE(refused.Close());
+  EXPECT_EQ(calls, 2);  // nothing more is given once one is refused
+}
+
+// The Info dictionary names the document and when it was made; the trailer identifies it.
+TEST(PdfFileTest, TheDocumentSaysWhatItIsAndWhenItWasMade) {
+  const TMetafile mf = Page(1000, 1000, [](TCanvas& c) { c.FillRect({0, 0, 500, -500}); });
+  const std::time_t made = 1799066008;  // 2027-01-04 12:33:28 UTC
+  const auto pdf = [&](const std::string& title) {
+    TPdfFile file(nullptr, "Tesselor test", {title, made});
+    EXPECT_TRUE(file.AddPage(mf, {1000, 1000, 0, 0}));
+    return file.Finish();
+  };
+  const struct {
+    std::string title, written;
+  } cases[] = {
+      {"Graph paper: Squared", "/Title (Graph paper: Squared)"},
+      {"Graph paper: a (b) c\\ and 2 more", "/Title (Graph paper: a \\(b\\) c\\\\ and 2 more)"},
+      {"Graph paper: \xC3\x87" "a \xF0\x9F\x93\x90", "/Title <FEFF00470072006100700068002000700061007000650072003A002000C700610020D83DDCD0>"},
+      {"tab\there", "/Title <FEFF00740061006200090068006500720065>"},
+      {"", "<< /Producer"},
+  };
+  std::vector<std::string> ids;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string doc = pdf(c.title);
+    EXPECT_NE(doc.find(c.written), std::string::npos) << doc.substr(0, 2000);
+    if (c.title.empty()) {
+      EXPECT_EQ(doc.find("/Title"), std::string::npos);
+    }
+    EXPECT_NE(doc.find("/CreationDate (D:20270104123328Z) >>"), std::string::npos);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(doc, m, std::regex("/ID \\[<([0-9A-F]{32})> <([0-9A-F]{32})>\\] >>\nstartxref\n")));
+    EXPECT_EQ(m[1], m[2]);
+    ids.push_back(m[1]);
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "each document its own identifier";
+
+  if (!Have("pdfinfo")) GTEST_SKIP() << "needs pdfinfo";
+  const std::string path = WriteTemp(pdf("Graph paper: (\xC3\x87" "a) \xF0\x9F\x93\x90"));
+  ASSERT_FALSE(path.empty());
+  const std::string info = Output("pdfinfo -isodates '" + path + "'");
+  ::unlink(path.c_str());
+  EXPECT_NE(info.find("Title:           Graph paper: (\xC3\x87" "a) \xF0\x9F\x93\x90\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("CreationDate:    2027-01-04T12:33:28Z\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Producer:        Tesselor test\n"), std::string::npos) << info;
+}
+
+// Every reader takes a document of many pages, copies, pages of their own and
+// text among them, without a warning.
+TEST(PdfFileTest, ReadersTakeADocumentOfManyPages) {
+  TFakePdfFonts fonts;
+  TPdfFile file(&fonts, "Tesselor test", {"Graph paper: Many and 1 more"});
+  const TMetafile lines = ManyLines(400);
+  const TMetafile text = Page(4000, 2000, [](TCanvas& c) {
+    TFont f;
+    f.height = -200;
+    c.SetFont(f);
+    c.TextOut(100, -1000, "Many pages");
+  });
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(i % 10 ? file.AddCopy() : file.AddPage(i % 20 ? lines : text, {20000, 28000, 0, 0}));
+  ASSERT_TRUE(file.AddPage(text, {4000, 2000, 0, 0}));
+  const std::string path = WriteTemp(file.Finish());
+  ASSERT_FALSE(path.empty());
+  const struct {
+    const char* program;
+    std::string command, quiet;  // what it must not print
+  } readers[] = {
+      {"qpdf", "qpdf --check '" + path + "' 2>&1", "WARNING"},
+      {"mutool", "mutool info '" + path + "' 2>&1", "error"},
+      {"gs", "gs -q -dNOPAUSE -dBATCH -dSAFER -dPDFSTOPONERROR -sDEVICE=nullpage '" + path + "' 2>&1", "rror"},
+      {"pdfinfo", "pdfinfo '" + path + "' 2>&1", "rror"},
+  };
+  int ran = 0;
+  for (const auto& r : readers) {
+    if (!Have(r.program)) continue;
+    ++ran;
+    SCOPED_TRACE(r.program);
+    const std::string out = Output(r.command + "; echo \"status $?\"");
+    EXPECT_NE(out.find("status 0\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find(r.quiet), std::string::npos) << out;
+    if (std::string(r.program) == "pdfinfo") {
+      EXPECT_NE(out.find("Pages:           31\n"), std::string::npos) << out;
+    }
+    if (std::string(r.program) == "qpdf") {
+      EXPECT_NE(out.find("No syntax or stream encoding errors"), std::string::npos) << out;
+    }
+  }
+  ::unlink(path.c_str());
+  if (ran == 0) GTEST_SKIP() << "needs qpdf, mutool, gs or pdfinfo";
 }
