@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// The tables a cut and its descriptor read: all a font supplier need hand over.
+inline constexpr const char* kTrueTypeTables[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf",
+                                                  "cvt ", "fpgm", "prep", "post", "OS/2"};
+
 // The font's table of that tag (big-endian four bytes, e.g. 'glyf' = 0x676C7966); "" when it has none.
 using TFontTables = std::function<std::string(uint32_t tag)>;
 

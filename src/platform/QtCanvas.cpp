@@ -782,7 +782,7 @@ int PdfFaceOf(const QRawFont& raw) {
                               .toStdString();
   if (const auto it = store.ids.find(key); it != store.ids.end()) return it->second;
   TPdfFaceData face;
-  for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep", "post", "OS/2"}) {
+  for (const char* tag : kTrueTypeTables) {
     const QByteArray data = raw.fontTable(tag);
     face.tables.emplace(Tag(tag), std::string(data.constData(), size_t(data.size())));
   }

@@ -1,5 +1,7 @@
 // Any bytes as a font file: the subsetter must refuse or cut without fault, and
 // what it cuts must be a font that, cut again whole, comes back byte for byte.
+// What the glyph check tells before a cut is what the cut then finds: the
+// glyphs it calls whole are cut together, each one it refuses stops a cut.
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -18,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A text's glyphs, as its cmap would give them: within the font, some repeated.
   std::vector<uint16_t> glyphs;
   for (uint32_t i = 0; i < 40; ++i) glyphs.push_back(uint16_t(i * 7919 % numGlyphs));
+  TTrueTypeGlyphs check(FontTables(tables));
+  if (check.Sound() == SubsetTrueType(FontTables(tables), {}).font.empty()) std::abort();
+  if (check.Sound()) {
+    std::vector<uint16_t> whole;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const bool ok = check.Whole(glyphs[i]);
+      if (ok) whole.push_back(glyphs[i]);
+      // A few alone, as the first use of each glyph asks.
+      if (i < 8 && ok == SubsetTrueType(FontTables(tables), {glyphs[i]}).font.empty()) std::abort();
+    }
+    if (SubsetTrueType(FontTables(tables), whole).font.empty()) std::abort();
+  }
   const TFontSubset cut = SubsetTrueType(FontTables(tables), glyphs);
   if (cut.font.empty()) return 0;
   if (cut.newIds.size() != glyphs.size() || cut.advances.empty()) std::abort();

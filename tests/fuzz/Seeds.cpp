@@ -58,6 +58,18 @@ bool FontSeed(const fs::path& p, const std::string& font, uint32_t count) {
   return !cut.empty() && Write(p, std::vector<uint8_t>(cut.begin(), cut.end()));
 }
 
+// A whole Liberation font as the font engine hands it to the PDF writer: the
+// tables the writer asks for, as the file holds them.
+bool EngineSeed(const fs::path& p, const std::string& font) {
+  const TTables file = SfntTables(Slurp(kLiberationDir + font));
+  TTables handed;
+  for (const char* tag : kTrueTypeTables)
+    if (const auto it = file.find(SfntTag({tag[0], tag[1], tag[2], tag[3], 0})); it != file.end()) handed.insert(*it);
+  if (handed.empty()) std::fprintf(stderr, "fuzz_seeds: %s%s cannot be read\n", kLiberationDir, font.c_str());
+  const std::string seed = SfntFile(handed);
+  return !handed.empty() && Write(p, std::vector<uint8_t>(seed.begin(), seed.end()));
+}
+
 std::vector<uint8_t> Designs(const std::vector<std::unique_ptr<TPap>>& ds) {
   TListPap l;
   for (const auto& d : ds) l.Append(CopyDesign(*d));
@@ -163,6 +175,8 @@ int main(int argc, char** argv) {
 
   ok &= FontSeed(root / "FontSubset" / "sans.ttf", "LiberationSans-Regular.ttf", 60);
   ok &= FontSeed(root / "FontSubset" / "mono-italic.ttf", "LiberationMono-Italic.ttf", 12);
+  ok &= EngineSeed(root / "FontSubset" / "engine-sans.ttf", "LiberationSans-Regular.ttf");
+  ok &= EngineSeed(root / "FontSubset" / "engine-serif-bold.ttf", "LiberationSerif-Bold.ttf");
 
   // A seed the reader refuses would start the fuzzer from nowhere.
   for (const char* what : {"Config", "PersoPap"})

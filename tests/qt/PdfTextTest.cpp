@@ -372,6 +372,21 @@ class TPdfTextTest : public QObject {
     QCOMPARE(ReadAll(dir.filePath("odd.txt")).trimmed(), label);
   }
 
+  // The font engine hands the PDF writer a TrueType face's tables as its file
+  // holds them, which is what the subsetter's fuzzing starts from.
+  void theEngineHandsOverTheFilesTables() {
+    const TTables file = LiberationSans();
+    QVERIFY2(!file.empty(), "fonts-liberation2 is needed");
+    QFont font("Liberation Sans");
+    font.setPixelSize(2048);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName(), QString("Liberation Sans"));
+    for (const char* tag : kTrueTypeTables) {
+      const auto it = file.find(SfntTag({tag[0], tag[1], tag[2], tag[3], 0}));
+      QCOMPARE(raw.fontTable(tag).toStdString(), it == file.end() ? std::string() : it->second);
+    }
+  }
+
   // A turned label in the PDF covers what it covers on the screen.
   void turnedText() {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
