@@ -31,7 +31,7 @@ void BM_TableDragStep(benchmark::State& st) {
   QImage shown(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter(&shown).drawImage(0, 0, page);
   // Column line 4 picked up, then moved to and fro by the pointer.
-  TAreaDrag drag = StartTableLineDrag(t, area, true, 4);
+  TAreaDrag drag = t.StartLineDrag(area, true, 4);
   TRubberBand band{TRubberBand::rbRect, TableLineBand(area, drag), {}, {}};
   int step = 0;
   for (auto _ : st) {
@@ -57,7 +57,7 @@ void BM_TableLineDrop(benchmark::State& st) {
   for (auto _ : st) {
     const int i = 1 + step % 98;
     benchmark::DoNotOptimize(t.DropColumnLine(i, t.ColPix[size_t(i) + 1] + 1 + (step % 3)));
-    t.FitLabelsToCells();
+    t.FitLabels(t.Labels);
     ++step;
   }
 }
