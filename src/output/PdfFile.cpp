@@ -320,7 +320,8 @@ bool TPdfFile::Close() {
   End();
   Begin(kPages);
   out_ += "<< /Type /Pages /Kids [";
-  for (int p : pages_) out_ += std::to_string(p) + " 0 R ";
+  // Ten to a line: lines stay short however many pages there are.
+  for (size_t i = 0; i < pages_.size(); ++i) out_ += std::to_string(pages_[i]) + (i % 10 == 9 ? " 0 R\n" : " 0 R ");
   out_ += "] /Count " + std::to_string(pages_.size()) + " >>";
   End();
   Begin(kInfo);

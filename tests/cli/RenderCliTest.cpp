@@ -489,6 +489,13 @@ TEST_F(RenderCli, TenThousandCopiesTakeTheMemoryOfOnePage) {
     const std::string pdf = Slurp(many);
     EXPECT_LT(double(pdf.size()) - double(Slurp(one).size()), 10000.0 * 200);
     EXPECT_NE(pdf.find("/Count 10000 "), std::string::npos);
+    // The page tree in lines of the length PDF asks for, however many pages it holds.
+    const size_t kids = pdf.find("/Kids ["), kidsEnd = pdf.find("]", kids);
+    ASSERT_NE(kids, std::string::npos);
+    for (size_t at = kids, next; at < kidsEnd; at = next + 1) {
+      next = pdf.find('\n', at);
+      EXPECT_LE(next - at, 255u);
+    }
     // qpdf reads every page's content: two minutes for the charts, seconds for the grid.
     if (kind == 0 && std::system("command -v qpdf >/dev/null 2>&1") == 0) {
       EXPECT_EQ(std::system(("qpdf --check '" + many + "' >'" + dir_ + "/check' 2>&1").c_str()), 0) << Slurp(dir_ + "/check");
