@@ -78,9 +78,11 @@ void TEtiquette::UpdatePosition() {
   Extended sx = 0, sy = 0;
   for (int i = 0; i < 4; ++i) sx += Outline[i].x, sy += Outline[i].y;
   // A label far wider than the preview, dropped at its edge, may centre beyond what a file holds.
-  LabelX = std::clamp(sx * PreviewCmPerPixel / 4, -kMaxDesignLength, kMaxDesignLength);
-  LabelY = std::clamp(sy * PreviewCmPerPixel / 4, -kMaxDesignLength, kMaxDesignLength);
+  LabelX = FitLabelPosition(sx * PreviewCmPerPixel / 4);
+  LabelY = FitLabelPosition(sy * PreviewCmPerPixel / 4);
 }
+
+Extended FitLabelPosition(Extended cm) { return std::clamp(cm, -kMaxDesignLength, kMaxDesignLength); }
 
 void TEtiquette::KeepInside(int W, int H) {
   const int l = Bounds.left, t = Bounds.top, w = Bounds.right - l, h = Bounds.bottom - t;

@@ -51,6 +51,9 @@ class TEtiquette {
   void SetOutline(const std::array<TPoint, 5>& pts);
 };
 
+// A label position, in cm, brought within what a file may hold.
+Extended FitLabelPosition(Extended cm);
+
 class TListEtiquettes {
  public:
   size_t Count() const { return items_.size(); }

@@ -605,8 +605,8 @@ void TWinView::LabelClone() {
   auto copy = std::make_unique<TEtiquette>();
   copy->AssignLabel(*l);
   copy->CellColumn = copy->CellRow = -1;
-  copy->LabelX += 1;
-  copy->LabelY += 1;
+  copy->LabelX = FitLabelPosition(copy->LabelX + 1);
+  copy->LabelY = FitLabelPosition(copy->LabelY + 1);
   CurrentDesign->Labels.Append(std::move(copy));
   ResetPointer();
   HoverLabel = -1;

@@ -423,6 +423,18 @@ class PreviewTest : public QObject {
     QCOMPARE(l.LabelFontSize, kMaxLabelFontSize * 0.75L);
   }
 
+  void cloneStaysWithinWhatFilesHold() {
+    TEtiquette& l = AddLabel("Far", kMaxDesignLength - 0.5L, 6);
+    const TPoint c = Centre(l);
+    PressAt(box_, QPoint(c.x, c.y), Qt::RightButton);
+    V().PopupEtiq->close();
+    Entry(V().PopupEtiq, "Clone")->trigger();
+    QCOMPARE(D().Labels.Count(), size_t(2));
+    QCOMPARE(D().Labels[1].LabelX, kMaxDesignLength);
+    QVERIFY(Near(D().Labels[1].LabelY, 7));
+    QVERIFY(D().ValuesInRange());
+  }
+
   void labelEditByDoubleClick() {
     TEtiquette& l = AddLabel("Old", 10, 14);
     const TPoint c = Centre(l);
