@@ -134,3 +134,29 @@ std::string AsciiLower(std::string s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
+
+bool LabelCanHold(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string DrawnText(const std::string& utf8) {
+  std::string out;
+  size_t kept = 0;  // utf8[kept, i) goes out unchanged
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const size_t n = Utf8SeqLen(utf8, i, &c);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    if (!LabelCanHold(c)) {
+      out.append(utf8, kept, i - kept);
+      kept = i + n;
+    }
+    i += n;
+  }
+  if (kept == 0) return utf8;
+  out.append(utf8, kept, std::string::npos);
+  return out;
+}

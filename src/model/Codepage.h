@@ -13,3 +13,10 @@ std::string EncodeFileString(const std::string& utf8);
 std::string FitFileString(const std::string& utf8, size_t room);
 // ASCII letters in lower case, other bytes as they are (names matched without regard to letter case).
 std::string AsciiLower(std::string s);
+// Whether a label can hold the character: what XML can, so that every format
+// takes any label. Not NUL nor the other controls but tab, line feed and
+// carriage return; not the surrogates, U+FFFE or U+FFFF.
+bool LabelCanHold(char32_t c);
+// The text as every output draws it: the characters a label cannot hold left
+// out; bytes that are no UTF-8 stay, for each output's own decoding.
+std::string DrawnText(const std::string& utf8);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/Codepage.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "model/Stream.h"
@@ -135,14 +136,16 @@ std::array<TPoint, 5> TEtiquette::DrawLabel(TCanvas& c, Extended sx, Extended sy
   // Clamped, so that a damaged angle cannot overflow the escapement.
   const int32_t angle = std::clamp(LabelAngle, -kMaxLabelAngle, kMaxLabelAngle);
   c.SetFont({LabelFontName, Nearest(-LabelFontSize * sy / 1000), LabelStyle, LabelColour, 10 * angle});
-  const TSize ext = c.TextExtent(LabelText);
+  // Measured and drawn without what no format holds; the label keeps its text.
+  const std::string text = DrawnText(LabelText);
+  const TSize ext = c.TextExtent(text);
   const Extended cx = ext.cx, cy = ext.cy;
   const Extended th = angle * kPi / 180;
   const Extended ct = std::cos(th), st = std::sin(th);
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
   // Sums in 64 bits, saturated: a label far off the sheet cannot overflow them.
-  c.TextOut(Saturated(int64_t{x} - OriginX), Saturated(int64_t{y} + OriginY), LabelText);
+  c.TextOut(Saturated(int64_t{x} - OriginX), Saturated(int64_t{y} + OriginY), text);
   const TPoint p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
   const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
   const int64_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);

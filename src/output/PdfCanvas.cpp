@@ -401,9 +401,13 @@ void TPdfCanvas::FillRect(const TRect& r) {
 void TPdfCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
   Close();
   SetFill(c);
+  // A device pixel of 0.01 mm covers no pixel of a reader, and some leave it
+  // out: the point is a square of a hairline's dot, outlined with the thinnest line.
+  SetStroke({0, 0, "[] 0 d", c & 0xFFFFFF});
   const TPointF p = Map(x, y);
-  Box(p, {p.x + 1, p.y + 1});
-  out_ += "f\n";
+  const double half = HairlineDot(1) / 2;
+  Box({p.x + 0.5 - half, p.y + 0.5 - half}, {p.x + 0.5 + half, p.y + 0.5 + half});
+  out_ += "B\n";
 }
 
 void TPdfCanvas::Box(TPointF p, TPointF q) {

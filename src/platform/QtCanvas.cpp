@@ -15,6 +15,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "model/Codepage.h"
 #include "output/Curves.h"
 #include "output/FontSubset.h"
 #include "output/TextPlace.h"
@@ -249,6 +250,7 @@ TQtCanvas::TQtCanvas(QPainter& p, double devPerUnitX, double devPerUnitY) : p_(p
     raster_ = engine->type() == QPaintEngine::Raster;
     rasterOps_ = engine->hasFeature(QPaintEngine::RasterOpModes);
     pdf_ = engine->type() == QPaintEngine::Pdf;
+    svg_ = engine->type() == QPaintEngine::SVG;
   }
   // Whole-pixel snapping only means something when painter units are pixels.
   snap_ = raster_ && p_.worldTransform().type() <= QTransform::TxTranslate;
@@ -329,9 +331,11 @@ void TQtCanvas::ApplyPen() {
     // it, as other rasterisers put it: Qt lights that pixel from any point in it.
     // Even widths are centred on the nearest pixel boundary.
     penInside_ = raster_ && (w == 0.0 || std::fmod(w, 2.0) != 0.0);
-    // On paper and in vector files a device pixel is far too small to show
-    // as a dot: dot hairlines there every 0.15 mm.
-    if (!raster_ && pen.style == TPenStyle::psDot && w == 0.0) {
+    // On paper a device pixel is far too small to show as a dot: dot
+    // hairlines there every 0.15 mm. An SVG hairline is one pixel of the
+    // screen it is shown on, whatever the zoom, and so are its dashes: Qt's
+    // dots of one pixel, as on our own pixels.
+    if (!raster_ && !svg_ && pen.style == TPenStyle::psDot && w == 0.0) {
       const double dot = HairlineDot(k);
       qpen_.setDashPattern({dot, dot});
     }
@@ -611,7 +615,19 @@ void TQtCanvas::FillRect(const TRect& r) {
 
 void TQtCanvas::SetPixel(int32_t x, int32_t y, TColour c) {
   UsePenMode(false);
-  p_.fillRect(QRectF(Map(x, y, true), QSizeF(1, 1)), ToQColor(c));  // the pixel that contains the point
+  const QRectF pixel(Map(x, y, true), QSizeF(1, 1));  // the pixel that contains the point
+  if (raster_) {
+    p_.fillRect(pixel, ToQColor(c));
+    return;
+  }
+  // A device pixel on paper or in a vector file covers no pixel of a reader:
+  // the point is a square of a hairline's dot, outlined with the thinnest line.
+  const double side = HairlineDot((kx_ + ky_) / 2);
+  p_.setPen(QPen(ToQColor(c), 0));
+  p_.setBrush(ToQColor(c));
+  p_.drawRect(QRectF(pixel.center() - QPointF(side / 2, side / 2), QSizeF(side, side)));
+  p_.setPen(qpen_);
+  ApplyBrush();
 }
 
 void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags, bool middle) {
@@ -708,11 +724,14 @@ bool TQtCanvas::DrawLabelImage(const TQtFontEntry& e, const QTransform& dev, QPo
   return true;
 }
 
-void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) { DrawText(Map(x, y), utf8, TextAlign(), false); }
+// What no format holds is drawn nowhere: an SVG with it would be no XML.
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& utf8) {
+  DrawText(Map(x, y), DrawnText(utf8), TextAlign(), false);
+}
 
 // Not clipped to r; a rotated font turns around the centre of r.
 void TQtCanvas::TextRectCentred(const TRect& r, const std::string& utf8) {
-  DrawText(MapRect(r.left, r.top, r.right, r.bottom).center(), utf8, taCenter, true);
+  DrawText(MapRect(r.left, r.top, r.right, r.bottom).center(), DrawnText(utf8), taCenter, true);
 }
 
 

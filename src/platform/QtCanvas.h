@@ -130,6 +130,7 @@ class TQtCanvas : public TCanvas {
   bool raster_ = false;  // pixel device: snap to whole pixels, no antialiasing
   bool rasterOps_ = false;
   bool pdf_ = false;  // PDF and the printers that take PDF
+  bool svg_ = false;
   bool dotPen_ = false;  // the painter holds a disc's round-capped pen rather than qpen_
   bool snap_ = false;
   bool penInside_ = false;  // the pen's lines are an odd number of pixels wide

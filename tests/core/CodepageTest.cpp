@@ -35,3 +35,28 @@ TEST(Codepage, LimitsCountStoredBytesAndCutAtCharacters) {
   EXPECT_EQ(rec[0], 20);
   EXPECT_EQ(GetShortString(rec, 20), FitFileString(e20, 20));
 }
+
+// What XML cannot hold is left out of what is drawn; everything else stays,
+// bytes that are no UTF-8 included.
+TEST(Codepage, DrawnTextLeavesOutWhatNoFormatHolds) {
+  const struct {
+    std::string text, drawn;
+  } cases[] = {
+      {"plain", "plain"},
+      {std::string("a\0b", 3), "ab"},
+      {"\x01\x08\x0B\x0C\x1F" "x\x7F", "x\x7F"},
+      {"tab\tline\ncr\r", "tab\tline\ncr\r"},
+      {"\xEF\xBF\xBF\xEF\xBF\xBE" "end\xEF\xBF\xBD", "end\xEF\xBF\xBD"},  // U+FFFF, U+FFFE go; U+FFFD stays
+      {"\xC2\x85\xC2\x9F", "\xC2\x85\xC2\x9F"},                           // C1 controls: XML holds them
+      {"\xF0\x9F\x91\x8D \xED\x9F\xBF", "\xF0\x9F\x91\x8D \xED\x9F\xBF"},  // U+1F44D, U+D7FF
+      {"bad \xFF\xC0\x80 bytes", "bad \xFF\xC0\x80 bytes"},
+      {std::string("\0", 1), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DrawnText(c.text), c.drawn) << c.text;
+  for (char32_t ok : {char32_t(0x9), char32_t(0x20), char32_t(0xD7FF), char32_t(0xE000), char32_t(0xFFFD),
+                      char32_t(0x10000), char32_t(0x10FFFF)})
+    EXPECT_TRUE(LabelCanHold(ok)) << uint32_t(ok);
+  for (char32_t bad : {char32_t(0), char32_t(0x1F), char32_t(0xD800), char32_t(0xDFFF), char32_t(0xFFFE),
+                       char32_t(0xFFFF), char32_t(0x110000)})
+    EXPECT_FALSE(LabelCanHold(bad)) << uint32_t(bad);
+}

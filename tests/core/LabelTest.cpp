@@ -131,3 +131,27 @@ TEST_F(LabelTest, StreamRoundTripAndDamage) {
   TReader r3(b);
   EXPECT_THROW(none.ReadLabels(r3), EStreamError);
 }
+
+// A label keeps every character it was given, but what no format can hold
+// (NUL, other controls, U+FFFF) is neither measured nor drawn: every output
+// shows the rest, centred as a label of the rest alone.
+TEST_F(LabelTest, CharactersNoFormatHoldsAreNotDrawn) {
+  const std::string given = std::string("A\0B\x01 C", 6) + "\xEF\xBF\xBF", shown = "AB C";
+  std::vector<TRecord> drawn[2];
+  for (int i = 0; i < 2; ++i) {
+    TEtiquette e;
+    e.LabelText = i == 0 ? given : shown;
+    e.LabelX = 5, e.LabelY = 3;
+    TMetafile mf;
+    TFixedTextMeasurer m;
+    TRecordingCanvas c(mf, m);
+    e.DrawLabel(c, 1000, -1000, dmOutput);
+    EXPECT_EQ(e.LabelText, i == 0 ? given : shown);
+    for (const TRecord& r : mf.Records)
+      if (r.op == TOp::TextOut) drawn[i].push_back(r);
+  }
+  ASSERT_EQ(drawn[0].size(), 1u);
+  ASSERT_EQ(drawn[1].size(), 1u);
+  EXPECT_EQ(drawn[0][0].text, shown);
+  EXPECT_EQ(drawn[0][0].args, drawn[1][0].args);
+}

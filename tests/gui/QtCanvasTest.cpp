@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -1213,6 +1214,124 @@ TEST_F(QtCanvasTest, PngLinesLieWhereMuPdfDrawsThem) {
       EXPECT_LT(std::fabs(total / double(at.size())), 0.1) << (vertical ? "x" : "y");
     }
   }
+}
+
+// A grey image of a file as a reader draws it at dpi; null when it failed.
+QImage ReadBack(const std::string& program, const std::string& file, int dpi, const QTemporaryDir& dir) {
+  const std::string png = dir.filePath("read.png").toStdString(), r = std::to_string(dpi);
+  std::string cmd;
+  if (program == "mutool") cmd = "mutool draw -q -r " + r + " -c gray -o '" + png + "' '" + file + "'";
+  if (program == "inkscape")
+    cmd = "inkscape '" + file + "' --export-type=png --export-dpi=" + r + " --export-background=white --export-filename='" +
+          png + "'";
+  QFile::remove(QString::fromStdString(png));
+  if (cmd.empty() || std::system((cmd + " >/dev/null 2>&1").c_str()) != 0) return {};
+  return QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The darkest pixel of a grey image within r pixels of (x, y).
+int Darkest(const QImage& grey, double x, double y, int r) {
+  int least = 255;
+  for (int j = int(std::floor(y)) - r; j <= int(std::floor(y)) + r; ++j)
+    for (int i = int(std::floor(x)) - r; i <= int(std::floor(x)) + r; ++i)
+      if (grey.rect().contains(i, j)) least = std::min<int>(least, grey.constScanLine(j)[i]);
+  return least;
+}
+
+// A pen of width 0 in SVG is one pixel of whatever shows it: a non-scaling
+// stroke of 1, its dots one pixel long too, so that a reader that honours
+// the stroke shows a dotted circle all round, not two arcs of long dashes.
+TEST_F(QtCanvasTest, SvgHairlinesAreOnePixelOfTheirReader) {
+  const TMetafile mf = Page(3000, 3000, [](TCanvas& c) {
+    c.SetBrush({0, TBrushStyle::bsClear});
+    c.SetPen({0, 0, TPenStyle::psDot});
+    c.Ellipse(kLeft + 1300, kTop - 1300, kLeft + 1700, kTop - 1700);  // 2 mm across
+    c.SetPen({0, 0});
+    c.MoveTo(kLeft + 200, kTop - 200);
+    c.LineTo(kLeft + 2800, kTop - 200);
+    c.Polyline({{kLeft + 200, kTop - 2800}, {kLeft + 2800, kTop - 2800}, {kLeft + 2800, kTop - 2600}});
+    c.SetPen({0, 20});
+    c.MoveTo(kLeft + 200, kTop - 400);
+    c.LineTo(kLeft + 2800, kTop - 400);
+  });
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("page.svg").toStdString();
+  ASSERT_TRUE(WriteSvg(mf, path));
+  QFile f(QString::fromStdString(path));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const std::string svg = f.readAll().toStdString();
+  const auto count = [&](const std::string& what) {
+    int n = 0;
+    for (size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(R"(vector-effect="non-scaling-stroke")"), 3) << svg;
+  EXPECT_EQ(count(R"(stroke-dasharray="1,2")"), 1) << svg;
+  EXPECT_EQ(count(R"(stroke-width="20")"), 1) << svg;
+  if (!HasProgram("inkscape")) GTEST_SKIP() << "needs inkscape";
+  const QImage ink = ReadBack("inkscape", path, 96, dir);
+  ASSERT_FALSE(ink.isNull());
+  const double k = 96 / 2540.0, cx = 1500 * k, cy = 1500 * k, r = 200 * k;
+  for (const auto& [dx, dy] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}})
+    EXPECT_LT(Darkest(ink, cx + dx * r, cy + dy * r, 2), 160) << "dots at " << dx << "," << dy;
+}
+
+// Any text makes an SVG that XML readers take: what XML cannot hold is left
+// out, the rest escaped; the characters around what was left out stay.
+TEST_F(QtCanvasTest, SvgIsWellFormedWhateverTheText) {
+  const std::string texts[] = {std::string("A\0B", 3), "\x01\x08\x1B" "C\x7F", "D\xEF\xBF\xBF\xEF\xBF\xBE" "E",
+                               "<&>\"' F", "bad \xFF\xC0\x80\xED\xA0\x80 G", "tab\tline\n H"};
+  const TMetafile mf = Page(6000, 6000, [&](TCanvas& c) {
+    c.SetFont({"Liberation Sans", -300});
+    int32_t y = kTop - 500;
+    for (const std::string& t : texts) {
+      c.TextOut(kLeft + 200, y, t);
+      c.TextRectCentred({kLeft + 3000, y, kLeft + 5800, y - 400}, t);
+      y -= 800;
+    }
+  });
+  QTemporaryDir dir;
+  const QString path = dir.filePath("page.svg");
+  ASSERT_TRUE(WriteSvg(mf, path.toStdString()));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray svg = f.readAll();
+  QXmlStreamReader xml(svg);
+  QString text;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::Characters) text += xml.text();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  for (const char* kept : {"AB", "C\x7F", "DE", "<&>\"' F"}) EXPECT_TRUE(text.contains(QString::fromUtf8(kept))) << kept;
+  if (!HasProgram("xmllint")) GTEST_SKIP() << "needs xmllint (libxml2-utils)";
+  EXPECT_EQ(std::system(("xmllint --noout '" + path.toStdString() + "'").c_str()), 0);
+}
+
+// A point drawn on a vector page (the preview's pixels) shows in every
+// reader, as the thinnest mark there: a square of a hairline's dot, outlined
+// with the thinnest line; a box of one 0.01 mm unit is left out by MuPDF.
+TEST_F(QtCanvasTest, PointsShowInEveryReader) {
+  std::vector<TPoint> at;
+  for (int i = 0; i < 12; ++i) at.push_back({300 + 233 * i, 400 + 171 * i});
+  const TMetafile mf = Page(3200, 2600, [&](TCanvas& c) {
+    for (const TPoint& p : at) c.SetPixel(kLeft + p.x, kTop - p.y, 0);
+  });
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("page.pdf").toStdString(), svg = dir.filePath("page.svg").toStdString();
+  ASSERT_TRUE(WritePdf(mf, pdf));
+  ASSERT_TRUE(WriteSvg(mf, svg));
+  int readers = 0;
+  for (const auto& [program, file] : {std::pair<std::string, std::string>{"mutool", pdf}, {"inkscape", svg}}) {
+    if (!HasProgram(program.c_str())) continue;
+    ++readers;
+    for (int dpi : {96, 300}) {
+      const QImage page = ReadBack(program, file, dpi, dir);
+      ASSERT_FALSE(page.isNull()) << program;
+      for (const TPoint& p : at)
+        EXPECT_LT(Darkest(page, p.x * dpi / 2540.0, p.y * dpi / 2540.0, 1), 200)
+            << program << " at " << dpi << " dpi: " << p.x << "," << p.y;
+    }
+  }
+  if (readers == 0) GTEST_SKIP() << "needs mutool or inkscape";
 }
 
 // How two images of one size differ, colour only. A pixel counts as an edge
