@@ -11,6 +11,8 @@ if [ "${1:-}" = "test" ]; then
   packages+=(mupdf-tools ghostscript libxml2-utils)
   # A checker of a PDF's structure, for the damaged fonts' documents.
   packages+=(qpdf)
+  # A face of colour bitmaps and no outlines, for the PDF's text.
+  packages+=(fonts-noto-color-emoji)
   # A second reader of our EMF files.
   packages+=(inkscape)
   # The desktop's own checks of the installed entry, metainfo and manual pages.

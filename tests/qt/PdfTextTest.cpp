@@ -314,10 +314,10 @@ class TPdfTextTest : public QObject {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"),
                   pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftoppm.isEmpty() || pdftotext.isEmpty()) QSKIP("needs poppler's tools");
-    // An emoji and its skin tone, where no face here has them.
-    const QString text = QString::fromUtf8("thumbs \U0001F44D\U0001F3FD family");
+    // Two code points no face has (not yet given to a character), between words.
+    const QString text = QString::fromUtf8("thumbs \u0378\u0379 family");
     for (const QString& f : QFontDatabase::families())
-      for (char32_t c : {U'\U0001F44D', U'\U0001F3FD'})
+      for (char32_t c : {U'\u0378', U'\u0379'})
         if (QRawFont::fromFont(QFont(f)).supportsCharacter(c)) QSKIP(qPrintable(f + " has the character"));
     const TMetafile mf = Labels(family, {text});
     QTemporaryDir dir;
@@ -339,6 +339,35 @@ class TPdfTextTest : public QObject {
     QVERIFY(inkBetween(printed, a) > 0);
     QVERIFY(Run(pdftotext, {pdf, dir.filePath("missing.txt")}));
     QCOMPARE(ReadAll(dir.filePath("missing.txt")).trimmed(), text);
+  }
+
+  // Colour emoji are bitmaps, no outlines: the PDF shows each as a box where
+  // the screen shows its picture, never nothing, and the text reads back.
+  void colourEmojiAreNeverNothing() {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"),
+                  pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftoppm.isEmpty() || pdftotext.isEmpty()) QSKIP("needs poppler's tools");
+    const QString file = qEnvironmentVariable("EMOJI_FONT", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    const int id = QFile::exists(file) ? QFontDatabase::addApplicationFont(file) : -1;
+    if (id < 0) QSKIP("needs fonts-noto-color-emoji");
+    const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
+    const QString text = QString::fromUtf8("\U0001F44D\U0001F600");
+    const TMetafile mf = Labels(family, {text});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("emoji.pdf");
+    QVERIFY(WritePdf(mf, pdf.toStdString()));
+    QVERIFY(Run(pdftoppm, {"-r", "150", "-singlefile", "-png", pdf, dir.filePath("page")}));
+    // Two boxes, apart: two stretches of ink or more across their middle.
+    const QImage page(dir.filePath("page.png"));
+    const QRect ink = Ink(page);
+    QVERIFY2(!ink.isEmpty(), "nothing drawn");
+    int edges = 0;
+    for (int x = ink.left(), y = ink.center().y(); x <= ink.right() + 1; ++x)
+      edges += (qGray(page.pixel(x, y)) < 160) != (qGray(page.pixel(x - 1, y)) < 160);
+    QVERIFY2(edges >= 4, qPrintable(QString::number(edges / 2) + " stretches of ink"));
+    QVERIFY(Run(pdftotext, {pdf, dir.filePath("emoji.txt")}));
+    QCOMPARE(ReadAll(dir.filePath("emoji.txt")).trimmed(), text);
+    QFontDatabase::removeApplicationFont(id);
   }
 
   // A face whose OS/2 table is read from an odd offset, its metrics at random:
