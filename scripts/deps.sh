@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 clang libclang-rt-dev zlib1g-dev
+          libpaper-dev  # the system's paper size
           xdg-utils)  # "FAQ" and the about box's links open through xdg-open
 # The tests also need outside readers of our files and a print service.
 if [ "${1:-}" = "test" ]; then

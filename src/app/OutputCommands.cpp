@@ -5,11 +5,14 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <algorithm>
 #include <string>
 
 #include "app/WinNbrepages.h"
 #include "app/WinPrnResolution.h"
+#include "app/WinPrnSetup.h"
 #include "model/Current.h"
+#include "model/Entry.h"
 #include "model/Pap.h"
 #include "model/Settings.h"
 #include "output/Paper.h"
@@ -70,6 +73,23 @@ std::vector<const TPaperSize*> PapersForSheet() {
   return fit;
 }
 
+int PreferredPaper(const std::vector<const TPaperSize*>& papers) {
+  const TPaperSize* made = SheetPaper(SystemPrinter());
+  for (size_t i = 0; i < papers.size(); ++i)
+    if (papers[i] == made) return static_cast<int>(i);
+  return 0;
+}
+
+std::string PapersLeftOutNote(const std::vector<const TPaperSize*>& papers) {
+  std::string out;
+  for (int i = 0; i < PaperSizeCount; ++i)
+    if (std::find(papers.begin(), papers.end(), &PaperSizes[i]) == papers.end())
+      out += (out.empty() ? "" : ", ") + std::string(PaperSizes[i].name);
+  if (out.empty()) return out;
+  return "Not offered, smaller than the sheet of " + FormatFixed(PrintableWidth * UnitFactor, 2) + " \u00d7 " +
+         FormatFixed(PrintableHeight * UnitFactor, 2) + " " + UnitName + ": " + out + ".";
+}
+
 bool SaveCurrentDesign(const std::string& path, bool wholePage, const TPaperSize* paper, std::string* err) {
   if (!CurrentDesign) return false;
   TFileRequest request;
@@ -102,10 +122,11 @@ void SaveCurrentDesignAs(QWidget* parent, bool wholePage) {
     const std::vector<const TPaperSize*> papers = PapersForSheet();
     for (const TPaperSize* p : papers)
       items << (IsPrintableAreaOnly(*p) ? QString("The printable area alone") : QString(p->name));
+    QString label = "The page is this paper, with the drawing where the printer puts it:";
+    if (const std::string note = PapersLeftOutNote(papers); !note.empty()) label = Q(note) + "\n\n" + label;
     bool ok = false;
-    const QString item = QInputDialog::getItem(parent, "Paper of the PDF page",
-                                               "The page is this paper, with the drawing where the printer puts it:",
-                                               items, 0, false, &ok);
+    const QString item =
+        QInputDialog::getItem(parent, "Paper of the PDF page", label, items, PreferredPaper(papers), false, &ok);
     if (!ok) return;
     paper = papers[static_cast<size_t>(items.indexOf(item))];
   }

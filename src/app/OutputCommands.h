@@ -17,6 +17,11 @@ void SaveCurrentDesignAs(QWidget* parent, bool wholePage);
 bool SaveCurrentDesign(const std::string& path, bool wholePage, const TPaperSize* paper, std::string* err);
 // Papers a PDF of the current sheet can be on: those it fits, then the printable area alone.
 std::vector<const TPaperSize*> PapersForSheet();
+// Which of papers Save as proposes: the one the sheet is made for (the chosen
+// printer's paper, or the paper chosen without one), else the first.
+int PreferredPaper(const std::vector<const TPaperSize*>& papers);
+// Why the papers that the sheet does not fit are not offered; empty when all are.
+std::string PapersLeftOutNote(const std::vector<const TPaperSize*>& papers);
 // What Print and Printer setup say when there is no print queue.
 extern const char* const NoPrinterMessage;
 // The information box text after a copy.

@@ -464,7 +464,8 @@ void TWinMain::OrientationChanged(int item) {
 
 void TWinMain::PrinterSetup() {
   TQtPrinterService* prn = SystemPrinter();
-  if (!PrinterPresent || !prn || !prn->Present()) {
+  // Without a print queue the setup offers the papers the files can be made for.
+  if (!prn) {
     QMessageBox::critical(this, kTitle, NoPrinterMessage);
     return;
   }
@@ -485,7 +486,7 @@ void TWinMain::PrinterSetup() {
   }
   const bool changed =
       prn->Name() != nameBefore || prn->ResolutionX() != dpiXBefore || prn->ResolutionY() != dpiYBefore;
-  if (ResolutionWarningNeeded(false, true, prn->ResolutionX(), prn->ResolutionY(), changed))
+  if (prn->Present() && ResolutionWarningNeeded(false, true, prn->ResolutionX(), prn->ResolutionY(), changed))
     ShowResolutionWarning(this, false);
 }
 

@@ -11,6 +11,57 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
+#include <cstdlib>
+#include <paper.h>
+
+#include "output/Paper.h"
+
+const char* const NoQueueName = "No printer: the paper of the files";
+
+namespace {
+// Our papers as the dialog lists them, in place of a queue's.
+TPrinterOffer PaperOffer(const TPaperSize* preferred) {
+  TPrinterOffer o{NoQueueName, {}, {}};
+  for (int i = 0; i < PaperSizeCount; ++i) {
+    const TPaperSize& p = PaperSizes[i];
+    if (IsPrintableAreaOnly(p)) continue;
+    const QPageSize size(QSizeF(p.width / 100.0, p.height / 100.0), QPageSize::Millimeter, p.name,
+                         QPageSize::ExactMatch);
+    o.papers << size;
+    if (&p == preferred) o.defaultPaper = size;
+  }
+  if (!o.defaultPaper.isValid()) o.defaultPaper = o.papers.front();
+  return o;
+}
+
+// Ours of the same size, within a tenth of a millimetre; nullptr for none.
+const TPaperSize* PaperOfSize(const QPageSize& size) {
+  const QSizeF mm = size.size(QPageSize::Millimeter);
+  for (int i = 0; i < PaperSizeCount; ++i) {
+    const TPaperSize& p = PaperSizes[i];
+    if (!IsPrintableAreaOnly(p) && std::abs(mm.width() - p.width / 100.0) < 0.1 &&
+        std::abs(mm.height() - p.height / 100.0) < 0.1)
+      return &p;
+  }
+  return nullptr;
+}
+}  // namespace
+
+const TPaperSize* SystemPaper() {
+  paperinit();
+  char* name = systempapername();
+  const TPaperSize* p = name ? FindPaper(name) : nullptr;
+  std::free(name);
+  paperdone();
+  return p && !IsPrintableAreaOnly(*p) ? p : FindPaper("A4");
+}
+
+const TPaperSize* SheetPaper(const TQtPrinterService* printer) {
+  if (!printer) return nullptr;
+  if (!printer->Present()) return printer->ChosenPaper();
+  return PaperOfSize(printer->Current().paper);
+}
 
 TWinPrnSetup::TWinPrnSetup(QWidget* parent, std::vector<TPrinterOffer> offers, const TPrinterChoice& current)
     : QDialog(parent), offers_(std::move(offers)) {
@@ -88,7 +139,18 @@ void TWinPrnSetup::showEvent(QShowEvent* e) {
 }
 
 bool ChoosePrinter(QWidget* parent, TQtPrinterService& printer) {
-  TWinPrnSetup dlg(parent, TQtPrinterService::Offers(), printer.Current());
+  std::vector<TPrinterOffer> offers = TQtPrinterService::Offers();
+  if (offers.empty() && !printer.Present()) {
+    // The first time the system's paper; then the one chosen before.
+    const TPaperSize* paper = printer.ChosenPaper() ? printer.ChosenPaper() : SystemPaper();
+    TPrinterOffer o = PaperOffer(paper);
+    TWinPrnSetup dlg(parent, {o}, {NoQueueName, o.defaultPaper, printer.Orientation()});
+    if (dlg.exec() != QDialog::Accepted) return false;
+    const TPrinterChoice choice = dlg.Choice();
+    printer.ChoosePaper(PaperOfSize(choice.paper), choice.orientation);
+    return true;
+  }
+  TWinPrnSetup dlg(parent, std::move(offers), printer.Current());
   if (dlg.exec() != QDialog::Accepted) return false;
   const TPrinterChoice choice = dlg.Choice();
   if (printer.Choose(choice)) return true;

@@ -35,6 +35,16 @@ class TWinPrnSetup : public QDialog {
 };
 
 // The dialog over the print service's queues; on OK the printer takes the
-// choice, so that later printing goes there. False on Cancel, or (after an
-// error box) when the chosen queue could not be taken.
+// choice, so that later printing goes there. Without any queue it offers the
+// papers, with their usual margins, for the sheet the files are made on.
+// False on Cancel, or (after an error box) when the chosen queue could not be taken.
 bool ChoosePrinter(QWidget* parent, TQtPrinterService& printer);
+
+struct TPaperSize;
+// What the dialog lists in place of a queue when there is none.
+extern const char* const NoQueueName;
+// The paper the usable sheet is made for: the chosen queue's paper, or without
+// a queue the paper chosen in the printer setup; nullptr when none of ours.
+const TPaperSize* SheetPaper(const TQtPrinterService* printer);
+// The system's paper (libpaper: PAPERSIZE, PAPERCONF, /etc/papersize), else A4.
+const TPaperSize* SystemPaper();

@@ -238,12 +238,11 @@ TPrinterService* PrinterService() { return gPrinter; }
 
 TSheet QuerySheet(int orientation) {
   Extended w = 0, h = 0;
-  if (gPrinter && gPrinter->PrintableArea(orientation, w, h)) {
-    PrinterPresent = true;
+  PrinterPresent = gPrinter && gPrinter->PrintableArea(orientation, w, h);
+  if (PrinterPresent || (gPrinter && gPrinter->PaperArea(orientation, w, h))) {
     w = std::min(w / 10, 60.0L) - 0.1L;
     h = std::min(h / 10, 60.0L) - 0.1L;
   } else {
-    PrinterPresent = false;
     w = orientation == 1 ? 28.7L : 19.93L;
     h = orientation == 1 ? 19.93L : 28.7L;
   }

@@ -134,6 +134,9 @@ class TPrinterService {
   // Sets the orientation (0 portrait, 1 landscape) and gives the printable
   // area in millimetres; false when there is no printer.
   virtual bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) = 0;
+  // Without a printer: the printable area in millimetres of the paper the user
+  // chose for the sheet; false when none was chosen (the fallback sheet then).
+  virtual bool PaperArea(int /*orientation*/, Extended& /*widthMM*/, Extended& /*heightMM*/) { return false; }
 };
 // Not owned; nullptr means no printer.
 void SetPrinterService(TPrinterService* p);

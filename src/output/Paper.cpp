@@ -26,10 +26,3 @@ bool PageOnPaper(const TPaperSize& paper, int orientation, int32_t frameW, int32
   page = {w, h, (w - frameW) / 2, (h - frameH) / 2};
   return true;
 }
-
-bool PaperPrintableArea(const TPaperSize& paper, double& widthMM, double& heightMM) {
-  if (IsPrintableAreaOnly(paper)) return false;
-  widthMM = paper.width / 100.0 - 2 * kPaperMarginMM;
-  heightMM = paper.height / 100.0 - 2 * kPaperMarginMM;
-  return true;
-}

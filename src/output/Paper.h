@@ -29,4 +29,10 @@ bool PageOnPaper(const TPaperSize& paper, int orientation, int32_t frameW, int32
 // The printable area assumed on a paper when no printer is asked: the paper
 // less kPaperMarginMM on every side, portrait, in mm. False for the printable area alone.
 constexpr double kPaperMarginMM = 5.0;
-bool PaperPrintableArea(const TPaperSize& paper, double& widthMM, double& heightMM);
+// Inline: the printer module, which links no core, takes it too.
+inline bool PaperPrintableArea(const TPaperSize& paper, double& widthMM, double& heightMM) {
+  if (paper.width == 0) return false;
+  widthMM = paper.width / 100.0 - 2 * kPaperMarginMM;
+  heightMM = paper.height / 100.0 - 2 * kPaperMarginMM;
+  return true;
+}

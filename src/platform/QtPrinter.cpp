@@ -4,8 +4,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-TQtPrinterService::TQtPrinterService() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+#include "output/Paper.h"
+
+TQtPrinterService::TQtPrinterService() : TQtPrinterService(true) {}
+
+TQtPrinterService::TQtPrinterService(bool askDefault) {
+  const QPrinterInfo info = askDefault ? QPrinterInfo::defaultPrinter() : QPrinterInfo();
   if (!info.isNull()) printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
@@ -25,12 +29,31 @@ bool TQtPrinterService::PrintableArea(int orientation, Extended& widthMM, Extend
   return true;
 }
 
+bool TQtPrinterService::PaperArea(int orientation, Extended& widthMM, Extended& heightMM) {
+  if (Present()) return false;
+  paperOrientation_ = orientation;  // as asking a printer sets its orientation
+  double w = 0, h = 0;
+  if (!paper_ || !PaperPrintableArea(*paper_, w, h)) return false;
+  widthMM = orientation == 1 ? h : w;
+  heightMM = orientation == 1 ? w : h;
+  return true;
+}
+
+void TQtPrinterService::ChoosePaper(const TPaperSize* paper, int orientation) {
+  paper_ = paper;
+  paperOrientation_ = orientation;
+}
+
 int TQtPrinterService::Orientation() const {
-  return Present() && printer_->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+  if (!Present()) return paperOrientation_;
+  return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
 }
 
 void TQtPrinterService::SetOrientation(int orientation) {
-  if (Present()) printer_->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (Present())
+    printer_->setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  else
+    paperOrientation_ = orientation;
 }
 
 // The printer reports one resolution for both directions.

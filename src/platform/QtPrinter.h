@@ -11,6 +11,7 @@
 #include "model/Settings.h"
 
 class QPrinter;
+struct TPaperSize;
 
 // A print queue as the printer setup offers it.
 struct TPrinterOffer {
@@ -30,7 +31,11 @@ class TQtPrinterService : public TPrinterService {
  public:
   TQtPrinterService();
   ~TQtPrinterService() override;
+  // askDefault false: no queue, as on a system without a print service.
+  explicit TQtPrinterService(bool askDefault);
   bool PrintableArea(int orientation, Extended& widthMM, Extended& heightMM) override;
+  // Without a queue: the paper chosen for the sheet, less its usual margins.
+  bool PaperArea(int orientation, Extended& widthMM, Extended& heightMM) override;
   bool Present() const;
   std::string Name() const;
   int Orientation() const;  // 0 portrait, 1 landscape
@@ -45,9 +50,14 @@ class TQtPrinterService : public TPrinterService {
   // The printer becomes the chosen queue with its paper and orientation;
   // false (and the printer unchanged) when the queue is gone.
   bool Choose(const TPrinterChoice& choice);
+  // Without a queue: the sheet is made for paper (nullptr: the fallback sheet) in orientation.
+  void ChoosePaper(const TPaperSize* paper, int orientation);
+  const TPaperSize* ChosenPaper() const { return paper_; }
 
  private:
   std::unique_ptr<QPrinter> printer_;
+  const TPaperSize* paper_ = nullptr;
+  int paperOrientation_ = 0;
 };
 
 // The default printer of the program, set by the start-up; nullptr in tools and tests.

@@ -6,9 +6,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QTemporaryFile>
+
 #include "ComboItems.h"
 #include "ModalWatch.h"
 #include "app/WinPrnSetup.h"
+#include "output/Paper.h"
 
 namespace {
 std::vector<TPrinterOffer> Offers() {
@@ -72,6 +75,80 @@ class PrinterSetupTest : public QObject {
     QCOMPARE(c.name, queue);
     QCOMPARE(int(c.paper.id()), chosenPaper);
     QCOMPARE(c.orientation, landscape ? 1 : 0);
+  }
+
+  // The paper the system names (libpaper's PAPERSIZE, then the PAPERCONF
+  // file, then /etc/papersize), or A4 when it names none of ours.
+  void systemPaper_data() {
+    QTest::addColumn<QByteArray>("papersize");
+    QTest::addColumn<QByteArray>("conf");  // the file's text; empty: no file
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("variable") << QByteArray("letter") << QByteArray("a3\n") << "Letter";
+    QTest::newRow("file") << QByteArray() << QByteArray("a5\n") << "A5";
+    QTest::newRow("no file") << QByteArray() << QByteArray() << "A4";
+    QTest::newRow("one we lack") << QByteArray("tabloid") << QByteArray() << "A4";
+  }
+  void systemPaper() {
+    QFETCH(QByteArray, papersize);
+    QFETCH(QByteArray, conf);
+    QFETCH(QString, paper);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(conf);
+    file.close();
+    qputenv("PAPERCONF", conf.isEmpty() ? QByteArray("/nonexistent/papersize") : file.fileName().toLocal8Bit());
+    if (papersize.isEmpty())
+      qunsetenv("PAPERSIZE");
+    else
+      qputenv("PAPERSIZE", papersize);
+    const TPaperSize* p = SystemPaper();
+    qunsetenv("PAPERSIZE");
+    qunsetenv("PAPERCONF");
+    QVERIFY(p);
+    QCOMPARE(QString(p->name), paper);
+  }
+
+  // Without a print queue the setup offers our papers for the sheet: the first
+  // time the system's, then the one chosen; the sheet is that paper less 5 mm a side.
+  void noQueueOffersThePapers() {
+    TQtPrinterService prn(false);
+    QVERIFY(!prn.Present());
+    qputenv("PAPERSIZE", "letter");
+    TModalWatch watch;
+    QStringList papers, printers;
+    QString first;
+    watch.OnDialog([&](QDialog* d) {
+      auto* dlg = static_cast<TWinPrnSetup*>(d);
+      printers = Items(dlg->CBPrinter);
+      papers = Items(dlg->CBPaper);
+      first = dlg->CBPaper->currentText();
+      dlg->CBPaper->setCurrentIndex(papers.indexOf("A5"));
+      dlg->RBLandscape->setChecked(true);
+      dlg->BtOK->click();
+    });
+    QVERIFY(ChoosePrinter(nullptr, prn));
+    qunsetenv("PAPERSIZE");
+    QCOMPARE(printers, QStringList{NoQueueName});
+    QCOMPARE(papers, (QStringList{"A4", "A3", "A5", "Letter", "Legal"}));
+    QCOMPARE(first, QString("Letter"));
+    QVERIFY(prn.ChosenPaper());
+    QCOMPARE(QString(prn.ChosenPaper()->name), QString("A5"));
+    QCOMPARE(prn.Orientation(), 1);
+    QCOMPARE(SheetPaper(&prn), prn.ChosenPaper());
+    Extended w = 0, h = 0;
+    QVERIFY(prn.PaperArea(0, w, h));
+    QCOMPARE(double(w), 138.0);
+    QCOMPARE(double(h), 200.0);
+    QVERIFY(prn.PaperArea(1, w, h));
+    QCOMPARE(double(w), 200.0);
+    // Opened again: the paper chosen before; Cancel keeps it.
+    watch.OnDialog([&](QDialog* d) {
+      first = static_cast<TWinPrnSetup*>(d)->CBPaper->currentText();
+      static_cast<TWinPrnSetup*>(d)->BtCancel->click();
+    });
+    QVERIFY(!ChoosePrinter(nullptr, prn));
+    QCOMPARE(first, QString("A5"));
+    QCOMPARE(QString(prn.ChosenPaper()->name), QString("A5"));
   }
 
   // No queue at all: nothing to choose, OK cannot hand back an empty choice.

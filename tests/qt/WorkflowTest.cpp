@@ -20,6 +20,10 @@
 #include "app/ChoixPapiers.h"
 #include "app/ChoixPerso.h"
 #include "app/Config.h"
+#include "app/OutputCommands.h"
+#include "app/WinPrnSetup.h"
+#include "output/Paper.h"
+#include "platform/QtPrinter.h"
 #include "output/PlaceWindows.h"
 #include "app/WinMain.h"
 #include "model/Current.h"
@@ -337,6 +341,51 @@ class WorkflowTest : public QObject {
     view_->showNormal();
     main_->PlaceWindows();
     QTRY_COMPARE(view_->geometry(), placed);
+  }
+
+  // Without a print queue: "Printer setup" sets the sheet for a paper, and
+  // Save as proposes that paper and says which ones the sheet does not fit.
+  void printerSetupWithoutAQueue() {
+    TQtPrinterService prn(false);
+    SetSystemPrinter(&prn);
+    SetPrinterService(&prn);
+    TakePrintableSize(0);
+    main_->ShowPrintableArea();
+    const auto names = [](const std::vector<const TPaperSize*>& papers) {
+      QStringList out;
+      for (const TPaperSize* p : papers) out << p->name;
+      return out;
+    };
+    // The sheet without a printer fits neither Letter nor A5.
+    std::vector<const TPaperSize*> papers = PapersForSheet();
+    QCOMPARE(names(papers), (QStringList{"A4", "A3", "Legal", "printable"}));
+    QCOMPARE(PreferredPaper(papers), 0);
+    QCOMPARE(QString::fromStdString(PapersLeftOutNote(papers)),
+             QString("Not offered, smaller than the sheet of 19.93 \u00d7 28.70 cm: A5, Letter."));
+    watch_.OnDialog([](QDialog* d) {
+      auto* dlg = static_cast<TWinPrnSetup*>(d);
+      dlg->CBPaper->setCurrentIndex(dlg->CBPaper->findText("Letter"));
+      dlg->BtOK->click();
+    });
+    main_->PrinterSetup();
+    SetSystemPrinter(nullptr);
+    SetPrinterService(nullptr);
+    QVERIFY(watch_.boxes.empty());
+    QVERIFY(!PrinterPresent);
+    QCOMPARE(static_cast<double>(PrintableWidth), 20.49);
+    QCOMPARE(static_cast<double>(PrintableHeight), 26.84);
+    QVERIFY(CurrentDesign->AreaRight <= PrintableWidth && CurrentDesign->AreaBottom <= PrintableHeight);
+    QStringList shown;
+    for (QLabel* l : main_->findChildren<QLabel*>())
+      if (l->text().startsWith("Width = ") || l->text().startsWith("Height = ")) shown << l->text();
+    QCOMPARE(shown, (QStringList{"Width = 20.49 cm", "Height = 26.84 cm"}));
+    SetSystemPrinter(&prn);
+    papers = PapersForSheet();
+    QCOMPARE(names(papers), (QStringList{"A4", "A3", "Letter", "Legal", "printable"}));
+    QCOMPARE(papers[size_t(PreferredPaper(papers))]->name, std::string("Letter"));
+    QCOMPARE(QString::fromStdString(PapersLeftOutNote(papers)),
+             QString("Not offered, smaller than the sheet of 20.49 \u00d7 26.84 cm: A5."));
+    SetSystemPrinter(nullptr);
   }
 
   void screenTest() {
