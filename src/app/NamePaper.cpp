@@ -21,6 +21,7 @@ TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {
   grid->addWidget(label, 0, 0);
   grid->addWidget(Edit1, 0, 1);
   grid->addWidget(new QLabel("(Maximum 30 characters)"), 1, 1);
+  grid->addWidget(StoredRoomNote(Edit1, 30), 2, 1);
   BtOk = new QPushButton("OK");
   BtCancel = new QPushButton("Cancel");
   for (QPushButton* b : {BtOk, BtCancel}) b->setFocusPolicy(Qt::NoFocus);
@@ -29,7 +30,7 @@ TWinNamePaper::TWinNamePaper(QWidget* parent) : QDialog(parent) {
   buttons->addStretch(1);
   buttons->addWidget(BtOk);
   buttons->addWidget(BtCancel);
-  grid->addLayout(buttons, 2, 0, 1, 2);
+  grid->addLayout(buttons, 3, 0, 1, 2);
   connect(BtOk, &QPushButton::clicked, this, [this] { TryAccept(); });
   connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
   QSpacerItem* room = nullptr;

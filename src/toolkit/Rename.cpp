@@ -33,6 +33,23 @@ void LimitStoredName(QLineEdit* edit, int room) {
   edit->setValidator(new TStoredNameValidator(room, edit));
 }
 
+QLabel* StoredRoomNote(QLineEdit* edit, int room) {
+  auto* note = new QLabel;
+  note->hide();
+  const auto update = [edit, note, room] {
+    const QString text = edit->text();
+    const size_t stored = EncodeFileString(text.toStdString()).size();
+    // One byte a letter, unless a letter outside Windows-1252 makes the whole name UTF-8.
+    const bool wide = stored > static_cast<size_t>(text.toUcs4().size());
+    note->setVisible(wide);
+    if (wide)
+      note->setText(QString("(Letters outside Western European take 2 to 4 of them: %1 of %2 used)").arg(stored).arg(room));
+  };
+  QObject::connect(edit, &QLineEdit::textChanged, note, update);
+  update();
+  return note;
+}
+
 bool AcceptName(QDialog* dialog, QLineEdit* edit, const std::function<QString(const QString& name)>& refusal) {
   const QString name = QString::fromStdString(TrimText(edit->text().toStdString()));
   edit->setText(name);
@@ -83,7 +100,7 @@ TWinRename::TWinRename(QWidget* parent) : QDialog(parent) {
   buttons->addStretch(1);
   buttons->addWidget(BtOk);
   buttons->addWidget(BtCancel);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  grid->addLayout(buttons, 4, 0, 1, 2);
   connect(BtOk, &QPushButton::clicked, this, [this] { TryAccept(); });
   connect(BtCancel, &QPushButton::clicked, this, &QDialog::reject);
   Setup(QString(), std::string(), {});
@@ -98,6 +115,9 @@ void TWinRename::Setup(const QString& caption, const std::string& oldName, const
   LimitStoredName(Edit1, room);
   Edit1->setText(QString::fromStdString(oldName));
   maxLabel_->setText(QString("(Maximum %1 characters)").arg(room));
+  delete roomNote_;
+  roomNote_ = StoredRoomNote(Edit1, room);
+  grid_->addWidget(roomNote_, 3, 1);
 }
 
 bool TWinRename::Execute(const QString& caption, const std::string& oldName, const std::vector<std::string>& names,

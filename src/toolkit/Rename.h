@@ -15,6 +15,9 @@ class QSpacerItem;
 // Keeps what is typed into edit within the names our files can store in room
 // bytes: a key or a paste that would not fit is refused, never cut later.
 void LimitStoredName(QLineEdit* edit, int room);
+// A note, shown while what is typed holds letters that take more than one of
+// the room bytes, saying how many of them the name uses.
+QLabel* StoredRoomNote(QLineEdit* edit, int room);
 
 // The OK of a name dialog: trims edit's text in place, then refuses an empty
 // name, or one for which refusal gives a message, with a message box and the
@@ -49,6 +52,7 @@ class TWinRename : public QDialog {
 
  private:
   QLabel* maxLabel_ = nullptr;
+  QLabel* roomNote_ = nullptr;
   QGridLayout* grid_ = nullptr;
   QSpacerItem* titleRoom_ = nullptr;
   std::string oldName_;

@@ -265,6 +265,17 @@ class SavedDesignsTest : public QObject {
     ed->clear();
     Type(ed, QString(20, QChar(0x3A9)));
     QCOMPARE(ed->text(), QString(15, QChar(0x3A9)));
+    // The dialog says so: "(Maximum 30 characters)" holds for one-byte letters only.
+    const auto notes = [](QDialog& d) {
+      QStringList shown;
+      for (QLabel* l : d.findChildren<QLabel*>())
+        if (!l->isHidden() && l->text().startsWith("(")) shown << l->text();
+      return shown;
+    };
+    QCOMPARE(notes(dlg), (QStringList{"(Maximum 30 characters)",
+                                      "(Letters outside Western European take 2 to 4 of them: 30 of 30 used)"}));
+    ed->setText(QString(20, QChar(0xE9)));
+    QCOMPARE(notes(dlg), QStringList{"(Maximum 30 characters)"});
 
     TWinRename rn;
     rn.Setup("Rename a set of lines", "Blue lines", {"Blue lines"}, 20);
@@ -275,6 +286,10 @@ class SavedDesignsTest : public QObject {
     rn.Edit1->clear();
     Type(rn.Edit1, QString(25, 'y'));
     QCOMPARE(rn.Edit1->text(), QString(20, 'y'));
+    rn.Edit1->clear();
+    Type(rn.Edit1, QString(3, QChar(0x4E2D)));
+    QCOMPARE(notes(rn), (QStringList{"(Maximum 20 characters)",
+                                     "(Letters outside Western European take 2 to 4 of them: 9 of 20 used)"}));
   }
 
   void sortDialogMoves_data() {
