@@ -87,21 +87,32 @@ bool WritePdf(const TMetafile& mf, const std::string& path, std::string* err) {
   return WritePdf(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}, path, err);
 }
 
+namespace {
+bool PaintSvg(const TMetafile& mf, QIODevice& out) {
+  QSvgGenerator svg;
+  svg.setOutputDevice(&out);
+  svg.setResolution(kVectorDpi);  // with the size in 0.01 mm this makes width and height in mm
+  svg.setSize(QSize(mf.FrameWidth, mf.FrameHeight));
+  svg.setViewBox(QRectF(0, 0, mf.FrameWidth, mf.FrameHeight));
+  svg.setTitle(QStringLiteral("Tesselor"));
+  svg.setDescription(QStringLiteral("Made with Tesselor " TESSELOR_VERSION));
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintMetafile(mf, painter, 1.0, 1.0);
+  return painter.end();
+}
+}  // namespace
+
+QByteArray SvgBytes(const TMetafile& mf) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!HasFrame(mf) || !buffer.open(QIODevice::WriteOnly) || !PaintSvg(mf, buffer)) return {};
+  return bytes;
+}
+
 bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err) {
   if (!HasFrame(mf)) return Refuse(err, "the page is empty");
-  return WriteAtomically(path, err, [&](QIODevice& out) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&out);
-    svg.setResolution(kVectorDpi);  // with the size in 0.01 mm this makes width and height in mm
-    svg.setSize(QSize(mf.FrameWidth, mf.FrameHeight));
-    svg.setViewBox(QRectF(0, 0, mf.FrameWidth, mf.FrameHeight));
-    svg.setTitle(QStringLiteral("Tesselor"));
-    svg.setDescription(QStringLiteral("Made with Tesselor " TESSELOR_VERSION));
-    QPainter painter;
-    if (!painter.begin(&svg)) return false;
-    PaintMetafile(mf, painter, 1.0, 1.0);
-    return painter.end();
-  });
+  return WriteAtomically(path, err, [&](QIODevice& out) { return PaintSvg(mf, out); });
 }
 
 std::string ImageTooLarge(const TMetafile& mf, double dpi) {

@@ -44,7 +44,8 @@ class TPdfPages {
   std::unique_ptr<TImpl> d_;
 };
 bool WritePdf(const TMetafile& mf, const TPaperPage& page, const std::string& path, std::string* err = nullptr);
-// Size in mm, viewBox in 0.01 mm.
+// Size in mm, viewBox in 0.01 mm. SvgBytes: empty on failure.
+QByteArray SvgBytes(const TMetafile& mf);
 bool WriteSvg(const TMetafile& mf, const std::string& path, std::string* err = nullptr);
 // White background; the frame at dpi, painted in bands of bandRows rows
 // (0: about kPngBandBytes each) and encoded as they come.

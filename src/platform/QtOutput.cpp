@@ -1,13 +1,11 @@
 #include "platform/QtOutput.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <cmath>
 #include <vector>
 
@@ -42,23 +40,6 @@ struct TPrinterScale {
 };
 TPrinterScale PrinterScale(QPrinter& printer) {
   return {printer.logicalDpiX() / 2540.0, printer.logicalDpiY() / 2540.0};
-}
-
-QByteArray SvgBytes(const TMetafile& mf) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return {};
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setResolution(2540);  // sizes in mm, viewBox in 0.01 mm
-  svg.setSize(QSize(mf.FrameWidth, mf.FrameHeight));
-  svg.setViewBox(QRectF(0, 0, mf.FrameWidth, mf.FrameHeight));
-  svg.setTitle("Tesselor");
-  QPainter painter;
-  if (!painter.begin(&svg)) return {};
-  PaintMetafile(mf, painter, 1.0, 1.0);
-  if (!painter.end()) return {};
-  return bytes;
 }
 
 QImage PictureImage(const TMetafile& mf) {
