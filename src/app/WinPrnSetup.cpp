@@ -34,8 +34,8 @@ TPrinterOffer PaperOffer(const TPaperSize* preferred) {
   if (!o.defaultPaper.isValid()) o.defaultPaper = o.papers.front();
   return o;
 }
+}  // namespace
 
-// Ours of the same size, within a tenth of a millimetre; nullptr for none.
 const TPaperSize* PaperOfSize(const QPageSize& size) {
   const QSizeF mm = size.size(QPageSize::Millimeter);
   for (int i = 0; i < PaperSizeCount; ++i) {
@@ -46,7 +46,6 @@ const TPaperSize* PaperOfSize(const QPageSize& size) {
   }
   return nullptr;
 }
-}  // namespace
 
 const TPaperSize* SystemPaper() {
   paperinit();

@@ -46,5 +46,7 @@ extern const char* const NoQueueName;
 // The paper the usable sheet is made for: the chosen queue's paper, or without
 // a queue the paper chosen in the printer setup; nullptr when none of ours.
 const TPaperSize* SheetPaper(const TQtPrinterService* printer);
+// Ours of the same size as a queue's paper, within 0.1 mm; nullptr for none.
+const TPaperSize* PaperOfSize(const QPageSize& size);
 // The system's paper (libpaper: PAPERSIZE, PAPERCONF, /etc/papersize), else A4.
 const TPaperSize* SystemPaper();

@@ -108,6 +108,19 @@ class PrinterSetupTest : public QObject {
     QCOMPARE(QString(p->name), paper);
   }
 
+  // A queue's paper is one of ours when the sizes match: Save as then proposes it.
+  void queuePapersAsOurs() {
+    const struct {
+      QPageSize::PageSizeId id;
+      const char* ours;
+    } cases[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
+                 {QPageSize::A5, "A5"}, {QPageSize::B5, nullptr},       {QPageSize::Executive, nullptr}};
+    for (const auto& c : cases) {
+      const TPaperSize* p = PaperOfSize(QPageSize(c.id));
+      QCOMPARE(p ? QString(p->name) : QString(), c.ours ? QString(c.ours) : QString());
+    }
+  }
+
   // Without a print queue the setup offers our papers for the sheet: the first
   // time the system's, then the one chosen; the sheet is that paper less 5 mm a side.
   void noQueueOffersThePapers() {
