@@ -881,7 +881,48 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
       lay.runs.push_back(std::move(run));
     }
     std::vector<qsizetype> firstChar(lay.runs.size(), text.size());  // of each run
-    for (qsizetype c = 0; !oneToOne && c < text.size(); ++c) {
+    // The laid-out glyphs by face, id and place, to find each character's glyph at once.
+    const auto placeKey = [](int face, uint16_t g, double x, double y) {
+      std::string key;
+      AppendBytes(key, face), AppendBytes(key, g);
+      AppendBytes(key, std::llround(x * 256)), AppendBytes(key, std::llround(y * 256));
+      return key;
+    };
+    std::unordered_map<std::string, std::pair<size_t, size_t>> placed;
+    for (size_t k = 0; !oneToOne && k < lay.runs.size(); ++k)
+      for (size_t i = 0; i < lay.runs[k].glyphs.size(); ++i)
+        placed.emplace(placeKey(lay.runs[k].face, lay.runs[k].glyphs[i], lay.runs[k].at[i].x, lay.runs[k].at[i].y),
+                       std::make_pair(k, i));
+    // The run, and the place in it, of glyph g of the face drawn at p; past the runs when none.
+    const auto find = [&](int face, uint16_t g, QPointF p) -> std::pair<size_t, size_t> {
+      const auto it = placed.find(placeKey(face, g, p.x(), p.y() - baseline));
+      return it == placed.end() ? std::make_pair(lay.runs.size(), size_t(0)) : it->second;
+    };
+    // The first glyph of the character at c.
+    const auto glyphOf = [&](qsizetype c) -> std::pair<size_t, size_t> {
+      for (const QGlyphRun& r : line.glyphRuns(int(c), 1))
+        if (!r.glyphIndexes().isEmpty())
+          return find(PdfFaceOf(r.rawFont()), uint16_t(r.glyphIndexes().first()), r.positions().first());
+      return {lay.runs.size(), 0};
+    };
+    // Still one glyph a character, each run in the text's order within (as
+    // right-to-left ones are too): only where each run starts is asked, which
+    // keeps long right-to-left labels linear. Each run's ends are checked.
+    bool byRuns = glyphs == text.size() && mixed;
+    for (qsizetype c = 0; byRuns && c < text.size();) {
+      const auto [k, i] = glyphOf(c);
+      byRuns = k < lay.runs.size() && i == 0 && firstChar[k] == text.size();
+      if (!byRuns) break;
+      const qsizetype n = qsizetype(lay.runs[k].glyphs.size());
+      byRuns = glyphOf(c + n - 1) == std::make_pair(k, size_t(n - 1));
+      firstChar[k] = c;
+      c += n;
+    }
+    for (size_t k = 0; byRuns && k < lay.runs.size(); ++k)
+      for (size_t i = 0; i < lay.runs[k].glyphs.size(); ++i)
+        lay.runs[k].text[i] = QString(text[firstChar[k] + qsizetype(i)]).toStdString();
+    if (!byRuns) std::fill(firstChar.begin(), firstChar.end(), text.size());
+    for (qsizetype c = 0; !oneToOne && !byRuns && c < text.size(); ++c) {
       // Each character is shown by the first glyph of its own run, found by
       // its place: a ligature shows all the characters it joins.
       const qsizetype n = text[c].isHighSurrogate() && c + 1 < text.size() ? 2 : 1;
@@ -890,19 +931,10 @@ const TTextLayout& TQtPdfFonts::Layout(const TFont& f, const std::string& utf8) 
         const QList<QPointF> pos = r.positions();
         if (ids.isEmpty()) continue;
         const int face = PdfFaceOf(r.rawFont());
-        // The run and place in it of the laid-out glyph g at p.
-        const auto find = [&](uint16_t g, QPointF p) -> std::pair<size_t, size_t> {
-          for (size_t k = 0; k < lay.runs.size(); ++k)
-            for (size_t i = 0; lay.runs[k].face == face && i < lay.runs[k].glyphs.size(); ++i)
-              if (lay.runs[k].glyphs[i] == g && std::fabs(lay.runs[k].at[i].x - p.x()) < 1e-3 &&
-                  std::fabs(lay.runs[k].at[i].y - (p.y() - baseline)) < 1e-3)
-                return {k, i};
-          return {lay.runs.size(), 0};
-        };
         // The first glyph of the cluster; but missing-glyph boxes stand one each for the characters they replace.
-        std::pair<size_t, size_t> slot = find(uint16_t(ids[0]), pos[0]);
+        std::pair<size_t, size_t> slot = find(face, uint16_t(ids[0]), pos[0]);
         for (qsizetype j = 0; j < ids.size() && ids[j] == 0; ++j) {
-          const auto box = find(0, pos[j]);
+          const auto box = find(face, 0, pos[j]);
           if (box.first < lay.runs.size() && lay.runs[box.first].text[box.second].empty()) {
             slot = box;
             break;

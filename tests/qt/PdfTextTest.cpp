@@ -1,6 +1,7 @@
 // Text in our PDFs as readers see it: real text that can be found and
 // copied, in TrueType faces and in faces of other outlines, drawn where the
 // screen draws it.
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
@@ -225,6 +226,21 @@ class TPdfTextTest : public QObject {
       return;
     }
     QCOMPARE(poppler, text);
+  }
+
+  // A long right-to-left label takes no longer than its length warrants: its
+  // characters are matched to glyphs run by run, not one by one.
+  void longRightToLeftLabelsAreQuick() {
+    QString text;
+    for (int i = 0; i < 12000; ++i) text += QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd ");
+    text.chop(1);
+    const TMetafile mf = Labels("DejaVu Sans", {text});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("long.pdf");
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(WritePdf(mf, pdf.toStdString()));
+    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString("%1 ms").arg(timer.elapsed())));
   }
 
   // A damaged font spoils none of the document: every PDF is made, and read
