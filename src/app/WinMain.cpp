@@ -375,10 +375,7 @@ void TWinMain::CreateEditorFrame() {
   if (!editor_) editor_ = new QWidget(editorHolder_);  // never for a built kind: the kind tests see to it
   if (frame) FollowEditor(*frame);
   editorHolder_->layout()->addWidget(editor_);
-  // A wheel turn must not hand them the focus: over an unfocused one it scrolls the editor.
-  for (QWidget* w : editor_->findChildren<QWidget*>())
-    if ((qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) && w->focusPolicy() == Qt::WheelFocus)
-      w->setFocusPolicy(Qt::StrongFocus);
+  for (QWidget* w : editor_->findChildren<QWidget*>()) NoWheelFocus(w);
   editor_->show();
   editorScroll_->verticalScrollBar()->setValue(0);
   editorScroll_->horizontalScrollBar()->setValue(0);
@@ -667,11 +664,21 @@ void TWinMain::closeEvent(QCloseEvent* e) {
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
+namespace {
+bool IsValueControl(const QWidget* w) { return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w); }
+}  // namespace
+
 // A drop-down list or spin box of the editor that is not being worked with
 // leaves the wheel to the editor, so that a value never changes unseen.
 bool TWinMain::ScrollsEditor(QWidget* w) const {
-  if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w)) return false;
-  return editorScroll_ && editorScroll_->isAncestorOf(w) && !w->hasFocus();
+  return IsValueControl(w) && editorScroll_ && editorScroll_->isAncestorOf(w) && !w->hasFocus();
+}
+
+// A wheel turn must not hand an editor's value control the focus, which it would
+// do before the wheel reaches it: then the turn scrolls the editor instead.
+void TWinMain::NoWheelFocus(QWidget* w) const {
+  if (IsValueControl(w) && w->focusPolicy() == Qt::WheelFocus && editorScroll_ && editorScroll_->isAncestorOf(w))
+    w->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TWinMain::eventFilter(QObject* o, QEvent* e) {
@@ -682,6 +689,8 @@ bool TWinMain::eventFilter(QObject* o, QEvent* e) {
     QTimer::singleShot(0, this, &TWinMain::PlaceWindows);
   // Restored from maximized: back to the placed geometry, once the normal frame is known.
   if (e->type() == QEvent::WindowStateChange && shown_ && o == WinView) WatchFrames(40);
+  // Controls an editor makes later are polished before they show.
+  if (e->type() == QEvent::Polish && o->isWidgetType()) NoWheelFocus(static_cast<QWidget*>(o));
   if (e->type() == QEvent::Wheel && o->isWidgetType() && ScrollsEditor(static_cast<QWidget*>(o))) {
     QApplication::sendEvent(editorScroll_->viewport(), e);
     return true;

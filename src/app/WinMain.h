@@ -70,6 +70,7 @@ class TWinMain : public QWidget, public IMainWindow {
  private:
   void FirstShow();
   bool ScrollsEditor(QWidget* w) const;
+  void NoWheelFocus(QWidget* w) const;
   void WatchFrames(int ticks);
   void SetUiState(TUiState s);
   void SetNameText(const QString& text, bool silver = false);
