@@ -655,7 +655,15 @@ void TQtCanvas::DrawText(QPointF anchor, const std::string& utf8, int32_t flags,
     return;
   p_.save();
   p_.setWorldTransform(dev);
-  p_.setFont(e.font);
+  if (svg_) {
+    // Qt writes the family into the SVG as it is: a name with quotes, '<' or
+    // '&' would make it no XML. Escaped, the SVG reads back the name itself.
+    QFont named = e.font;
+    named.setFamily(ToQString(DrawnText(named.family().toStdString())).toHtmlEscaped());
+    p_.setFont(named);
+  } else {
+    p_.setFont(e.font);
+  }
   p_.setPen(colour);
   p_.drawText(QPointF(dx, dy), ToQString(utf8));
   p_.restore();

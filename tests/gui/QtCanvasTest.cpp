@@ -1289,6 +1289,9 @@ TEST_F(QtCanvasTest, SvgIsWellFormedWhateverTheText) {
       c.TextRectCentred({kLeft + 3000, y, kLeft + 5800, y - 400}, t);
       y -= 800;
     }
+    // Font names are the labels' too, from the font dialog or a file.
+    c.SetFont({std::string("Odd \"<&>\x01\0 name", 16), -300});
+    c.TextOut(kLeft + 200, y, "I");
   });
   QTemporaryDir dir;
   const QString path = dir.filePath("page.svg");
@@ -1298,10 +1301,16 @@ TEST_F(QtCanvasTest, SvgIsWellFormedWhateverTheText) {
   const QByteArray svg = f.readAll();
   QXmlStreamReader xml(svg);
   QString text;
-  while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::Characters) text += xml.text();
+  QStringList families;
+  while (!xml.atEnd()) {
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::Characters) text += xml.text();
+    if (token == QXmlStreamReader::StartElement && xml.attributes().hasAttribute("font-family"))
+      families << xml.attributes().value("font-family").toString();
+  }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   for (const char* kept : {"AB", "C\x7F", "DE", "<&>\"' F"}) EXPECT_TRUE(text.contains(QString::fromUtf8(kept))) << kept;
+  EXPECT_TRUE(families.contains("Odd \"<&> name")) << families.join("|").toStdString();
   if (!HasProgram("xmllint")) GTEST_SKIP() << "needs xmllint (libxml2-utils)";
   EXPECT_EQ(std::system(("xmllint --noout '" + path.toStdString() + "'").c_str()), 0);
 }
