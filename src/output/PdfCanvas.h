@@ -30,9 +30,15 @@ struct TTextLayout {
 };
 
 // A glyph's outline in reference units, y down: 'm' and 'l' take a point, 'c' three.
+// A glyph of a colour bitmap has a picture instead.
 struct TGlyphOutline {
   std::vector<char> ops;
   std::vector<TPointF> pts;
+  // The picture: rows from the top of red, green, blue and alpha bytes; where
+  // its top-left corner lies from the glyph's origin and its size, reference units.
+  int pictureWidth = 0, pictureHeight = 0;
+  std::vector<uint8_t> rgba;
+  TPointF pictureAt, pictureSize;
 };
 
 // What the PDF needs of the fonts that will show its text.

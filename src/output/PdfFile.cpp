@@ -202,9 +202,16 @@ bool TPdfFile::WriteOutlineFonts(int face, TPdfFace& f) {
   // One box for all the face's fonts, so that readers put their glyphs on one line alike.
   double l = 0, b = 0, r = 0, t = 0;
   bool any = false;
+  // The points that bound a glyph: its outline's, or its picture's corners.
+  const auto corners = [](const TGlyphOutline& o) {
+    std::vector<TPointF> pts = o.pts;
+    if (!o.rgba.empty())
+      pts.insert(pts.end(), {o.pictureAt, {o.pictureAt.x + o.pictureSize.x, o.pictureAt.y + o.pictureSize.y}});
+    return pts;
+  };
   for (uint16_t g : f.glyphs) {
     outlines.push_back(fonts.Outline(face, g));
-    for (const TPointF& p : outlines.back().pts) {
+    for (const TPointF& p : corners(outlines.back())) {
       const double x = p.x * toGlyph, y = -p.y * toGlyph;
       if (!any) l = r = x, b = t = y, any = true;
       l = std::min(l, x), r = std::max(r, x), b = std::min(b, y), t = std::max(t, y);
@@ -212,10 +219,30 @@ bool TPdfFile::WriteOutlineFonts(int face, TPdfFace& f) {
   }
   for (size_t font = 0; font < f.objects.size(); ++font) {
     const size_t first = font * kOutlineFontGlyphs, count = std::min(kOutlineFontGlyphs, f.glyphs.size() - first);
-    std::string procs, widths;
+    std::string procs, widths, pictures;
     for (size_t i = 0; i < count; ++i) {
       const TGlyphOutline& o = outlines[first + i];
       const double advance = f.advances[first + i];
+      if (!o.rgba.empty() && o.rgba.size() == 4 * size_t(o.pictureWidth) * size_t(o.pictureHeight)) {
+        // A picture in its own colours (d0 allows them), its transparency kept in a soft mask.
+        std::string rgb, alpha;
+        for (size_t k = 0; k < o.rgba.size(); k += 4)
+          rgb.append(reinterpret_cast<const char*>(&o.rgba[k]), 3), alpha += char(o.rgba[k + 3]);
+        const int image = shared_.nextObject++, mask = shared_.nextObject++, proc = shared_.nextObject++;
+        const std::string size = " /Width " + std::to_string(o.pictureWidth) + " /Height " +
+                                 std::to_string(o.pictureHeight) + " /BitsPerComponent 8";
+        Stream(mask, " /Type /XObject /Subtype /Image /ColorSpace /DeviceGray" + size, alpha);
+        Stream(image, " /Type /XObject /Subtype /Image /ColorSpace /DeviceRGB" + size + " /SMask " +
+                          std::to_string(mask) + " 0 R", rgb);
+        const std::string name = "/p" + std::to_string(i + 1);
+        pictures += " " + name + " " + std::to_string(image) + " 0 R";
+        Stream(proc, "", Number(advance) + " 0 d0\nq " + Number(o.pictureSize.x * toGlyph) + " 0 0 " +
+                             Number(o.pictureSize.y * toGlyph) + " " + Number(o.pictureAt.x * toGlyph) + " " +
+                             Number(-(o.pictureAt.y + o.pictureSize.y) * toGlyph) + " cm " + name + " Do Q\n");
+        procs += " /g" + std::to_string(i + 1) + " " + std::to_string(proc) + " 0 R";
+        widths += Number(advance) + " ";
+        continue;
+      }
       // The glyph takes the text's colour: its box, then its outline filled.
       double gl = 0, gb = 0, gr = 0, gt = 0;
       for (size_t k = 0; k < o.pts.size(); ++k) {
@@ -249,7 +276,8 @@ bool TPdfFile::WriteOutlineFonts(int face, TPdfFace& f) {
             Number(std::ceil(r)) + " " + Number(std::ceil(t)) +
             "] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs <<" + procs +
             " >> /Encoding << /Type /Encoding /Differences [1" + names + "] >> /FirstChar 1 /LastChar " +
-            std::to_string(count) + " /Widths [" + widths + "] /Resources << >> /ToUnicode " +
+            std::to_string(count) + " /Widths [" + widths + "] /Resources <<" +
+            (pictures.empty() ? std::string() : " /XObject <<" + pictures + " >>") + " >> /ToUnicode " +
             std::to_string(toUnicode) + " 0 R >>";
     End();
   }

@@ -777,12 +777,47 @@ uint32_t Tag(const char* t) {
   return uint32_t(uint8_t(t[0])) << 24 | uint32_t(uint8_t(t[1])) << 16 | uint32_t(uint8_t(t[2])) << 8 | uint8_t(t[3]);
 }
 
-// The outline of a glyph; the missing-glyph box, as wide as the glyph, when it
-// has none to show and must not vanish: the missing glyph itself, or a
-// picture in a face of bitmaps.
+// The picture of a glyph of colour bitmaps, drawn by Qt at kPicturePixels an
+// em, in the outline's reference units; false when Qt draws nothing of it.
+constexpr int kPicturePixels = 128;
+bool GlyphPicture(const QRawFont& raw, quint32 glyph, TGlyphOutline& o) {
+  QRawFont small = raw;
+  small.setPixelSize(kPicturePixels);
+  QImage img(3 * kPicturePixels, 3 * kPicturePixels, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  const QPoint pen(kPicturePixels, 2 * kPicturePixels);
+  {
+    QPainter p(&img);
+    QGlyphRun run;
+    run.setRawFont(small);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    p.drawGlyphRun(pen, run);
+  }
+  QRect ink;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+  if (ink.isEmpty()) return false;
+  const double scale = raw.pixelSize() / kPicturePixels;
+  o.pictureWidth = ink.width(), o.pictureHeight = ink.height();
+  o.pictureAt = {(ink.left() - pen.x()) * scale, (ink.top() - pen.y()) * scale};
+  o.pictureSize = {ink.width() * scale, ink.height() * scale};
+  for (int y = ink.top(); y <= ink.bottom(); ++y)
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+      const QRgb c = img.pixel(x, y);
+      o.rgba.insert(o.rgba.end(), {uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c)), uint8_t(qAlpha(c))});
+    }
+  return true;
+}
+
+// The outline of a glyph; in a face of colour bitmaps its picture; the
+// missing-glyph box, as wide as the glyph, when it has neither to show and
+// must not vanish: the missing glyph itself, or a glyph of bitmaps.
 TGlyphOutline GlyphOutline(const QRawFont& raw, quint32 glyph, double advance, bool bitmaps) {
   const QPainterPath path = raw.pathForGlyph(glyph);
   TGlyphOutline o;
+  if (path.isEmpty() && bitmaps && glyph != 0 && GlyphPicture(raw, glyph, o)) return o;
   if (path.isEmpty() && (glyph == 0 || bitmaps)) {
     const double w = advance > 0 ? advance : raw.averageCharWidth(), h = raw.ascent() * 0.7;
     const double left = w * 0.1, right = w * 0.9, t = std::max(1.0, std::min(right - left, h) / 10);

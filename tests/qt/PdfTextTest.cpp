@@ -357,8 +357,8 @@ class TPdfTextTest : public QObject {
     QCOMPARE(ReadAll(dir.filePath("missing.txt")).trimmed(), text);
   }
 
-  // Colour emoji are bitmaps, no outlines: the PDF shows each as a box where
-  // the screen shows its picture, never nothing, and the text reads back.
+  // Colour emoji are bitmaps, no outlines: the PDF shows each as its picture,
+  // in its colours, never nothing, and the text reads back.
   void colourEmojiAreNeverNothing() {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"),
                   pdftotext = QStandardPaths::findExecutable("pdftotext");
@@ -373,14 +373,18 @@ class TPdfTextTest : public QObject {
     const QString pdf = dir.filePath("emoji.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
     QVERIFY(Run(pdftoppm, {"-r", "150", "-singlefile", "-png", pdf, dir.filePath("page")}));
-    // Two boxes, apart: two stretches of ink or more across their middle.
+    // Two pictures in colour: the yellow of the face and the hand.
     const QImage page(dir.filePath("page.png"));
-    const QRect ink = Ink(page);
-    QVERIFY2(!ink.isEmpty(), "nothing drawn");
-    int edges = 0;
-    for (int x = ink.left(), y = ink.center().y(); x <= ink.right() + 1; ++x)
-      edges += (qGray(page.pixel(x, y)) < 160) != (qGray(page.pixel(x - 1, y)) < 160);
-    QVERIFY2(edges >= 4, qPrintable(QString::number(edges / 2) + " stretches of ink"));
+    QRect yellow;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        if (c.red() > 200 && c.green() > 150 && c.blue() < 100) yellow |= QRect(x, y, 1, 1);
+      }
+    QVERIFY2(yellow.width() > 20 && yellow.height() > 10, "no picture drawn");
+    QVERIFY2(std::abs(yellow.center().x() - 8000 * 150 / 2540) < yellow.width(), "not where the label is");
+    const QString gs = QStandardPaths::findExecutable("gs");
+    if (!gs.isEmpty()) QVERIFY(Run(gs, {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-dPDFSTOPONERROR", "-sDEVICE=nullpage", pdf}));
     QVERIFY(Run(pdftotext, {pdf, dir.filePath("emoji.txt")}));
     QCOMPARE(ReadAll(dir.filePath("emoji.txt")).trimmed(), text);
     QFontDatabase::removeApplicationFont(id);
