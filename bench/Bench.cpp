@@ -7,16 +7,17 @@
 #include <algorithm>
 
 #include "BenchDesigns.h"
-#include "output/PageFrame.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtExport.h"
-#include "platform/Recording.h"
+#include "page/PageFrame.h"
+#include "QtCanvas.h"
+#include "QtExport.h"
+#include "canvas/RecordingCanvas.h"
+#include "kinds/KindTable.h"
 
 // The whole page to PDF, from drawing the recording on.
-void PdfLoop(benchmark::State& st, TPap& d) {
-  TQtTextMeasurer m;
+void PdfLoop(benchmark::State& st, Design& d) {
+  QtTextMeasurer m;
   for (auto _ : st) {
-    TMetafile mf;
+    Metafile mf;
     RenderMetafile(mf, m, d, true, dmOutput);
     const QByteArray pdf = PdfBytes(mf);
     benchmark::DoNotOptimize(pdf.data());
@@ -26,22 +27,22 @@ void PdfLoop(benchmark::State& st, TPap& d) {
 namespace {
 
 // The page drawn in preview colours into a 1000 x 1400 image.
-void PreviewLoop(benchmark::State& st, TPap& d) {
+void PreviewLoop(benchmark::State& st, Design& d) {
   QImage img(1000, 1400, QImage::Format_RGB32);
   FitPreviewToBox();
   for (auto _ : st) {
     img.fill(Qt::white);
     QPainter p(&img);
-    TQtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
+    QtCanvas c(p, 1 / static_cast<double>(ScreenScaleX), 1 / static_cast<double>(ScreenScaleY));
     PreviewPage(c, d, PreviewAreaRect(d));
   }
 }
 
 void BM_DrawRecording(benchmark::State& st) {
   auto d = MillimetreGrid();
-  TQtTextMeasurer m;
+  QtTextMeasurer m;
   for (auto _ : st) {
-    TMetafile mf;
+    Metafile mf;
     RenderMetafile(mf, m, *d, true, dmOutput);
     benchmark::DoNotOptimize(mf.Records.data());
   }
@@ -54,19 +55,19 @@ BENCHMARK(BM_RenderPdf)->Unit(benchmark::kMillisecond);
 void BM_PreviewImage(benchmark::State& st) { PreviewLoop(st, *MillimetreGrid()); }
 BENCHMARK(BM_PreviewImage)->Unit(benchmark::kMillisecond);
 // Every built kind: its default page drawn, to PDF, into a preview image and as a preview repaint.
-std::unique_ptr<TPap> DefaultDesign(int kind) {
+std::unique_ptr<Design> DefaultDesign(int kind) {
   UseFallbackSheet();
   auto d = CreateDesign(static_cast<int>(kind));
-  const TSheet own = QuerySheet(d->Orientation);
+  const Sheet own = QuerySheet(d->Orientation);
   PrintableWidth = own.width, PrintableHeight = own.height;
   d->UpdateAreaSize();
   return d;
 }
 
-void DrawLoop(benchmark::State& st, TPap& d) {
-  TQtTextMeasurer m;
+void DrawLoop(benchmark::State& st, Design& d) {
+  QtTextMeasurer m;
   for (auto _ : st) {
-    TMetafile mf;
+    Metafile mf;
     RenderMetafile(mf, m, d, true, dmOutput);
     benchmark::DoNotOptimize(mf.Records.data());
   }
@@ -76,7 +77,7 @@ void DrawLoop(benchmark::State& st, TPap& d) {
 void RegisterKinds() {
   for (int k = 0; k < kKindCount; ++k) {
     if (!KindBuilt(k)) continue;
-    const std::string name = KindClasses[k].ClassName;
+    const std::string name = KindRows[k].ClassName;
     benchmark::RegisterBenchmark(("BM_KindDraw/" + name).c_str(),
                                  [k](benchmark::State& st) { DrawLoop(st, *DefaultDesign(k)); })
         ->Unit(benchmark::kMillisecond);

@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "output/PageFrame.h"
-#include "papers/rectangular/PapCart.h"
+#include "page/PageFrame.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "kinds/KindTable.h"
 
 namespace benchmark {
 class State;
 }
 
 // The whole page of d to PDF, from drawing the recording on, once per iteration.
-void PdfLoop(benchmark::State& st, TPap& d);
+void PdfLoop(benchmark::State& st, Design& d);
 // The preview of d rendered into its cached page and put on a 1000 x 1400
 // paint box, at the preview scale already set.
-void RepaintLoop(benchmark::State& st, TPap& d);
+void RepaintLoop(benchmark::State& st, Design& d);
 
 // Default settings and no printer: the fallback sheet, portrait.
 inline void UseFallbackSheet() {
   ResetSettings();
   SetPrinterService(nullptr);
-  const TSheet s = QuerySheet(0);
+  const Sheet s = QuerySheet(0);
   PrintableWidth = s.width, PrintableHeight = s.height;
 }
 
@@ -30,10 +31,10 @@ inline void UseFallbackSheet() {
 inline void FitPreviewToBox() { PreviewCmPerPixel = std::max(PrintableWidth / 1000, PrintableHeight / 1400); }
 
 // The standard rectangular paper at 1 mm divisions.
-inline std::unique_ptr<TPap> MillimetreGrid() {
+inline std::unique_ptr<Design> MillimetreGrid() {
   UseFallbackSheet();
   auto d = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(d.get());
+  auto* c = static_cast<CartesianPaper*>(d.get());
   c->XDivIndex = c->YDivIndex = 0;
   d->UpdateAreaSize();
   return d;

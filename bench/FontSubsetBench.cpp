@@ -3,20 +3,20 @@
 
 #include "../tests/common/Files.h"
 #include "../tests/common/Sfnt.h"
-#include "output/FontSubset.h"
+#include "canvas/FontSubset.h"
 
 namespace {
 // count glyphs spread over the whole font, a composite now and then among them.
 void Subset(benchmark::State& st, size_t count) {
-  const TTables tables = SfntTables(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf"));
+  const TableSet tables = SfntTables(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf"));
   if (tables.empty()) return st.SkipWithError("fonts-liberation2 is needed");
   const uint16_t numGlyphs = Be16(tables.at(SfntTag("maxp")), 4);
   std::vector<uint16_t> glyphs;
   for (size_t i = 0; i < count; ++i) glyphs.push_back(uint16_t(3 + i * (numGlyphs - 3) / count));
-  const TFontTables fetch = FontTables(tables);
+  const TableSource fetch = FontTables(tables);
   size_t bytes = 0;
   for (auto _ : st) {
-    const TFontSubset s = SubsetTrueType(fetch, glyphs);
+    const FontSubset s = SubsetTrueType(fetch, glyphs);
     bytes = s.font.size();
     benchmark::DoNotOptimize(s.font.data());
   }

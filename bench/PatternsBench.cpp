@@ -5,17 +5,18 @@
 #include <functional>
 
 #include "BenchDesigns.h"
-#include "papers/patterns/PapBee.h"
-#include "papers/patterns/PapBrick.h"
-#include "papers/patterns/PapDiamond.h"
-#include "papers/patterns/PapEllipsePat.h"
-#include "papers/patterns/PapLego.h"
-#include "papers/patterns/PapOcto.h"
-#include "papers/patterns/PapStripBoard.h"
-#include "papers/patterns/PapTriPat.h"
+#include "designs/patterns/HexagonPatternPaper.h"
+#include "designs/patterns/BrickPatternPaper.h"
+#include "designs/patterns/DiamondPatternPaper.h"
+#include "designs/patterns/EllipsePatternPaper.h"
+#include "designs/miscellaneous/LegoPaper.h"
+#include "designs/patterns/OctagonPatternPaper.h"
+#include "designs/miscellaneous/StripboardPaper.h"
+#include "designs/patterns/TrianglePatternPaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
-class TA3Printer : public TPrinterService {
+class A3Printer : public PrinterService {
  public:
   bool PrintableArea(int orientation, Extended& w, Extended& h) override {
     w = orientation == 1 ? 410 : 287;
@@ -26,11 +27,11 @@ class TA3Printer : public TPrinterService {
 
 template <class D>
 void Densest(benchmark::State& st, int kind, const std::function<void(D&)>& set) {
-  static TA3Printer printer;
+  static A3Printer printer;
   ResetSettings();
   SetPrinterService(&printer);
   auto d = CreateDesign(kind);
-  const TSheet s = QuerySheet(d->Orientation);
+  const Sheet s = QuerySheet(d->Orientation);
   PrintableWidth = s.width, PrintableHeight = s.height;
   set(dynamic_cast<D&>(*d));
   d->UpdateAreaSize();
@@ -39,29 +40,29 @@ void Densest(benchmark::State& st, int kind, const std::function<void(D&)>& set)
 }
 
 void BM_DensestPdf_TriPat(benchmark::State& st) {
-  Densest<TPapTriPat>(st, 13, [](TPapTriPat& d) {
+  Densest<TrianglePatternPaper>(st, 13, [](TrianglePatternPaper& d) {
     d.Width = 0.4L, d.Height = 0.4L * std::sqrt(3.0L) / 2, d.Equilateral = true;
   });
 }
-void BM_DensestPdf_Bee(benchmark::State& st) { Densest<TPapBee>(st, 14, [](TPapBee& d) { d.Diameter = 0.4L; }); }
-void BM_DensestPdf_Octo(benchmark::State& st) { Densest<TPapOcto>(st, 15, [](TPapOcto& d) { d.Width = 0.4L; }); }
+void BM_DensestPdf_Bee(benchmark::State& st) { Densest<HexagonPatternPaper>(st, 14, [](HexagonPatternPaper& d) { d.Diameter = 0.4L; }); }
+void BM_DensestPdf_Octo(benchmark::State& st) { Densest<OctagonPatternPaper>(st, 15, [](OctagonPatternPaper& d) { d.Width = 0.4L; }); }
 void BM_DensestPdf_Brick(benchmark::State& st) {
-  Densest<TPapBrick>(st, 16, [](TPapBrick& d) { d.Width = d.Height = 0.4L; });
+  Densest<BrickPatternPaper>(st, 16, [](BrickPatternPaper& d) { d.Width = d.Height = 0.4L; });
 }
 void BM_DensestPdf_EllipsePat(benchmark::State& st) {
-  Densest<TPapEllipsePat>(st, 17, [](TPapEllipsePat& d) { d.Width = d.Height = 0.3L, d.WithFrame = true; });
+  Densest<EllipsePatternPaper>(st, 17, [](EllipsePatternPaper& d) { d.Width = d.Height = 0.3L, d.WithFrame = true; });
 }
 void BM_DensestPdf_Shell(benchmark::State& st) {
-  Densest<TPapEllipsePat>(st, 18, [](TPapEllipsePat& d) { d.Width = d.Height = 0.5L; });
+  Densest<EllipsePatternPaper>(st, 18, [](EllipsePatternPaper& d) { d.Width = d.Height = 0.5L; });
 }
 void BM_DensestPdf_Diamond(benchmark::State& st) {
-  Densest<TPapDiamond>(st, 19, [](TPapDiamond& d) { d.Width = d.Height = 0.3L; });
+  Densest<DiamondPatternPaper>(st, 19, [](DiamondPatternPaper& d) { d.Width = d.Height = 0.3L; });
 }
 void BM_DensestPdf_Lego(benchmark::State& st) {
-  Densest<TPapLego>(st, 34, [](TPapLego& d) { d.ScaleIndex = 2, d.StudCount = 1; });
+  Densest<LegoPaper>(st, 34, [](LegoPaper& d) { d.ScaleIndex = 2, d.StudCount = 1; });
 }
 void BM_DensestPdf_StripBoard(benchmark::State& st) {
-  Densest<TPapStripBoard>(st, 36, [](TPapStripBoard& d) { d.ScaleIndex = 0, d.BlackOutlines = true; });
+  Densest<StripboardPaper>(st, 36, [](StripboardPaper& d) { d.ScaleIndex = 0, d.BlackOutlines = true; });
 }
 }  // namespace
 

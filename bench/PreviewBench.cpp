@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "BenchDesigns.h"
-#include "output/PageFrame.h"
-#include "platform/QtPreview.h"
+#include "page/PageFrame.h"
+#include "QtPreview.h"
 
 namespace {
 constexpr int kBoxWidth = 1000, kBoxHeight = 1400;
 
-std::unique_ptr<TPap> PreviewGrid() {
+std::unique_ptr<Design> PreviewGrid() {
   auto d = MillimetreGrid();
   // As the layout sets it for a box higher than wide.
   PreviewCmPerPixel = PrintableHeight / kBoxHeight;
@@ -28,7 +28,7 @@ BENCHMARK(BM_PreviewRepaint)->Unit(benchmark::kMillisecond);
 // back from the cached page, the new band is drawn over them.
 void BM_PreviewDragStep(benchmark::State& st) {
   auto d = PreviewGrid();
-  const TRect area = PreviewAreaRect(*d);
+  const Rect area = PreviewAreaRect(*d);
   QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
   RenderPreviewPage(page, d.get(), area, 8, false);
   QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
@@ -36,11 +36,11 @@ void BM_PreviewDragStep(benchmark::State& st) {
     QPainter p(&box);
     p.drawImage(0, 0, page);
   }
-  TRubberBand band{TRubberBand::rbRect, area, {}, {}};
+  RubberBand band{RubberBand::rbRect, area, {}, {}};
   int step = 0;
   for (auto _ : st) {
     const int dx = (step++ % 40) - 20;
-    TRubberBand next = band;
+    RubberBand next = band;
     next.rect = {area.left + dx, area.top + dx, area.right + dx, area.bottom + dx};
     // As the paint box repaints: one strip at a time.
     QPainter p(&box);
@@ -54,14 +54,14 @@ void BM_PreviewDragStep(benchmark::State& st) {
 BENCHMARK(BM_PreviewDragStep)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-void RepaintLoop(benchmark::State& st, TPap& d) {
-  const TRect area = PreviewAreaRect(d);
+void RepaintLoop(benchmark::State& st, Design& d) {
+  const Rect area = PreviewAreaRect(d);
   QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
   QImage box(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
   const QRegion all(0, 0, kBoxWidth, kBoxHeight);
   for (auto _ : st) {
     RenderPreviewPage(page, &d, area, 8, false);
     QPainter p(&box);
-    PaintPreviewBox(p, page, all, TRubberBand{});
+    PaintPreviewBox(p, page, all, RubberBand{});
   }
 }

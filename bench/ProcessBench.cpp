@@ -14,7 +14,7 @@
 
 #include "BenchDesigns.h"
 #include "model/DataDir.h"
-#include "model/ListPap.h"
+#include "model/DesignList.h"
 
 extern char** environ;
 

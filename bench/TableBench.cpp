@@ -6,16 +6,17 @@
 #include <QPainter>
 
 #include "BenchDesigns.h"
-#include "model/Pap.h"
-#include "output/PageFrame.h"
-#include "output/TableDrag.h"
-#include "papers/lines/PapTable.h"
-#include "platform/QtPreview.h"
+#include "model/Design.h"
+#include "page/PageFrame.h"
+#include "page/TableDrag.h"
+#include "designs/miscellaneous/TablePaper.h"
+#include "QtPreview.h"
+#include "kinds/KindTable.h"
 
 namespace {
 constexpr int kBoxWidth = 1000, kBoxHeight = 1400;
 
-std::unique_ptr<TPap> PreviewTable() {
+std::unique_ptr<Design> PreviewTable() {
   auto d = CreateDesign(28);
   d->UpdateAreaSize();
   PreviewCmPerPixel = PrintableHeight / kBoxHeight;
@@ -24,18 +25,18 @@ std::unique_ptr<TPap> PreviewTable() {
 
 void BM_TableDragStep(benchmark::State& st) {
   auto d = PreviewTable();
-  auto& t = dynamic_cast<TPapTable&>(*d);
-  const TRect area = PreviewAreaRect(*d);
+  auto& t = dynamic_cast<TablePaper&>(*d);
+  const Rect area = PreviewAreaRect(*d);
   QImage page(kBoxWidth, kBoxHeight, QImage::Format_RGB32);
   RenderPreviewPage(page, d.get(), area, 8, false);
   QImage shown(kBoxWidth, kBoxHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter(&shown).drawImage(0, 0, page);
   // Column line 4 picked up, then moved to and fro by the pointer.
-  TAreaDrag drag = t.StartLineDrag(area, true, 4);
-  TRubberBand band{TRubberBand::rbRect, TableLineBand(area, drag), {}, {}};
+  AreaDrag drag = t.StartLineDrag(area, true, 4);
+  RubberBand band{RubberBand::rbRect, TableLineBand(area, drag), {}, {}};
   int step = 0;
   for (auto _ : st) {
-    const TRubberBand next{TRubberBand::rbRect, DragTableLineTo(area, drag, drag.X + (step++ % 2 ? 7 : -7), 300), {}, {}};
+    const RubberBand next{RubberBand::rbRect, DragTableLineTo(area, drag, drag.X + (step++ % 2 ? 7 : -7), 300), {}, {}};
     QPainter p(&shown);
     for (const QRect& r : BandRepaint(band, next)) {
       p.setClipRect(r);
@@ -49,9 +50,9 @@ BENCHMARK(BM_TableDragStep)->Unit(benchmark::kMicrosecond);
 // The drop itself: the line sorted into place and its labels refitted.
 void BM_TableLineDrop(benchmark::State& st) {
   auto d = PreviewTable();
-  auto& t = dynamic_cast<TPapTable&>(*d);
+  auto& t = dynamic_cast<TablePaper&>(*d);
   t.SetColumnCount(100);
-  const TRect area = PreviewAreaRect(*d);
+  const Rect area = PreviewAreaRect(*d);
   t.TakePreviewPixels(area);
   int step = 0;
   for (auto _ : st) {

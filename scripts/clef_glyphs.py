@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates src/papers/lines/ClefBlobs.inc: the G, F and C clef outlines.
+"""Generates src/core/designs/music/ClefOutlines.inc: the G, F and C clef outlines.
 
 Each clef is drawn here as brush strokes (centre lines through given points,
 with a width at each point) and round blobs, measured in staff spaces in the
@@ -418,7 +418,7 @@ def write_png(path, contours, scale=1.0, pad=10):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    target = os.path.join(here, "..", "src", "papers", "lines", "ClefBlobs.inc")
+    target = os.path.join(here, "..", "src", "core", "designs", "music", "ClefOutlines.inc")
     png_dir = sys.argv[sys.argv.index("--png") + 1] if "--png" in sys.argv else None
     if png_dir:
         os.makedirs(png_dir, exist_ok=True)

@@ -1,19 +1,5 @@
-# Fails when a core source or header includes a Qt header or the core archive
-# refers to Qt symbols. CORE_SOURCES: the core target's own source list.
-set(files ${CORE_SOURCES})
-file(GLOB_RECURSE headers ${SRC}/model/*.h ${SRC}/output/*.h ${SRC}/papers/*.h ${SRC}/papers/*.inc)
-list(FILTER headers EXCLUDE REGEX ".*/papers/([^/]+/Fr[A-Z][^/]*|Frames\\.h)$")
-list(APPEND files ${headers} ${SRC}/platform/Canvas.h ${SRC}/platform/Recording.h ${SRC}/platform/Emf.h)
-list(LENGTH CORE_SOURCES n)
-if(n LESS 10)
-  message(FATAL_ERROR "core source list not passed: ${CORE_SOURCES}")
-endif()
-foreach(f ${files})
-  file(STRINGS ${f} hits REGEX "#include *<Q")
-  if(hits)
-    message(FATAL_ERROR "Qt header in core source ${f}: ${hits}")
-  endif()
-endforeach()
+# Fails when the core archive refers to Qt symbols (its headers are out of the
+# core's reach already: the build does not give it Qt's include path).
 execute_process(COMMAND nm -C --undefined-only ${LIB} OUTPUT_VARIABLE syms)
 string(REGEX MATCH "Q[A-Z][A-Za-z]+::|qt_[a-z]" qt "${syms}")
 if(qt)

@@ -1,4 +1,4 @@
-#include "app/OutputCommands.h"
+#include "OutputCommands.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -8,20 +8,20 @@
 #include <algorithm>
 #include <string>
 
-#include "app/WinNbrepages.h"
-#include "app/WinPrnResolution.h"
-#include "app/WinPrnSetup.h"
-#include "model/Current.h"
+#include "PrintCopiesDialog.h"
+#include "LowResolutionWarning.h"
+#include "PrinterSetupDialog.h"
+#include "model/CurrentDesign.h"
 #include "model/Entry.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "output/Paper.h"
-#include "platform/QtExport.h"
-#include "platform/QtFiles.h"
-#include "platform/QtOutput.h"
-#include "platform/QtPrinter.h"
-#include "platform/Recording.h"
-#include "toolkit/EntryEdit.h"
+#include "page/PaperSize.h"
+#include "QtExport.h"
+#include "QtFiles.h"
+#include "QtOutput.h"
+#include "QtPrinter.h"
+#include "canvas/RecordingCanvas.h"
+#include "shared/EntryEdit.h"
 
 const char* const NoPrinterMessage =
     "No printer in your system: use \"Save as\u2026\" to make a file of the page, to print elsewhere.";
@@ -37,13 +37,13 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void PrintCurrentDesign(QWidget* parent) {
-  TQtPrinterService* p = UsablePrinter();
+  QtPrinterService* p = UsablePrinter();
   if (!p) {
     QMessageBox::critical(parent, kTitle, NoPrinterMessage);
     return;
   }
   if (!CurrentDesign) return;
-  TWinNbrepages dlg(parent, Q(p->Name()));
+  PrintCopiesDialog dlg(parent, Q(p->Name()));
   if (dlg.exec() != QDialog::Accepted) return;
   std::string err;
   if (!PrintDesign(*CurrentDesign, dlg.Copies(), &err))
@@ -59,28 +59,28 @@ void CopyCurrentDesign(QWidget* parent, bool wholePage) {
   QMessageBox::information(parent, kTitle, BoxText(CopiedMessage), QMessageBox::Ok);
 }
 
-std::vector<const TPaperSize*> PapersForSheet() {
-  std::vector<const TPaperSize*> fit;
+std::vector<const PaperSize*> PapersForSheet() {
+  std::vector<const PaperSize*> fit;
   if (!CurrentDesign) return fit;
   // The whole-page frame: the printable area and its 0.5 mm inset on each side.
-  const int32_t w = Nearest(1000 * Settings.AccuracyX * PrintableWidth) + 100;
-  const int32_t h = Nearest(1000 * Settings.AccuracyY * PrintableHeight) + 100;
+  const int32_t w = Nearest(1000 * GlobalSettings.AccuracyX * PrintableWidth) + 100;
+  const int32_t h = Nearest(1000 * GlobalSettings.AccuracyY * PrintableHeight) + 100;
   for (int i = 0; i < PaperSizeCount; ++i) {
-    TPaperPage page;
+    PaperPage page;
     if (IsPrintableAreaOnly(PaperSizes[i]) || PageOnPaper(PaperSizes[i], CurrentDesign->Orientation, w, h, page))
       fit.push_back(&PaperSizes[i]);
   }
   return fit;
 }
 
-int PreferredPaper(const std::vector<const TPaperSize*>& papers) {
-  const TPaperSize* made = SheetPaper(SystemPrinter());
+int PreferredPaper(const std::vector<const PaperSize*>& papers) {
+  const PaperSize* made = SheetPaper(SystemPrinter());
   for (size_t i = 0; i < papers.size(); ++i)
     if (papers[i] == made) return static_cast<int>(i);
   return 0;
 }
 
-std::string PapersLeftOutNote(const std::vector<const TPaperSize*>& papers) {
+std::string PapersLeftOutNote(const std::vector<const PaperSize*>& papers) {
   std::string out;
   for (int i = 0; i < PaperSizeCount; ++i)
     if (std::find(papers.begin(), papers.end(), &PaperSizes[i]) == papers.end())
@@ -90,9 +90,9 @@ std::string PapersLeftOutNote(const std::vector<const TPaperSize*>& papers) {
          FormatFixed(PrintableHeight * UnitFactor, 2) + " " + UnitName + ": " + out + ".";
 }
 
-bool SaveCurrentDesign(const std::string& path, bool wholePage, const TPaperSize* paper, std::string* err) {
+bool SaveCurrentDesign(const std::string& path, bool wholePage, const PaperSize* paper, std::string* err) {
   if (!CurrentDesign) return false;
-  TFileRequest request;
+  FileRequest request;
   request.wholePage = wholePage;
   request.paper = paper;
   return SaveDesignFile(*CurrentDesign, path, request, err);
@@ -116,11 +116,11 @@ void SaveCurrentDesignAs(QWidget* parent, bool wholePage) {
     name += filter.mid(at + 1, end - at - 1);
   }
   folder = QFileInfo(name).absolutePath();
-  const TPaperSize* paper = nullptr;
+  const PaperSize* paper = nullptr;
   if (OutputFormat(name.toStdString()) == "pdf") {
     QStringList items;
-    const std::vector<const TPaperSize*> papers = PapersForSheet();
-    for (const TPaperSize* p : papers)
+    const std::vector<const PaperSize*> papers = PapersForSheet();
+    for (const PaperSize* p : papers)
       items << (IsPrintableAreaOnly(*p) ? QString("The printable area alone") : QString(p->name));
     QString label = "The page is this paper, with the drawing where the printer puts it:";
     if (const std::string note = PapersLeftOutNote(papers); !note.empty()) label = Q(note) + "\n\n" + label;
@@ -136,8 +136,8 @@ void SaveCurrentDesignAs(QWidget* parent, bool wholePage) {
 }
 
 void ShowResolutionWarning(QWidget* parent, bool firstShow) {
-  TQtPrinterService* p = UsablePrinter();
+  QtPrinterService* p = UsablePrinter();
   if (!p) return;
-  TWinPrnResolution dlg(parent, Q(p->Name()), p->ResolutionX(), p->ResolutionY(), firstShow);
+  LowResolutionWarning dlg(parent, Q(p->Name()), p->ResolutionX(), p->ResolutionY(), firstShow);
   dlg.exec();
 }

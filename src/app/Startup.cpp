@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,23 +10,23 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "output/PlaceWindows.h"
-#include "app/WinLogo.h"
-#include "app/WinMain.h"
-#include "model/Current.h"
+#include "page/WindowPlacement.h"
+#include "SplashWindow.h"
+#include "MainWindow.h"
+#include "model/CurrentDesign.h"
 #include "model/DataDir.h"
 #include "model/DataFiles.h"
 #include "model/Holidays.h"
 #include "model/LastDesign.h"
-#include "app/ChoixPapiers.h"
-#include "model/ListPap.h"
+#include "CatalogPage.h"
+#include "model/DesignList.h"
 #include "model/Settings.h"
-#include "platform/QtPrinter.h"
-#include "platform/Signals.h"
-#include "platform/SingleInstance.h"
-#include "preview/View.h"
-#include "papers/Frames.h"
-#include "toolkit/EntryEdit.h"
+#include "QtPrinter.h"
+#include "Signals.h"
+#include "SingleInstance.h"
+#include "PreviewWindow.h"
+#include "EditorTable.h"
+#include "shared/EntryEdit.h"
 
 namespace {
 const char* const kTitle = "Tesselor";
@@ -48,7 +48,7 @@ void KeepLastDesign() {
 // The calendars print the month and day names of the user's locale.
 void UseLocaleCalendarNames() {
   const QLocale l;
-  TCalendarNames n;
+  CalendarNames n;
   for (int m = 1; m <= 12; ++m) {
     n.LongMonths[m - 1] = l.standaloneMonthName(m, QLocale::LongFormat).toStdString();
     n.ShortMonths[m - 1] = l.standaloneMonthName(m, QLocale::ShortFormat).toStdString();
@@ -86,13 +86,13 @@ int RunTesselor(QApplication& app) {
   // runs, and one during a modal dialog leaves its nested loop too (exit).
   InstallQuitSignals([] { QCoreApplication::exit(0); });
 
-  TSingleInstance instance;
+  SingleInstance instance;
   bool first = instance.TryBecomeFirst();
 
   // Global state before any window.
   UseLocaleCalendarNames();
   const bool settingsOk = ReadSettings();
-  TQtPrinterService printer;
+  QtPrinterService printer;
   SetPrinterService(&printer);
   SetSystemPrinter(&printer);
   TakePrintableSize(0);
@@ -110,14 +110,14 @@ int RunTesselor(QApplication& app) {
   // Only the single instance owns the data files: a killed run's temporaries are its to remove.
   RemoveLeftoverTemporaries();
   // A file that could not be read is kept aside before anything overwrites it.
-  const TDamaged damaged = KeepDamagedDataFiles(settingsOk, designsOk);
+  const DamagedFile damaged = KeepDamagedDataFiles(settingsOk, designsOk);
   // One that could not be moved aside is never written over.
   SettingsFileLocked = damaged.settingsKeepFailed;
   SavedDesignsFileLocked = damaged.designsKeepFailed;
 
-  std::unique_ptr<TWinLogo> splash;
-  if (!Settings.HideSplash) {
-    splash = std::make_unique<TWinLogo>();
+  std::unique_ptr<SplashWindow> splash;
+  if (!GlobalSettings.HideSplash) {
+    splash = std::make_unique<SplashWindow>();
     splash->show();
     splash->repaint();
   }
@@ -128,11 +128,11 @@ int RunTesselor(QApplication& app) {
     return 1;
   }
 
-  RegisterFrames();
+  RegisterEditors();
   int rc = 0;
   {
-    TWinMain main;
-    TWinView view;
+    MainWindow main;
+    PreviewWindow view;
     view.OnClose = [&main] { main.close(); };
     view.OnSwitchWindow = [&main] {
       main.activateWindow();
@@ -146,12 +146,12 @@ int RunTesselor(QApplication& app) {
       WriteSettings();
       KeepLastDesign();
     });
-    TLastDesign last = ReadLastDesign();
+    LastDesign last = ReadLastDesign();
     if (last.design) {
       main.ReplaceCatalogDesign(std::move(last.design));
       main.Catalog()->ShowPlaceOf(*CatalogDesign);
     }
-    TDamaged told = damaged;
+    DamagedFile told = damaged;
     told.lastKept = last.keptAs;
     if (const std::string message = DamagedDataMessage(told); !message.empty()) {
       const QString text = QString::fromStdString(message);

@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "output/PlaceWindows.h"
-#include "app/Startup.h"
+#include "page/WindowPlacement.h"
+#include "Startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

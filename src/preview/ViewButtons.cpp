@@ -1,4 +1,4 @@
-#include "preview/ViewButtons.h"
+#include "ViewButtons.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "model/Current.h"
+#include "model/CurrentDesign.h"
 #include "model/Entry.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "toolkit/EntryEdit.h"
+#include "shared/EntryEdit.h"
 
 namespace {
 constexpr Extended kMinSide = 5;       // cm
@@ -45,7 +45,7 @@ Extended EntryToCm(long double value) {
   return std::trunc(value * 100 + 0.0000000001L) / 100 / UnitFactor;
 }
 
-TFrViewButtons::TFrViewButtons(QWidget* parent) : QWidget(parent) {
+ViewButtons::ViewButtons(QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(6);
@@ -63,119 +63,119 @@ TFrViewButtons::TFrViewButtons(QWidget* parent) : QWidget(parent) {
     return l;
   };
 
-  GroupMargins = new QGroupBox(" Margins ");
-  auto* gm = new QGridLayout(GroupMargins);
+  MarginsGroup = new QGroupBox(" Margins ");
+  auto* gm = new QGridLayout(MarginsGroup);
   gm->setContentsMargins(6, 2, 6, 4);
   gm->setSpacing(3);
-  EditL = edit(0);
-  EditT = edit(1);
-  EditR = edit(2);
-  EditB = edit(3);
-  gm->addWidget(caption("Left", EditL), 0, 0);
-  gm->addWidget(EditL, 0, 1);
-  gm->addWidget(caption("Right", EditR), 0, 2);
-  gm->addWidget(EditR, 0, 3);
-  gm->addWidget(caption("Top", EditT), 1, 0);
-  gm->addWidget(EditT, 1, 1);
-  gm->addWidget(caption("Bottom", EditB), 1, 2);
-  gm->addWidget(EditB, 1, 3);
-  BtApplyMargins = new QPushButton("Apply");
-  gm->addWidget(BtApplyMargins, 2, 2, 1, 2);
-  row->addWidget(GroupMargins);
+  LeftEdit = edit(0);
+  TopEdit = edit(1);
+  RightEdit = edit(2);
+  BottomEdit = edit(3);
+  gm->addWidget(caption("Left", LeftEdit), 0, 0);
+  gm->addWidget(LeftEdit, 0, 1);
+  gm->addWidget(caption("Right", RightEdit), 0, 2);
+  gm->addWidget(RightEdit, 0, 3);
+  gm->addWidget(caption("Top", TopEdit), 1, 0);
+  gm->addWidget(TopEdit, 1, 1);
+  gm->addWidget(caption("Bottom", BottomEdit), 1, 2);
+  gm->addWidget(BottomEdit, 1, 3);
+  ApplyMarginsButton = new QPushButton("Apply");
+  gm->addWidget(ApplyMarginsButton, 2, 2, 1, 2);
+  row->addWidget(MarginsGroup);
 
-  GroupSize = new QGroupBox(" Size ");
-  auto* gs = new QGridLayout(GroupSize);
+  SizeGroup = new QGroupBox(" Size ");
+  auto* gs = new QGridLayout(SizeGroup);
   gs->setContentsMargins(6, 2, 6, 4);
   gs->setSpacing(3);
-  EditW = edit(4);
-  EditH = edit(5);
-  gs->addWidget(caption("Width", EditW), 0, 0);
-  gs->addWidget(EditW, 0, 1);
-  gs->addWidget(caption("Height", EditH), 1, 0);
-  gs->addWidget(EditH, 1, 1);
-  BtApplySize = new QPushButton("Apply");
-  gs->addWidget(BtApplySize, 2, 0, 1, 2, Qt::AlignRight);
-  row->addWidget(GroupSize);
+  WidthEdit = edit(4);
+  HeightEdit = edit(5);
+  gs->addWidget(caption("Width", WidthEdit), 0, 0);
+  gs->addWidget(WidthEdit, 0, 1);
+  gs->addWidget(caption("Height", HeightEdit), 1, 0);
+  gs->addWidget(HeightEdit, 1, 1);
+  ApplySizeButton = new QPushButton("Apply");
+  gs->addWidget(ApplySizeButton, 2, 0, 1, 2, Qt::AlignRight);
+  row->addWidget(SizeGroup);
 
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(2);
-  BtText = SpeedButton("Insert text", "Create a title");
-  BtMargins = SpeedButton("Auto margins", "Preset margins");
-  BtZoom = SpeedButton("Zoom", "Enlarge with true colors");
-  buttons->addWidget(BtText);
-  buttons->addWidget(BtMargins);
-  buttons->addWidget(BtZoom);
+  TextButton = SpeedButton("Insert text", "Create a title");
+  MarginsButton = SpeedButton("Auto margins", "Preset margins");
+  ZoomButton = SpeedButton("Zoom", "Enlarge with true colors");
+  buttons->addWidget(TextButton);
+  buttons->addWidget(MarginsButton);
+  buttons->addWidget(ZoomButton);
   row->addLayout(buttons);
 
   // Tab order: the margins left, top, right, bottom, then the size.
-  setTabOrder(EditL, EditT);
-  setTabOrder(EditT, EditR);
-  setTabOrder(EditR, EditB);
-  setTabOrder(EditB, BtApplyMargins);
-  setTabOrder(BtApplyMargins, EditW);
-  setTabOrder(EditW, EditH);
-  setTabOrder(EditH, BtApplySize);
+  setTabOrder(LeftEdit, TopEdit);
+  setTabOrder(TopEdit, RightEdit);
+  setTabOrder(RightEdit, BottomEdit);
+  setTabOrder(BottomEdit, ApplyMarginsButton);
+  setTabOrder(ApplyMarginsButton, WidthEdit);
+  setTabOrder(WidthEdit, HeightEdit);
+  setTabOrder(HeightEdit, ApplySizeButton);
 
-  connect(BtApplyMargins, &QPushButton::clicked, this, [this] { ApplyClicked(true); });
-  connect(BtApplySize, &QPushButton::clicked, this, [this] { ApplyClicked(false); });
-  connect(BtText, &QToolButton::clicked, this, [this] {
+  connect(ApplyMarginsButton, &QPushButton::clicked, this, [this] { ApplyClicked(true); });
+  connect(ApplySizeButton, &QPushButton::clicked, this, [this] { ApplyClicked(false); });
+  connect(TextButton, &QToolButton::clicked, this, [this] {
     if (OnInsertText) OnInsertText();
   });
-  connect(BtMargins, &QToolButton::clicked, this, [this] {
+  connect(MarginsButton, &QToolButton::clicked, this, [this] {
     if (OnAutoMargins) OnAutoMargins();
   });
-  connect(BtZoom, &QToolButton::clicked, this, [this] {
+  connect(ZoomButton, &QToolButton::clicked, this, [this] {
     if (OnZoom) OnZoom();
   });
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QLineEdit* TFrViewButtons::Edit(int tag) const {
-  QLineEdit* const edits[] = {EditL, EditT, EditR, EditB, EditW, EditH};
+QLineEdit* ViewButtons::Edit(int tag) const {
+  QLineEdit* const edits[] = {LeftEdit, TopEdit, RightEdit, BottomEdit, WidthEdit, HeightEdit};
   return tag >= 0 && tag < 6 ? edits[tag] : nullptr;
 }
 
-void TFrViewButtons::ShowEdges(Extended left, Extended top, Extended right, Extended bottom) {
+void ViewButtons::ShowEdges(Extended left, Extended top, Extended right, Extended bottom) {
   // A drag shows the area at every pointer move: edits that keep their text are not repainted.
   const auto show = [](QLineEdit* e, Extended cm) {
     const QString text = Shown(cm);
     if (e->text() != text) e->setText(text);
   };
-  show(EditL, left);
-  show(EditT, top);
-  show(EditR, PrintableWidth - right);
-  show(EditB, PrintableHeight - bottom);
-  show(EditW, right - left);
-  show(EditH, bottom - top);
+  show(LeftEdit, left);
+  show(TopEdit, top);
+  show(RightEdit, PrintableWidth - right);
+  show(BottomEdit, PrintableHeight - bottom);
+  show(WidthEdit, right - left);
+  show(HeightEdit, bottom - top);
 }
 
-void TFrViewButtons::ShowArea(TPap& a) {
+void ViewButtons::ShowArea(Design& a) {
   ShowEdges(a.AreaLeft, a.AreaTop, a.AreaRight, a.AreaBottom);
   a.AreaWidth = a.AreaRight - a.AreaLeft;
   a.AreaHeight = a.AreaBottom - a.AreaTop;
 }
 
-void TFrViewButtons::ShowArea(TAreaBox& a) {
+void ViewButtons::ShowArea(AreaBox& a) {
   ShowEdges(a.AreaLeft, a.AreaTop, a.AreaRight, a.AreaBottom);
   a.AreaWidth = a.AreaRight - a.AreaLeft;
   a.AreaHeight = a.AreaBottom - a.AreaTop;
 }
 
-void TFrViewButtons::SetButtonsLocked(bool locked) {
-  for (QWidget* w : std::initializer_list<QWidget*>{EditL, EditT, EditR, EditB, EditW, EditH, BtText, BtMargins,
-                                                     BtApplyMargins, BtApplySize})
+void ViewButtons::SetButtonsLocked(bool locked) {
+  for (QWidget* w : std::initializer_list<QWidget*>{LeftEdit, TopEdit, RightEdit, BottomEdit, WidthEdit, HeightEdit, TextButton, MarginsButton,
+                                                     ApplyMarginsButton, ApplySizeButton})
     w->setEnabled(!locked);
-  BtZoom->setEnabled(true);
+  ZoomButton->setEnabled(true);
 }
 
-void TFrViewButtons::SetUnitCaptions() {
+void ViewButtons::SetUnitCaptions() {
   const QString unit = QString::fromStdString(UnitName);
-  GroupMargins->setTitle(" Margins (" + unit + ")");
-  GroupSize->setTitle(" Size (" + unit + ")");
+  MarginsGroup->setTitle(" Margins (" + unit + ")");
+  SizeGroup->setTitle(" Size (" + unit + ")");
 }
 
-void TFrViewButtons::RestoreEdit(QLineEdit* e) {
-  const TPap* d = CurrentDesign;
+void ViewButtons::RestoreEdit(QLineEdit* e) {
+  const Design* d = CurrentDesign;
   if (!d || !e) return;
   switch (e->property("tag").toInt()) {
     case 0: e->setText(Shown(d->AreaLeft)); break;
@@ -187,7 +187,7 @@ void TFrViewButtons::RestoreEdit(QLineEdit* e) {
   }
 }
 
-bool TFrViewButtons::ReadEntry(QLineEdit* e, Extended minCm, Extended maxCm, Extended& cm) {
+bool ViewButtons::ReadEntry(QLineEdit* e, Extended minCm, Extended maxCm, Extended& cm) {
   long double v = 0;
   if (!CheckDecimalEdit(e, 2, minCm * UnitFactor, maxCm * UnitFactor, v)) {
     entryFailed_ = true;
@@ -197,13 +197,13 @@ bool TFrViewButtons::ReadEntry(QLineEdit* e, Extended minCm, Extended maxCm, Ext
   return true;
 }
 
-bool TFrViewButtons::ApplyMargins() {
+bool ViewButtons::ApplyMargins() {
   entryFailed_ = false;
-  TPap* d = CurrentDesign;
+  Design* d = CurrentDesign;
   if (!d) return false;
   Extended l, t, r, b;
-  if (!ReadEntry(EditL, 0, PrintableWidth - kMinSide, l) || !ReadEntry(EditT, 0, PrintableHeight - kMinSide, t) ||
-      !ReadEntry(EditR, 0, PrintableWidth - kMinSide, r) || !ReadEntry(EditB, 0, PrintableHeight - kMinSide, b))
+  if (!ReadEntry(LeftEdit, 0, PrintableWidth - kMinSide, l) || !ReadEntry(TopEdit, 0, PrintableHeight - kMinSide, t) ||
+      !ReadEntry(RightEdit, 0, PrintableWidth - kMinSide, r) || !ReadEntry(BottomEdit, 0, PrintableHeight - kMinSide, b))
     return false;
   const bool lc = std::fabs(l - d->AreaLeft) > kUnchanged;
   const bool tc = std::fabs(t - d->AreaTop) > kUnchanged;
@@ -233,12 +233,12 @@ bool TFrViewButtons::ApplyMargins() {
   return changed;
 }
 
-bool TFrViewButtons::ApplySize() {
+bool ViewButtons::ApplySize() {
   entryFailed_ = false;
-  TPap* d = CurrentDesign;
+  Design* d = CurrentDesign;
   if (!d) return false;
   Extended w, h;
-  if (!ReadEntry(EditW, kMinSide, PrintableWidth, w) || !ReadEntry(EditH, kMinSide, PrintableHeight, h)) return false;
+  if (!ReadEntry(WidthEdit, kMinSide, PrintableWidth, w) || !ReadEntry(HeightEdit, kMinSide, PrintableHeight, h)) return false;
   bool changed = false;
   placedWidth_ = placedHeight_ = 0;
   if (d->Ratio < 0.01L) {
@@ -264,18 +264,18 @@ bool TFrViewButtons::ApplySize() {
   return changed;
 }
 
-void TFrViewButtons::PlaceWidth(TPap& d, Extended w) {
+void ViewButtons::PlaceWidth(Design& d, Extended w) {
   placedWidth_ = w;
   PlaceSide(d.AreaLeft, d.AreaRight, w, PrintableWidth);
 }
 
-void TFrViewButtons::PlaceHeight(TPap& d, Extended h) {
+void ViewButtons::PlaceHeight(Design& d, Extended h) {
   placedHeight_ = h;
   PlaceSide(d.AreaTop, d.AreaBottom, h, PrintableHeight);
 }
 
-bool TFrViewButtons::FitAspect(Extended width, Extended height) {
-  TPap* d = CurrentDesign;
+bool ViewButtons::FitAspect(Extended width, Extended height) {
+  Design* d = CurrentDesign;
   if (!d || d->Ratio <= 0) return false;
   const Extended r = d->Ratio;
   const bool wc = std::fabs(d->AreaWidth - width) > kUnchanged;
@@ -292,14 +292,14 @@ bool TFrViewButtons::FitAspect(Extended width, Extended height) {
   return wc || hc;
 }
 
-void TFrViewButtons::EditEnter(int tag) {
+void ViewButtons::EditEnter(int tag) {
   const bool ok = tag < 4 ? ApplyMargins() : ApplySize();
   if (ok && OnAreaChanged) OnAreaChanged();
 }
 
-void TFrViewButtons::ApplyClicked(bool margins) {
+void ViewButtons::ApplyClicked(bool margins) {
   const bool ok = margins ? ApplyMargins() : ApplySize();
   if (ok && OnAreaChanged) OnAreaChanged();
   // A refused entry keeps the focus on its edit.
-  if (!entryFailed_) EditL->setFocus(Qt::OtherFocusReason);
+  if (!entryFailed_) LeftEdit->setFocus(Qt::OtherFocusReason);
 }

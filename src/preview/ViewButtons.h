@@ -3,7 +3,7 @@
 // buttons whose actions the preview performs.
 #include <QWidget>
 
-#include "output/AreaDrag.h"
+#include "page/AreaDrag.h"
 #include <functional>
 
 #include "model/Extended.h"
@@ -12,17 +12,17 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TPap;
+class Design;
 
 // A drawing area as the panel shows it: the design itself, or a scratch copy while the area is moved.
 
-class TFrViewButtons : public QWidget {
+class ViewButtons : public QWidget {
  public:
-  explicit TFrViewButtons(QWidget* parent = nullptr);
+  explicit ViewButtons(QWidget* parent = nullptr);
 
   // The margins and size of the area in the current unit; stores its width and height into it.
-  void ShowArea(TPap& area);
-  void ShowArea(TAreaBox& area);
+  void ShowArea(Design& area);
+  void ShowArea(AreaBox& area);
   // Everything but "Zoom" is disabled while the preview is locked.
   void SetButtonsLocked(bool locked);
   // On CurrentDesign; true when its area changed. An entry error has shown its message.
@@ -40,19 +40,19 @@ class TFrViewButtons : public QWidget {
   std::function<void()> OnAreaChanged;  // after an apply that changed the area
   std::function<void()> OnInsertText, OnAutoMargins, OnZoom;
 
-  QGroupBox* GroupMargins = nullptr;
-  QGroupBox* GroupSize = nullptr;
-  QLineEdit* EditL = nullptr;
-  QLineEdit* EditT = nullptr;
-  QLineEdit* EditR = nullptr;
-  QLineEdit* EditB = nullptr;
-  QLineEdit* EditW = nullptr;
-  QLineEdit* EditH = nullptr;
-  QPushButton* BtApplyMargins = nullptr;
-  QPushButton* BtApplySize = nullptr;
-  QToolButton* BtText = nullptr;
-  QToolButton* BtMargins = nullptr;
-  QToolButton* BtZoom = nullptr;
+  QGroupBox* MarginsGroup = nullptr;
+  QGroupBox* SizeGroup = nullptr;
+  QLineEdit* LeftEdit = nullptr;
+  QLineEdit* TopEdit = nullptr;
+  QLineEdit* RightEdit = nullptr;
+  QLineEdit* BottomEdit = nullptr;
+  QLineEdit* WidthEdit = nullptr;
+  QLineEdit* HeightEdit = nullptr;
+  QPushButton* ApplyMarginsButton = nullptr;
+  QPushButton* ApplySizeButton = nullptr;
+  QToolButton* TextButton = nullptr;
+  QToolButton* MarginsButton = nullptr;
+  QToolButton* ZoomButton = nullptr;
 
  private:
   void ShowEdges(Extended left, Extended top, Extended right, Extended bottom);
@@ -62,8 +62,8 @@ class TFrViewButtons : public QWidget {
   bool ReadEntry(QLineEdit* edit, Extended minCm, Extended maxCm, Extended& cm);
   QLineEdit* Edit(int tag) const;
   // Sets right (bottom) from left (top) and the size, pushed back inside the sheet; keeps the size.
-  void PlaceWidth(TPap& d, Extended width);
-  void PlaceHeight(TPap& d, Extended height);
+  void PlaceWidth(Design& d, Extended width);
+  void PlaceHeight(Design& d, Extended height);
 
   bool entryFailed_ = false;
   Extended placedWidth_ = 0, placedHeight_ = 0;  // as the last apply placed them, 0 for unchanged

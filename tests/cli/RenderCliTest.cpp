@@ -20,13 +20,15 @@
 #include "../common/Files.h"
 #include "../common/StaleTable.h"
 #include "model/DataDir.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "papers/rectangular/PapCart.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "kinds/KindTable.h"
+#include "kinds/Catalog.h"
 
 namespace {
-struct TRun {
+struct RunResult {
   int status;
   std::string out, err;
 };
@@ -41,7 +43,7 @@ class RenderCli : public ::testing::Test {
   }
   void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-  TRun Run(const std::string& args) {
+  RunResult Run(const std::string& args) {
     const std::string out = dir_ + "/stdout", err = dir_ + "/stderr";
     const std::string cmd = std::string("QT_QPA_PLATFORM=offscreen TESSELOR_HOME='") + home_ + "' " TESSELOR_RENDER " " +
                             args + " >'" + out + "' 2>'" + err + "'";
@@ -58,7 +60,7 @@ class RenderCli : public ::testing::Test {
     d->Orientation = 1;
     d->AreaLeft = 2, d->AreaTop = 3, d->AreaRight = 12, d->AreaBottom = 13;
     SavedDesigns.AddCopy(*d, "Small Square");
-    auto* c = static_cast<TPapCart*>(SavedDesigns.AddCopy(*d, "Second"));
+    auto* c = static_cast<CartesianPaper*>(SavedDesigns.AddCopy(*d, "Second"));
     c->XScaleKind = skNDivided;
     ASSERT_TRUE(WriteSavedDesigns());
     SavedDesigns.Clear();
@@ -76,17 +78,17 @@ int Count(const std::string& s, const std::string& what) {
 }  // namespace
 
 TEST_F(RenderCli, ListKinds) {
-  const TRun r = Run("--list-kinds");
+  const RunResult r = Run("--list-kinds");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Count(r.out, "\n"), 44);
-  EXPECT_NE(r.out.find("0\tTPapCart\tRectangular coordinates / Standard divisions\tbuilt\n"), std::string::npos);
-  EXPECT_NE(r.out.find("7\tTPapAxono\tPerspective\tbuilt\n"), std::string::npos);
-  EXPECT_NE(r.out.find("43\tTPapWeekCal\tCalendars / Weekly\tbuilt\n"), std::string::npos);
+  EXPECT_NE(r.out.find("0\tRectangular coordinates / Standard divisions\tbuilt\n"), std::string::npos);
+  EXPECT_NE(r.out.find("7\tPerspective\tbuilt\n"), std::string::npos);
+  EXPECT_NE(r.out.find("43\tCalendars / Weekly\tbuilt\n"), std::string::npos);
 }
 
 TEST_F(RenderCli, JsonIsTheDisplayList) {
   const std::string out = dir_ + "/page.json";
-  const TRun r = Run("--kind 0 --printable 200x287 --out " + out);
+  const RunResult r = Run("--kind 0 --printable 200x287 --out " + out);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string j = Slurp(out);
   // (20.0 - 0.1) x (28.7 - 0.1) cm, plus 1 mm.
@@ -95,14 +97,14 @@ TEST_F(RenderCli, JsonIsTheDisplayList) {
   // 2 mm grid over 18 x 27 cm: 91 + 136 lines.
   EXPECT_EQ(Count(j, "\"op\":\"LineTo\""), 91 + 136);
 
-  const TRun l = Run("--kind 0 --printable 200x287 --orientation landscape --diagram --out " + out);
+  const RunResult l = Run("--kind 0 --printable 200x287 --orientation landscape --diagram --out " + out);
   ASSERT_EQ(l.status, 0) << l.err;
   // Landscape sheet 28.6 x 19.9: the area (1, 0)-(19.9, 27.6) moves up and is cut to (1, 0)-(19.9, 19.9).
   EXPECT_NE(Slurp(out).find("\"frameWidth\":19000,\"frameHeight\":20000"), std::string::npos);
 }
 
 TEST_F(RenderCli, VectorAndRasterFiles) {
-  const TRun p = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.pdf");
+  const RunResult p = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.pdf");
   ASSERT_EQ(p.status, 0) << p.err;
   const std::string pdf = Slurp(dir_ + "/page.pdf");
   ASSERT_EQ(pdf.rfind("%PDF", 0), 0u);
@@ -112,11 +114,11 @@ TEST_F(RenderCli, VectorAndRasterFiles) {
   EXPECT_NEAR(std::stod(m[3]) - std::stod(m[1]), 200 / 25.4 * 72, 0.05);
   EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 287 / 25.4 * 72, 0.05);
 
-  const TRun s = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.svg");
+  const RunResult s = Run("--kind 0 --printable 200x287 --out " + dir_ + "/page.svg");
   ASSERT_EQ(s.status, 0) << s.err;
   EXPECT_NE(Slurp(dir_ + "/page.svg").find("200mm"), std::string::npos);
 
-  const TRun g = Run("--kind 0 --printable 200x287 --dpi 100 --out " + dir_ + "/page.png");
+  const RunResult g = Run("--kind 0 --printable 200x287 --dpi 100 --out " + dir_ + "/page.png");
   ASSERT_EQ(g.status, 0) << g.err;
   const std::string png = Slurp(dir_ + "/page.png");
   ASSERT_GT(png.size(), 24u);
@@ -131,17 +133,17 @@ TEST_F(RenderCli, VectorAndRasterFiles) {
 
 namespace {
 // The first dark column and row of a page turned into an 8-bit grey image.
-struct TInk {
+struct InkBox {
   int left = -1, top = -1, right = -1, bottom = -1;  // the dark pixels' box, inclusive
 };
-TInk FirstInk(const std::string& pgm) {
+InkBox FirstInk(const std::string& pgm) {
   std::istringstream in(pgm);
   std::string magic;
   int w = 0, h = 0, max = 0;
   in >> magic >> w >> h >> max;
   in.get();
   const std::string px((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  TInk ink;
+  InkBox ink;
   if (magic != "P5" || px.size() < size_t(w) * size_t(h)) return ink;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
@@ -166,7 +168,7 @@ TEST_F(RenderCli, PdfOnPaper) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paper);
     const std::string file = dir_ + "/" + c.paper + ".pdf";
-    const TRun r = Run(std::string("--kind 0 --printable 199.3x265 --orientation ") + c.orientation + " --paper " +
+    const RunResult r = Run(std::string("--kind 0 --printable 199.3x265 --orientation ") + c.orientation + " --paper " +
                        c.paper + " --out " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string pdf = Slurp(file);
@@ -180,7 +182,7 @@ TEST_F(RenderCli, PdfOnPaper) {
   ASSERT_EQ(Run("--kind 0 --printable 199.3x265 --paper printable --out " + dir_ + "/alone.pdf").status, 0);
   for (const char* name : {"A4", "alone"})
     ASSERT_EQ(std::system(("pdftoppm -r 254 -gray '" + dir_ + "/" + name + ".pdf' '" + dir_ + "/" + name + "'").c_str()), 0);
-  const TInk onA4 = FirstInk(Slurp(dir_ + "/A4-1.pgm")), alone = FirstInk(Slurp(dir_ + "/alone-1.pgm"));
+  const InkBox onA4 = FirstInk(Slurp(dir_ + "/A4-1.pgm")), alone = FirstInk(Slurp(dir_ + "/alone-1.pgm"));
   ASSERT_GE(alone.left, 0);
   // Printable 198.3 x 264 mm plus the 1 mm frame: (210 - 199.3) / 2 and (297 - 265) / 2.
   EXPECT_NEAR(onA4.left - alone.left, 53.5, 1.0);
@@ -198,7 +200,7 @@ TEST_F(RenderCli, ZoomedDotsInFilesSpanThePrintedLattice) {
   ASSERT_EQ(Run(common + "--mode zoom --out " + dir_ + "/zoom.pdf").status, 0);
   for (const char* name : {"output", "zoom"})
     ASSERT_EQ(std::system(("pdftoppm -r 100 -gray '" + dir_ + "/" + name + ".pdf' '" + dir_ + "/" + name + "'").c_str()), 0);
-  const auto mm = [](const TInk& ink, double dpi) {
+  const auto mm = [](const InkBox& ink, double dpi) {
     const double k = 25.4 / dpi;
     return std::vector<double>{ink.left * k, ink.top * k, (ink.right + 1) * k, (ink.bottom + 1) * k};
   };
@@ -219,11 +221,11 @@ TEST_F(RenderCli, ZoomedDotsInFilesSpanThePrintedLattice) {
 
 TEST_F(RenderCli, SavedDesigns) {
   SaveDesigns();
-  const TRun l = Run("--list-saved");
+  const RunResult l = Run("--list-saved");
   ASSERT_EQ(l.status, 0) << l.err;
   EXPECT_EQ(l.out, "0\t0\tSmall Square\n1\t0\tSecond\n");
   const std::string out = dir_ + "/saved.json";
-  const TRun r = Run("--saved 'small SQUARE' --diagram --printable 200x287 --out " + out);
+  const RunResult r = Run("--saved 'small SQUARE' --diagram --printable 200x287 --out " + out);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(Slurp(out).find("\"frameWidth\":10100,\"frameHeight\":10100"), std::string::npos);
 }
@@ -242,7 +244,7 @@ TEST_F(RenderCli, SavedTableShowsItsLabelsInTheirCells) {
   std::string pages[2];
   for (int i = 0; i < 2; ++i) {
     const std::string out = dir_ + "/table" + std::to_string(i) + ".json";
-    const TRun r = Run(std::string("--saved ") + (i ? "Fitted" : "Stale") + " --printable 200x287 --out " + out);
+    const RunResult r = Run(std::string("--saved ") + (i ? "Fitted" : "Stale") + " --printable 200x287 --out " + out);
     ASSERT_EQ(r.status, 0) << r.err;
     pages[i] = Slurp(out);
   }
@@ -262,7 +264,7 @@ TEST_F(RenderCli, EveryBuiltKindRendersItsDefaultPage) {
   for (int k = 0; k < kKindCount; ++k) {
     if (!KindBuilt(k)) continue;
     const std::string out = dir_ + "/kind" + std::to_string(k) + ".pdf";
-    const TRun r = Run("--kind " + std::to_string(k) + " --printable 200x287 --out " + out);
+    const RunResult r = Run("--kind " + std::to_string(k) + " --printable 200x287 --out " + out);
     EXPECT_EQ(r.status, 0) << "kind " << k << ": " << r.err;
     EXPECT_EQ(Slurp(out).substr(0, 5), "%PDF-") << "kind " << k;
   }
@@ -270,12 +272,12 @@ TEST_F(RenderCli, EveryBuiltKindRendersItsDefaultPage) {
 
 TEST_F(RenderCli, BadInput) {
   const std::string out = dir_ + "/x.pdf";
-  struct TCase {
+  struct CliCase {
     std::string args;
     int status;
     std::string says;
   };
-  std::vector<TCase> cases = {
+  std::vector<CliCase> cases = {
       {"--bogus --out " + out, 2, "unknown option '--bogus'"},
       {"--kind 44 --out " + out, 2, "--kind: 44 is out of range"},
       {"--kind two --out " + out, 2, "not a whole number"},
@@ -298,9 +300,9 @@ TEST_F(RenderCli, BadInput) {
   };
   if (const int unbuilt = FirstUnbuiltKind(); unbuilt >= 0)
     cases.push_back({"--kind " + std::to_string(unbuilt) + " --out " + out, 1,
-                      std::string(KindClasses[unbuilt].ClassName) + ") is not built yet"});
+                      CatalogPlaceName(unbuilt) + ") is not built yet"});
   for (const auto& c : cases) {
-    const TRun r = Run(c.args);
+    const RunResult r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
     EXPECT_EQ(Count(r.err, "\n"), 1) << "one line: " << r.err;
@@ -311,7 +313,7 @@ TEST_F(RenderCli, BadInput) {
 TEST_F(RenderCli, DamagedFilesAreNamed) {
   ::mkdir(home_.c_str(), 0700);
   std::ofstream(home_ + "/PersoPap.qvx") << "not a design file";
-  TRun r = Run("--list-saved");
+  RunResult r = Run("--list-saved");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("PersoPap.qvx"), std::string::npos) << r.err;
   std::ofstream(home_ + "/Config.qvx") << "not a settings file";
@@ -324,7 +326,7 @@ TEST_F(RenderCli, DamagedFilesAreNamed) {
 TEST_F(RenderCli, OutputNamesAreUsedByteForByte) {
   for (const char* ext : {"pdf", "svg", "png", "emf", "json"}) {
     const std::string out = dir_ + "/\xe9t\xe9." + ext;  // Latin-1 bytes, not UTF-8
-    const TRun r = Run("--kind 0 --printable 200x287 --dpi 30 --out '" + out + "'");
+    const RunResult r = Run("--kind 0 --printable 200x287 --dpi 30 --out '" + out + "'");
     EXPECT_EQ(r.status, 0) << ext << ": " << r.err;
     EXPECT_TRUE(Exists(out)) << ext;
     EXPECT_FALSE(Exists(dir_ + "/\xef\xbf\xbdt\xef\xbf\xbd." + ext)) << ext << ": written under replacement characters";
@@ -335,7 +337,7 @@ TEST_F(RenderCli, EveryFailedWriteNamesItsReason) {
   std::ofstream(dir_ + "/plain") << "x";
   for (const char* ext : {"pdf", "svg", "png", "emf", "json"}) {
     const std::string out = dir_ + "/plain/page." + ext;
-    const TRun r = Run("--kind 0 --printable 200x287 --dpi 30 --out " + out);
+    const RunResult r = Run("--kind 0 --printable 200x287 --dpi 30 --out " + out);
     EXPECT_EQ(r.status, 1) << ext;
     EXPECT_EQ(r.err.rfind("tesselor-render: cannot write " + out + ": ", 0), 0u) << ext << ": " << r.err;
     const std::string reason = ": Not a directory\n";
@@ -347,14 +349,14 @@ TEST_F(RenderCli, EveryFailedWriteNamesItsReason) {
 TEST_F(RenderCli, DataDirectoryIsOnlyRead) {
   // Nothing is created by reading commands.
   for (const std::string& args : {std::string("--list-saved"), "--kind 0 --printable 200x287 --out " + dir_ + "/p.json"}) {
-    const TRun r = Run(args);
+    const RunResult r = Run(args);
     EXPECT_EQ(r.status, 0) << args << ": " << r.err;
     EXPECT_FALSE(Exists(home_)) << args;
   }
   // A regular file where the directory should be is an error, not an empty home.
   std::ofstream(home_) << "x";
   for (const std::string& args : {"--list-saved --home " + home_, "--kind 0 --printable 200x287 --out " + dir_ + "/q.json"}) {
-    const TRun r = Run(args);
+    const RunResult r = Run(args);
     EXPECT_EQ(r.status, 1) << args;
     EXPECT_NE(r.err.find(home_ + " is not a directory"), std::string::npos) << args << ": " << r.err;
   }
@@ -363,7 +365,7 @@ TEST_F(RenderCli, DataDirectoryIsOnlyRead) {
 
 TEST_F(RenderCli, SheetsAndImagesTooSmallOrLargeAreRefusedFirst) {
   const std::string out = dir_ + "/x.png";
-  const TRun tiny = Run("--kind 0 --printable 0.5x0.5 --out " + out);
+  const RunResult tiny = Run("--kind 0 --printable 0.5x0.5 --out " + out);
   EXPECT_EQ(tiny.status, 2);
   EXPECT_NE(tiny.err.find("0.5x0.5 mm cannot hold the margins"), std::string::npos) << tiny.err;
   // 20 mm of margins, 1 mm kept from the edges: 21 mm is not enough, 22 mm is.
@@ -372,7 +374,7 @@ TEST_F(RenderCli, SheetsAndImagesTooSmallOrLargeAreRefusedFirst) {
 
   const auto start = std::chrono::steady_clock::now();
   // 599 mm at 23 million dpi: 542 million pixels a side, past 32-bit pixel rows.
-  const TRun big = Run("--kind 0 --printable 599x599 --dpi 23000000 --out " + out);
+  const RunResult big = Run("--kind 0 --printable 599x599 --dpi 23000000 --out " + out);
   EXPECT_EQ(big.status, 1);
   EXPECT_NE(big.err.find("x 542"), std::string::npos) << big.err;
   EXPECT_NE(big.err.find("more than 32-bit pixel rows hold"), std::string::npos) << big.err;
@@ -384,7 +386,7 @@ TEST_F(RenderCli, SavedDesignWithAnAbsurdValueIsLeftOut) {
   SaveDesigns();
   SetDataDir(home_);
   ASSERT_TRUE(LoadSavedDesigns());
-  static_cast<TPapCart*>(SavedDesigns.SavedDesign(1))->XDivCount = 1946157106;
+  static_cast<CartesianPaper*>(SavedDesigns.SavedDesign(1))->XDivCount = 1946157106;
   SavedDesigns.SavedDesign(0)->DesignName = "Grid A";
   ASSERT_TRUE(WriteSavedDesigns());
   SavedDesigns.Clear();
@@ -395,11 +397,11 @@ TEST_F(RenderCli, SavedDesignWithAnAbsurdValueIsLeftOut) {
   bytes[24 + 169] = 30;
   std::ofstream(home_ + "/PersoPap.qvx", std::ios::binary) << bytes;
 
-  const TRun l = Run("--list-saved");
+  const RunResult l = Run("--list-saved");
   ASSERT_EQ(l.status, 0) << l.err;
   EXPECT_EQ(l.out, "0\t0\tGrid A\n");
   EXPECT_EQ(l.err, "tesselor-render: saved designs left out for values out of range: 'Second'\n");
-  const TRun r = Run("--saved 'Grid A' --printable 200x287 --out " + dir_ + "/a.json");
+  const RunResult r = Run("--saved 'Grid A' --printable 200x287 --out " + dir_ + "/a.json");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Exists(dir_ + "/a.json"));
   EXPECT_EQ(Run("--saved Second --printable 200x287 --out " + dir_ + "/b.json").status, 1);
@@ -423,7 +425,7 @@ std::vector<std::pair<double, double>> PageSizes(const std::string& pdf) {
 TEST_F(RenderCli, ManyDesignsMakeOnePdf) {
   SaveDesigns();
   const std::string common = " --printable 200x287 --diagram --out ";
-  const TRun r = Run("--kind 0,4 --saved second --all-saved --copies 2" + common + dir_ + "/many.pdf");
+  const RunResult r = Run("--kind 0,4 --saved second --all-saved --copies 2" + common + dir_ + "/many.pdf");
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::pair<double, double>> want;
   for (const char* alone : {"--kind 0", "--kind 4", "--saved Second", "--saved 'Small Square'", "--saved Second"}) {
@@ -447,14 +449,14 @@ TEST_F(RenderCli, ManyDesignsMakeOnePdf) {
 }
 
 namespace {
-struct TMeasured {
+struct Measured {
   int status = -1;
   long peakKb = 0;  // the most memory the run held
 };
 
 // Runs a shell command as a child of its own, so that its peak memory is its own.
-TMeasured Measure(const std::string& cmd) {
-  TMeasured m;
+Measured Measure(const std::string& cmd) {
+  Measured m;
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
@@ -483,7 +485,7 @@ TEST_F(RenderCli, TenThousandCopiesTakeTheMemoryOfOnePage) {
     SCOPED_TRACE("kind " + std::to_string(kind));
     const std::string one = dir_ + "/one.pdf", many = dir_ + "/many.pdf";
     ASSERT_EQ(Measure(env + "--kind " + std::to_string(kind) + " --out " + one).status, 0);
-    const TMeasured m = Measure(env + "--kind " + std::to_string(kind) + " --copies 10000 --out " + many);
+    const Measured m = Measure(env + "--kind " + std::to_string(kind) + " --copies 10000 --out " + many);
     ASSERT_EQ(m.status, 0);
     EXPECT_LT(m.peakKb, 100 * 1024);
     const std::string pdf = Slurp(many);
@@ -520,7 +522,7 @@ TEST_F(RenderCli, PdfTitleNamesTheDesigns) {
       {"--saved second --all-saved", "Graph paper: Second and 1 more"},  // Second twice is one design
   };
   for (const auto& c : cases) {
-    const TRun r = Run(c.args + " --printable 200x287 --out " + dir_ + "/t.pdf");
+    const RunResult r = Run(c.args + " --printable 200x287 --out " + dir_ + "/t.pdf");
     ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
     EXPECT_EQ(Title(Slurp(dir_ + "/t.pdf")), c.title) << c.args;
   }
@@ -531,7 +533,7 @@ TEST_F(RenderCli, APdfThatCannotBeWrittenWholeLeavesNothing) {
   const std::string out = dir_ + "/x.pdf";
   std::ofstream(out) << "before";
   // Past about the first page the file may not grow: a write in the middle of the document fails.
-  const TMeasured m = Measure("trap '' XFSZ; ulimit -f 300; QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" + home_ +
+  const Measured m = Measure("trap '' XFSZ; ulimit -f 300; QT_QPA_PLATFORM=offscreen TESSELOR_HOME='" + home_ +
                               "' " TESSELOR_RENDER " --kind 39,4,39,4,39,4,39,4 --printable 200x287 --out " + out +
                               " 2>'" + dir_ + "/err'");
   EXPECT_EQ(m.status, 1);
@@ -547,7 +549,7 @@ TEST_F(RenderCli, APdfThatCannotBeWrittenWholeLeavesNothing) {
 
 // The formats of one page a file: numbered names, each file the page alone.
 TEST_F(RenderCli, ManyPagesMakeNumberedFiles) {
-  const TRun r = Run("--kind 0,4 --copies 6 --printable 200x287 --out " + dir_ + "/p.svg");
+  const RunResult r = Run("--kind 0,4 --copies 6 --printable 200x287 --out " + dir_ + "/p.svg");
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(Run("--kind 0 --printable 200x287 --out " + dir_ + "/k0.svg").status, 0);
   ASSERT_EQ(Run("--kind 4 --printable 200x287 --out " + dir_ + "/k4.svg").status, 0);
@@ -565,7 +567,7 @@ TEST_F(RenderCli, ManyPagesMakeNumberedFiles) {
 
   // A page that cannot be written takes the pages before it away too.
   ASSERT_EQ(::mkdir((dir_ + "/f-2.json").c_str(), 0700), 0);
-  const TRun f = Run("--kind 0,4,12 --printable 200x287 --out " + dir_ + "/f.json");
+  const RunResult f = Run("--kind 0,4,12 --printable 200x287 --out " + dir_ + "/f.json");
   EXPECT_EQ(f.status, 1);
   EXPECT_NE(f.err.find("page 2 ("), std::string::npos) << f.err;
   EXPECT_NE(f.err.find("f-2.json"), std::string::npos) << f.err;
@@ -622,7 +624,7 @@ TEST_F(RenderCli, MissingPrintModuleFallsBackToNoPrinter) {
 TEST_F(RenderCli, BandedPngReadsBackElsewhere) {
   if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs ImageMagick's identify";
   const std::string png = dir_ + "/big.png";
-  const TRun r = Run("--kind 0 --printable 200x287 --dpi 600 --out " + png);
+  const RunResult r = Run("--kind 0 --printable 200x287 --dpi 600 --out " + png);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(std::system(("identify -regard-warnings -units PixelsPerInch -format '%w %h %x %[type]' '" + png + "' >'" +
                          dir_ + "/id' 2>&1").c_str()),
@@ -661,7 +663,7 @@ int DrawnLineSegments(const std::string& svg, const std::regex& unfilled) {
 
 // What one outside program makes of our EMF: an SVG named as the EMF in the
 // folder given. {in}, {out} (the SVG) and {folder} (its folder) are filled in.
-struct TEmfReader {
+struct EmfReader {
   const char* program;
   std::string command;
   std::regex unfilled;
@@ -675,7 +677,7 @@ std::string Filled(std::string s, const std::vector<std::pair<std::string, std::
 
 // Every line of the kinds whose lines meet their labels (kind 12's darker
 // lines start at a number, kind 26's ticks too) reaches the reader.
-void EveryLineReadBy(const TEmfReader& reader, const std::function<TRun(const std::string&)>& run,
+void EveryLineReadBy(const EmfReader& reader, const std::function<RunResult(const std::string&)>& run,
                      const std::string& dir) {
   if (std::system((std::string("command -v ") + reader.program + " >/dev/null 2>&1").c_str()) != 0)
     GTEST_SKIP() << "needs " << reader.program;

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
 
-inline std::vector<uint8_t> DesignBytes(const TPap& d) {
-  TWriter w;
+inline std::vector<uint8_t> DesignBytes(const Design& d) {
+  StreamWriter w;
   d.SaveToStream(w);
   return w.Bytes;
 }

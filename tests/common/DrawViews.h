@@ -5,26 +5,26 @@
 #include <cstddef>
 #include <functional>
 
-#include "model/Pap.h"
-#include "output/PageFrame.h"
-#include "platform/Recording.h"
+#include "model/Design.h"
+#include "page/PageFrame.h"
+#include "canvas/RecordingCanvas.h"
 
 // The most records any one view took. each: given every page drawn.
-inline size_t DrawEveryView(TPap& d, TTextMeasurer& measurer, const std::function<void(const TMetafile&)>& each = {}) {
+inline size_t DrawEveryView(Design& d, TextMeasurer& measurer, const std::function<void(const Metafile&)>& each = {}) {
   d.UpdateAreaSize();  // as every path that makes a design current does
   size_t most = 0;
   const struct {
     bool wholePage;
-    TDrawMode mode;
+    DrawMode mode;
   } pages[] = {{true, dmOutput}, {false, dmZoom}, {false, dmPreview}};
   for (const auto& p : pages) {
-    TMetafile mf;
+    Metafile mf;
     RenderMetafile(mf, measurer, d, p.wholePage, p.mode);
     most = std::max(most, mf.Records.size());
     if (each) each(mf);
   }
-  TMetafile printed, previewed;
-  TRecordingCanvas printer(printed, measurer), screen(previewed, measurer);
+  Metafile printed, previewed;
+  RecordingCanvas printer(printed, measurer), screen(previewed, measurer);
   PrintPage(printer, d);
   PreviewPage(screen, d, PreviewAreaRect(d));
   return std::max({most, printed.Records.size(), previewed.Records.size()});

@@ -3,15 +3,15 @@
 // glyph of that number in one face of outlines, 0.5 em wide, its outline a box.
 #include <string>
 
-#include "output/PdfCanvas.h"
+#include "canvas/PdfCanvas.h"
 
-class TFakePdfFonts : public TPdfFonts {
+class FakePdfFonts : public PdfFonts {
  public:
   double ReferenceEm() const override { return 1000; }
-  const TTextLayout& Layout(const TFont&, const std::string& utf8) override {
-    lay_ = TTextLayout{};
+  const TextLayout& Layout(const Font&, const std::string& utf8) override {
+    lay_ = TextLayout{};
     lay_.ascent = 800, lay_.descent = 200, lay_.underline = 100, lay_.strikeOut = 300, lay_.lineWidth = 50;
-    TGlyphRun run;
+    GlyphRun run;
     for (unsigned char c : utf8) {
       run.at.push_back({lay_.width, 0});
       run.glyphs.push_back(c);
@@ -25,12 +25,12 @@ class TFakePdfFonts : public TPdfFonts {
   std::string Table(int, uint32_t) override { return {}; }
   std::string PostScriptName(int) override { return "Fake"; }
   bool TrueType(int) override { return false; }
-  TGlyphOutline Outline(int, uint16_t) override {
+  GlyphOutline Outline(int, uint16_t) override {
     return {{'m', 'l', 'l', 'l'}, {{50, 0}, {450, 0}, {450, -700}, {50, -700}}};
   }
-  TTextMeasurer& Measurer() override { return measurer_; }
+  TextMeasurer& Measurer() override { return measurer_; }
 
  private:
-  TTextLayout lay_;
-  TFixedTextMeasurer measurer_;
+  TextLayout lay_;
+  FixedTextMeasurer measurer_;
 };

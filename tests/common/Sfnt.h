@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "output/FontSubset.h"
+#include "canvas/FontSubset.h"
 
-using TTables = std::map<uint32_t, std::string>;
+using TableSet = std::map<uint32_t, std::string>;
 
 inline constexpr const char* kLiberationDir = "/usr/share/fonts/truetype/liberation2/";
 
@@ -29,8 +29,8 @@ inline void SetBe32(std::string& s, size_t at, uint32_t v) {
 }
 
 // The tables its directory names; empty when a record points outside the file.
-inline TTables SfntTables(const std::string& file) {
-  TTables t;
+inline TableSet SfntTables(const std::string& file) {
+  TableSet t;
   if (file.size() < 12) return t;
   const size_t count = Be16(file, 4);
   if (file.size() < 12 + 16 * count) return t;
@@ -42,7 +42,7 @@ inline TTables SfntTables(const std::string& file) {
   return t;
 }
 
-inline TFontTables FontTables(const TTables& t) {
+inline TableSource FontTables(const TableSet& t) {
   return [&t](uint32_t tag) {
     const auto it = t.find(tag);
     return it == t.end() ? std::string() : it->second;
@@ -51,7 +51,7 @@ inline TFontTables FontTables(const TTables& t) {
 
 // An sfnt file of the tables, in tag order, each padded to 4 bytes; checksums are
 // left 0. The table of tag oddTag, when there is one, starts a byte further on.
-inline std::string SfntFile(const TTables& t, uint32_t oddTag = 0) {
+inline std::string SfntFile(const TableSet& t, uint32_t oddTag = 0) {
   std::string file(12 + 16 * t.size(), '\0');
   SetBe32(file, 0, 0x00010000);
   SetBe16(file, 4, uint16_t(t.size()));

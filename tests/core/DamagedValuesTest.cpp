@@ -14,52 +14,53 @@
 #include "../common/Files.h"
 #include "Fixtures.h"
 #include "model/DataFiles.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/calendars/PapCalendar.h"
-#include "papers/lines/PapMusicManu.h"
-#include "papers/lines/PapTable.h"
-#include "papers/patterns/PapStripBoard.h"
-#include "papers/polar/PapDotCircle.h"
-#include "papers/polar/PapTriAxes.h"
-#include "papers/rectangular/PapCart.h"
-#include "papers/rectangular/PapGradu.h"
-#include "papers/shapes/PapDial.h"
-#include "papers/shapes/PapTarget.h"
+#include "designs/calendars/CalendarPaper.h"
+#include "designs/music/MusicManuscriptPaper.h"
+#include "designs/miscellaneous/TablePaper.h"
+#include "designs/miscellaneous/StripboardPaper.h"
+#include "designs/dots/CircularDotsPaper.h"
+#include "designs/polygonal/TriangularAxesPaper.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "designs/rectangular/GraduatedAxesPaper.h"
+#include "designs/miscellaneous/DialPaper.h"
+#include "designs/miscellaneous/TargetPaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
 
 template <class T>
-T& As(TPap& d) {
+T& As(Design& d) {
   return dynamic_cast<T&>(d);
 }
 
-void AddLabel(TPap& d, const std::function<void(TEtiquette&)>& set) {
-  auto e = std::make_unique<TEtiquette>();
+void AddLabel(Design& d, const std::function<void(TextLabel&)>& set) {
+  auto e = std::make_unique<TextLabel>();
   e->LabelText = "x";
   set(*e);
   d.Labels.Append(std::move(e));
 }
 
-struct TValueCase {
+struct ValueCase {
   const char* what;
   int kind;
-  std::function<void(TPap&)> set;
+  std::function<void(Design&)> set;
 };
 
 // One design of the kind with its defaults and one change.
-std::unique_ptr<TPap> Changed(const TValueCase& c) {
+std::unique_ptr<Design> Changed(const ValueCase& c) {
   auto d = CreateDesign(c.kind);
   c.set(*d);
   return d;
 }
 
 // "Before", the changed design as "Middle", "After": the saved designs file.
-std::vector<uint8_t> FileAround(const TPap& middle) {
-  TListPap l;
+std::vector<uint8_t> FileAround(const Design& middle) {
+  DesignList l;
   l.AddCopy(*CreateDesign(0), "Before");
   l.AddCopy(middle, "Middle");
   l.AddCopy(*CreateDesign(12), "After");
@@ -68,37 +69,37 @@ std::vector<uint8_t> FileAround(const TPap& middle) {
 
 // Where the changed design's stream starts in FileAround's bytes.
 size_t MiddleStart() {
-  TListPap l;
+  DesignList l;
   l.AddCopy(*CreateDesign(0), "Before");
   return l.FileBytes().size() + 1;  // and the kind byte
 }
 
-struct TAbsurd {
+struct Absurd {
   std::string shown;
   std::vector<uint8_t> bytes;
 };
 
 // Values no editor produces, in the stored form of a field read as f.
-std::vector<TAbsurd> AbsurdValues(TReader::TField f) {
-  std::vector<TAbsurd> out;
+std::vector<Absurd> AbsurdValues(StreamReader::FieldType f) {
+  std::vector<Absurd> out;
   const auto add = [&out](std::string shown, auto write) {
-    TWriter w;
+    StreamWriter w;
     write(w);
     out.push_back({std::move(shown), w.Bytes});
   };
   switch (f) {
-    case TReader::TField::Byte:
-      add("255", [](TWriter& w) { w.Byte(255); });
+    case StreamReader::FieldType::Byte:
+      add("255", [](StreamWriter& w) { w.Byte(255); });
       break;
-    case TReader::TField::Int32:
+    case StreamReader::FieldType::Int32:
       for (int32_t v : {std::numeric_limits<int32_t>::min(), 1946157106, std::numeric_limits<int32_t>::max()})
-        add(std::to_string(v), [v](TWriter& w) { w.Int32(v); });
+        add(std::to_string(v), [v](StreamWriter& w) { w.Int32(v); });
       break;
-    case TReader::TField::Ext:
+    case StreamReader::FieldType::Ext:
       for (Extended v : {kNaN, kInf, -kInf, 2.07e35L, -2.07e35L})
-        add((std::ostringstream() << static_cast<double>(v)).str(), [v](TWriter& w) { w.Ext(v); });
+        add((std::ostringstream() << static_cast<double>(v)).str(), [v](StreamWriter& w) { w.Ext(v); });
       break;
-    case TReader::TField::Bool: break;  // any byte reads as yes or no
+    case StreamReader::FieldType::Bool: break;  // any byte reads as yes or no
   }
   return out;
 }
@@ -107,11 +108,11 @@ std::vector<TAbsurd> AbsurdValues(TReader::TField f) {
 std::string Which(size_t index, size_t pos) {
   static const size_t base = [] {
     auto d = CreateDesign(37);
-    AddLabel(*d, [](TEtiquette&) {});
-    TWriter w;
+    AddLabel(*d, [](TextLabel&) {});
+    StreamWriter w;
     d->SaveToStream(w);
-    std::vector<std::pair<size_t, TReader::TField>> fields;
-    TReader r(w.Bytes);
+    std::vector<std::pair<size_t, StreamReader::FieldType>> fields;
+    StreamReader r(w.Bytes);
     r.Fields = &fields;
     CreateDesignFromStream(37, r);
     return fields.size();
@@ -122,29 +123,29 @@ std::string Which(size_t index, size_t pos) {
 }
 
 // Stored numbers that may hold anything: colours, and the one score no ring shows.
-bool HoldsFreeValue(const TPap& d, int64_t v) {
+bool HoldsFreeValue(const Design& d, int64_t v) {
   std::vector<int64_t> free;
-  for (size_t i = 0; i < d.Labels.Count(); ++i) free.push_back(d.Labels[i].LabelColour);
-  if (const auto* c = dynamic_cast<const TPapCalendar*>(&d)) free.push_back(c->HighlightColor);
-  if (const auto* s = dynamic_cast<const TPapStripBoard*>(&d)) free.insert(free.end(), {s->StripColour, s->HoleColour});
-  if (const auto* g = dynamic_cast<const TPapDial*>(&d)) free.push_back(g->FontColour);
-  if (const auto* t = dynamic_cast<const TPapTarget*>(&d)) free.push_back(t->Scores[0]);
+  for (size_t i = 0; i < d.Labels.Count(); ++i) free.push_back(d.Labels[i].LabelColor);
+  if (const auto* c = dynamic_cast<const CalendarPaper*>(&d)) free.push_back(c->HighlightColor);
+  if (const auto* s = dynamic_cast<const StripboardPaper*>(&d)) free.insert(free.end(), {s->StripColor, s->HoleColor});
+  if (const auto* g = dynamic_cast<const DialPaper*>(&d)) free.push_back(g->FontColor);
+  if (const auto* t = dynamic_cast<const TargetPaper*>(&d)) free.push_back(t->Scores[0]);
   return std::find(free.begin(), free.end(), v) != free.end();
 }
 
 // A design holding a value whose reading its Part states, as that value is read; null for any other.
-std::unique_ptr<TPap> AsThePartReads(const TPap& d) {
+std::unique_ptr<Design> AsThePartReads(const Design& d) {
   auto as = CreateDesign(d.Kind);
   as->Assign(d);
   bool changed = false;
-  if (auto* g = dynamic_cast<TPapDial*>(as.get()); g && g->LabelEvery > 3) {
+  if (auto* g = dynamic_cast<DialPaper*>(as.get()); g && g->LabelEvery > 3) {
     g->LabelEvery = 3;
     changed = true;
   }
   // A table's label of no column is free; one of a cell beyond the table is not shown.
-  if (const auto* t = dynamic_cast<const TPapTable*>(&d))
+  if (const auto* t = dynamic_cast<const TablePaper*>(&d))
     for (size_t i = as->Labels.Count(); i-- > 0;) {
-      TEtiquette& l = as->Labels[i];
+      TextLabel& l = as->Labels[i];
       if (l.CellColumn == -1 && l.CellRow != -1) {
         l.CellRow = -1;
         changed = true;
@@ -157,9 +158,9 @@ std::unique_ptr<TPap> AsThePartReads(const TPap& d) {
 }
 
 // The printed page, as text.
-std::string Printed(TPap& d) {
-  TFixedTextMeasurer m;
-  TMetafile mf;
+std::string Printed(Design& d) {
+  FixedTextMeasurer m;
+  Metafile mf;
   d.UpdateAreaSize();
   RenderMetafile(mf, m, d, true, dmOutput);
   return mf.ToJson();
@@ -177,45 +178,45 @@ class DamagedValuesTest : public CoreTest {
 
 // Each value that once froze, exhausted memory or overflowed the drawing.
 TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
-  const TValueCase cases[] = {
-      {"division count 1946157106", 0, [](TPap& d) {
-         As<TPapCart>(d).XScaleKind = skNDivided;
-         As<TPapCart>(d).XDivCount = 1946157106;
+  const ValueCase cases[] = {
+      {"division count 1946157106", 0, [](Design& d) {
+         As<CartesianPaper>(d).XScaleKind = skNDivided;
+         As<CartesianPaper>(d).XDivCount = 1946157106;
        }},
-      {"area edge 2.07e35 cm", 33, [](TPap& d) { d.AreaRight = 2.07e35L; }},
-      {"label angle 1828716544", 0, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelAngle = 1828716544; }); }},
-      {"label far off the sheet", 1, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelX = 1e9L; }); }},
-      {"label of no size", 12, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelFontSize = 0; }); }},
-      {"sheet width NaN", 1, [](TPap& d) { d.SheetWidth = kNaN; }},
-      {"area top -infinity", 0, [](TPap& d) { d.AreaTop = -kInf; }},
-      {"edges crossed", 0, [](TPap& d) { std::swap(d.AreaLeft, d.AreaRight); }},
-      {"area 1e-300 cm high", 12, [](TPap& d) { d.AreaBottom = d.AreaTop + 1e-300L; }},
-      {"pen width 2000000000", 26, [](TPap& d) { d.LineSet.MajorWidth = 2000000000; }},
-      {"custom step infinite", 1, [](TPap& d) { As<TPapCart>(d).XStep = kInf; }},
-      {"custom step 0", 1, [](TPap& d) { As<TPapCart>(d).YStep = 0; }},
-      {"graduated maximum 1e30", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).XAxis, 1e30L, 0); }},
-      {"graduated font size -5", 12, [](TPap& d) { As<TPapGradu>(d).FontSize = -5; }},
-      {"graduated secondary lines 7", 12, [](TPap& d) { As<TPapGradu>(d).YAxis.SubDivs = 7; }},
-      {"Weibull points 100000", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 100000; }},
-      {"Mercator latitude 89.5", 22, [](TPap& d) { As<TPapCart>(d).XStep = 89.5L; }},
-      {"logit decades 40", 27, [](TPap& d) { As<TPapCart>(d).XDivIndex = 40; }},
-      {"binomial circle range 7", 33, [](TPap& d) { As<TPapCart>(d).XDivCount = 7; }},
-      {"threshold NaN", 26, [](TPap& d) { As<TPapCart>(d).SubdivThreshold5 = kNaN; }},
-      {"standard grid on custom steps", 0, [](TPap& d) { As<TPapCart>(d).YScaleKind = skCustomStep; }},
-      {"standard grid, metric list entry 4", 0, [](TPap& d) { As<TPapCart>(d).XDivIndex = 4; }},
-      {"triangle grid N divided, index 6", 8, [](TPap& d) {
-         As<TPapCart>(d).XScaleKind = skNDivided;
-         As<TPapCart>(d).XDivIndex = 6;
+      {"area edge 2.07e35 cm", 33, [](Design& d) { d.AreaRight = 2.07e35L; }},
+      {"label angle 1828716544", 0, [](Design& d) { AddLabel(d, [](TextLabel& e) { e.LabelAngle = 1828716544; }); }},
+      {"label far off the sheet", 1, [](Design& d) { AddLabel(d, [](TextLabel& e) { e.LabelX = 1e9L; }); }},
+      {"label of no size", 12, [](Design& d) { AddLabel(d, [](TextLabel& e) { e.LabelFontSize = 0; }); }},
+      {"sheet width NaN", 1, [](Design& d) { d.SheetWidth = kNaN; }},
+      {"area top -infinity", 0, [](Design& d) { d.AreaTop = -kInf; }},
+      {"edges crossed", 0, [](Design& d) { std::swap(d.AreaLeft, d.AreaRight); }},
+      {"area 1e-300 cm high", 12, [](Design& d) { d.AreaBottom = d.AreaTop + 1e-300L; }},
+      {"pen width 2000000000", 26, [](Design& d) { d.LineStyles.MajorWidth = 2000000000; }},
+      {"custom step infinite", 1, [](Design& d) { As<CartesianPaper>(d).XStep = kInf; }},
+      {"custom step 0", 1, [](Design& d) { As<CartesianPaper>(d).YStep = 0; }},
+      {"graduated maximum 1e30", 12, [](Design& d) { GraduatedAxesPaper::SetRange(As<GraduatedAxesPaper>(d).XAxis, 1e30L, 0); }},
+      {"graduated font size -5", 12, [](Design& d) { As<GraduatedAxesPaper>(d).FontSize = -5; }},
+      {"graduated secondary lines 7", 12, [](Design& d) { As<GraduatedAxesPaper>(d).YAxis.SubDivs = 7; }},
+      {"Weibull points 100000", 26, [](Design& d) { As<CartesianPaper>(d).YDivCount = 100000; }},
+      {"Mercator latitude 89.5", 22, [](Design& d) { As<CartesianPaper>(d).XStep = 89.5L; }},
+      {"logit decades 40", 27, [](Design& d) { As<CartesianPaper>(d).XDivIndex = 40; }},
+      {"binomial circle range 7", 33, [](Design& d) { As<CartesianPaper>(d).XDivCount = 7; }},
+      {"threshold NaN", 26, [](Design& d) { As<CartesianPaper>(d).SubdivThreshold5 = kNaN; }},
+      {"standard grid on custom steps", 0, [](Design& d) { As<CartesianPaper>(d).YScaleKind = skCustomStep; }},
+      {"standard grid, metric list entry 4", 0, [](Design& d) { As<CartesianPaper>(d).XDivIndex = 4; }},
+      {"triangle grid N divided, index 6", 8, [](Design& d) {
+         As<CartesianPaper>(d).XScaleKind = skNDivided;
+         As<CartesianPaper>(d).XDivIndex = 6;
        }},
-      {"dot circle kept count 1", 3, [](TPap& d) { As<TPapDotCircle>(d).DivCount = 1; }},
-      {"dot circle thresholds out of order", 3, [](TPap& d) { As<TPapDotCircle>(d).SubdivThreshold2 = 2; }},
-      {"dial labels choice -1", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = -1; }},
+      {"dot circle kept count 1", 3, [](Design& d) { As<CircularDotsPaper>(d).DivCount = 1; }},
+      {"dot circle thresholds out of order", 3, [](Design& d) { As<CircularDotsPaper>(d).SubdivThreshold2 = 2; }},
+      {"dial labels choice -1", 40, [](Design& d) { As<DialPaper>(d).LabelEvery = -1; }},
   };
-  for (const TValueCase& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
     auto d = Changed(c);
     EXPECT_FALSE(d->ValuesInRange());
-    TListPap l;
+    DesignList l;
     ASSERT_TRUE(l.Parse(FileAround(*d))) << "the stream itself reads";
     ASSERT_EQ(l.Count(), 2u);
     EXPECT_EQ(l.SavedDesign(0)->DesignName, "Before");
@@ -228,47 +229,47 @@ TEST_F(DamagedValuesTest, OneAbsurdValueLeavesOnlyItsDesignOut) {
 // is left out and the rest kept, or the file is damaged where the stream cannot be followed; and
 // drawn anyway, every view stays within the page's primitive limit, quickly.
 TEST_F(DamagedValuesTest, EveryStoredNumberOfEveryKindIsChecked) {
-  TFixedTextMeasurer m;
+  FixedTextMeasurer m;
   const size_t at = MiddleStart();
   double slowest = 0;
   std::string slowestCase;
   for (int k = 0; k < kKindCount; ++k) {
     auto d = CreateDesign(k);
     ASSERT_TRUE(d) << k;
-    AddLabel(*d, [](TEtiquette& e) { e.LabelX = e.LabelY = 5; });
+    AddLabel(*d, [](TextLabel& e) { e.LabelX = e.LabelY = 5; });
     const std::vector<uint8_t> file = FileAround(*d);
-    std::vector<std::pair<size_t, TReader::TField>> fields;
+    std::vector<std::pair<size_t, StreamReader::FieldType>> fields;
     {
-      TReader r(file.data() + at, file.size() - at);
+      StreamReader r(file.data() + at, file.size() - at);
       r.Fields = &fields;
       CreateDesignFromStream(k, r);
     }
     for (size_t i = 0; i < fields.size(); ++i) {
       const auto [pos, type] = fields[i];
       if (pos == 0) continue;  // the kind byte again: a disagreeing one fails the file
-      std::vector<TAbsurd> values = AbsurdValues(type);
-      if (type == TReader::TField::Int32) {
-        TWriter w;
+      std::vector<Absurd> values = AbsurdValues(type);
+      if (type == StreamReader::FieldType::Int32) {
+        StreamWriter w;
         w.Int32(0x00ABCDEF);
         std::vector<uint8_t> b = file;
         std::copy(w.Bytes.begin(), w.Bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at + pos));
         try {
-          TReader r(b.data() + at, b.size() - at);
+          StreamReader r(b.data() + at, b.size() - at);
           if (HoldsFreeValue(*CreateDesignFromStream(k, r), 0x00ABCDEF)) continue;
-        } catch (const EStreamError&) {
+        } catch (const StreamError&) {
         }
       }
-      for (const TAbsurd& v : values) {
+      for (const Absurd& v : values) {
         SCOPED_TRACE("kind " + std::to_string(k) + ", " + Which(i, pos) + " := " + v.shown);
         std::vector<uint8_t> b = file;
         std::copy(v.bytes.begin(), v.bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at + pos));
-        std::unique_ptr<TPap> back;
+        std::unique_ptr<Design> back;
         try {
-          TReader r(b.data() + at, b.size() - at);
+          StreamReader r(b.data() + at, b.size() - at);
           back = CreateDesignFromStream(k, r);
-        } catch (const EStreamError&) {
+        } catch (const StreamError&) {
         }
-        TListPap l;
+        DesignList l;
         const bool read = l.Parse(b);
         if (!back) {
           EXPECT_FALSE(read) << "a stream that cannot be followed damages the file";
@@ -308,64 +309,64 @@ TEST_F(DamagedValuesTest, EveryStoredNumberOfEveryKindIsChecked) {
 
 // What the editors can produce at their limits is kept: leaving it out would lose the user's design.
 TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
-  const TValueCase cases[] = {
-      {"500 divisions", 0, [](TPap& d) {
-         As<TPapCart>(d).YScaleKind = skNDivided;
-         As<TPapCart>(d).YDivCount = 500;
+  const ValueCase cases[] = {
+      {"500 divisions", 0, [](Design& d) {
+         As<CartesianPaper>(d).YScaleKind = skNDivided;
+         As<CartesianPaper>(d).YDivCount = 500;
        }},
-      {"label turned -360", 0, [](TPap& d) { AddLabel(d, [](TEtiquette& e) { e.LabelAngle = -360; }); }},
-      {"label turned 360 in a table cell", 1, [](TPap& d) {
-         AddLabel(d, [](TEtiquette& e) {
+      {"label turned -360", 0, [](Design& d) { AddLabel(d, [](TextLabel& e) { e.LabelAngle = -360; }); }},
+      {"label turned 360 in a table cell", 1, [](Design& d) {
+         AddLabel(d, [](TextLabel& e) {
            e.LabelAngle = 360;
            e.CellColumn = e.CellRow = 3;
          });
        }},
-      {"step 0.1 cm", 1, [](TPap& d) { As<TPapCart>(d).XStep = 0.1L; }},
-      {"step 5 cm", 1, [](TPap& d) { As<TPapCart>(d).YStep = 5; }},
-      {"step 1.9685039 in", 1, [](TPap& d) { As<TPapCart>(d).YStep = 1.9685039L * 2.54L; }},
-      {"graduated -10000 to 100000", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).XAxis, 100000, -10000); }},
-      {"graduated 0 to 1e-9", 12, [](TPap& d) { TPapGradu::SetRange(As<TPapGradu>(d).YAxis, 1e-9L, 0); }},
-      {"graduated font 10 mm, sparsest", 12, [](TPap& d) {
-         As<TPapGradu>(d).FontSize = 1000;
-         TPapGradu::ChooseStep(As<TPapGradu>(d).XAxis, 0);
+      {"step 0.1 cm", 1, [](Design& d) { As<CartesianPaper>(d).XStep = 0.1L; }},
+      {"step 5 cm", 1, [](Design& d) { As<CartesianPaper>(d).YStep = 5; }},
+      {"step 1.9685039 in", 1, [](Design& d) { As<CartesianPaper>(d).YStep = 1.9685039L * 2.54L; }},
+      {"graduated -10000 to 100000", 12, [](Design& d) { GraduatedAxesPaper::SetRange(As<GraduatedAxesPaper>(d).XAxis, 100000, -10000); }},
+      {"graduated 0 to 1e-9", 12, [](Design& d) { GraduatedAxesPaper::SetRange(As<GraduatedAxesPaper>(d).YAxis, 1e-9L, 0); }},
+      {"graduated font 10 mm, sparsest", 12, [](Design& d) {
+         As<GraduatedAxesPaper>(d).FontSize = 1000;
+         GraduatedAxesPaper::ChooseStep(As<GraduatedAxesPaper>(d).XAxis, 0);
        }},
-      {"Weibull 65 points", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 65; }},
-      {"Weibull 2 points", 26, [](TPap& d) { As<TPapCart>(d).YDivCount = 2; }},
-      {"Mercator latitude 80", 22, [](TPap& d) { As<TPapCart>(d).XStep = 80; }},
-      {"Mercator latitude 0", 22, [](TPap& d) { As<TPapCart>(d).XStep = 0; }},
-      {"binomial 0 to 800, circle 0 to 90", 33, [](TPap& d) {
-         As<TPapCart>(d).XDivIndex = 6;
-         As<TPapCart>(d).XDivCount = 90;
-         As<TPapCart>(d).YDivIndex = 10;
+      {"Weibull 65 points", 26, [](Design& d) { As<CartesianPaper>(d).YDivCount = 65; }},
+      {"Weibull 2 points", 26, [](Design& d) { As<CartesianPaper>(d).YDivCount = 2; }},
+      {"Mercator latitude 80", 22, [](Design& d) { As<CartesianPaper>(d).XStep = 80; }},
+      {"Mercator latitude 0", 22, [](Design& d) { As<CartesianPaper>(d).XStep = 0; }},
+      {"binomial 0 to 800, circle 0 to 90", 33, [](Design& d) {
+         As<CartesianPaper>(d).XDivIndex = 6;
+         As<CartesianPaper>(d).XDivCount = 90;
+         As<CartesianPaper>(d).YDivIndex = 10;
        }},
-      {"thresholds at their floors", 27, [](TPap& d) {
-         As<TPapCart>(d).SubdivThreshold10 = 0.5L;
-         As<TPapCart>(d).SubdivThreshold5 = 0.25L;
-         As<TPapCart>(d).SubdivThreshold2 = 0.1L;
+      {"thresholds at their floors", 27, [](Design& d) {
+         As<CartesianPaper>(d).SubdivThreshold10 = 0.5L;
+         As<CartesianPaper>(d).SubdivThreshold5 = 0.25L;
+         As<CartesianPaper>(d).SubdivThreshold2 = 0.1L;
        }},
-      {"standard grid N divided after the 8-cycle list", 0, [](TPap& d) {
-         As<TPapCart>(d).XScaleKind = skNDivided;
-         As<TPapCart>(d).XDivIndex = 7;
+      {"standard grid N divided after the 8-cycle list", 0, [](Design& d) {
+         As<CartesianPaper>(d).XScaleKind = skNDivided;
+         As<CartesianPaper>(d).XDivIndex = 7;
        }},
-      {"dot circle N divided 100, then metric", 3, [](TPap& d) {
-         As<TPapDotCircle>(d).DivCount = 100;
-         As<TPapDotCircle>(d).ScaleKind = skMetric;
-         As<TPapDotCircle>(d).DivIndex = 3;
+      {"dot circle N divided 100, then metric", 3, [](Design& d) {
+         As<CircularDotsPaper>(d).DivCount = 100;
+         As<CircularDotsPaper>(d).ScaleKindOf = skMetric;
+         As<CircularDotsPaper>(d).DivIndex = 3;
        }},
-      {"dial labels every fifth and none", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
-      {"dial no labels", 40, [](TPap& d) { As<TPapDial>(d).LabelEvery = 0; }},
-      {"graduated densest and sparsest", 12, [](TPap& d) {
-         TPapGradu::ChooseStep(As<TPapGradu>(d).XAxis, 0);
-         TPapGradu::ChooseStep(As<TPapGradu>(d).YAxis, 5);
+      {"dial labels every fifth and none", 40, [](Design& d) { As<DialPaper>(d).LabelEvery = 3; }},
+      {"dial no labels", 40, [](Design& d) { As<DialPaper>(d).LabelEvery = 0; }},
+      {"graduated densest and sparsest", 12, [](Design& d) {
+         GraduatedAxesPaper::ChooseStep(As<GraduatedAxesPaper>(d).XAxis, 0);
+         GraduatedAxesPaper::ChooseStep(As<GraduatedAxesPaper>(d).YAxis, 5);
        }},
-      {"dotted minor pen, widest major", 0, [](TPap& d) {
-         d.LineSet.MinorWidth = 0;
-         d.LineSet.MajorWidth = 100;
+      {"dotted minor pen, widest major", 0, [](Design& d) {
+         d.LineStyles.MinorWidth = 0;
+         d.LineStyles.MajorWidth = 100;
        }},
   };
-  for (const TValueCase& c : cases) {
+  for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.what);
-    TListPap l;
+    DesignList l;
     ASSERT_TRUE(l.Parse(FileAround(*Changed(c))));
     EXPECT_EQ(l.Count(), 3u);
     EXPECT_TRUE(l.LeftOut().empty());
@@ -374,7 +375,7 @@ TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
   for (uint8_t unit : {uint8_t{0}, uint8_t{1}})
     for (int k = 0; k < kKindCount; ++k)
       for (uint8_t o : {uint8_t{0}, uint8_t{1}}) {
-        Settings.UnitSystem = unit;
+        GlobalSettings.UnitSystem = unit;
         ApplyUnitFactor();
         auto d = CreateDesign(k);
         if (!d) continue;
@@ -401,45 +402,45 @@ TEST_F(DamagedValuesTest, ValuesReadAsTheirPartSaysKeepTheDesign) {
     const std::vector<uint8_t> b = le(v);
     columnRow.insert(columnRow.end(), b.begin(), b.end());
   }
-  const auto inCell = [](TPap& d) {
-    AddLabel(d, [](TEtiquette& e) {
+  const auto inCell = [](Design& d) {
+    AddLabel(d, [](TextLabel& e) {
       e.LabelX = e.LabelY = 5;
       e.CellColumn = 2, e.CellRow = 3;
     });
   };
-  const auto noLabel = [](TPap& d) { d.Labels.Clear(); };
+  const auto noLabel = [](Design& d) { d.Labels.Clear(); };
   const struct {
     const char* what;
     int kind;
-    std::function<void(TPap&)> setup;
+    std::function<void(Design&)> setup;
     size_t fromEnd;
     std::vector<uint8_t> stored;
-    std::function<void(TPap&)> readAs;  // null: left out
+    std::function<void(Design&)> readAs;  // null: left out
   } cases[] = {
-      {"dial labels choice 4", 40, nullptr, labelEvery, le(4), [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+      {"dial labels choice 4", 40, nullptr, labelEvery, le(4), [](Design& d) { As<DialPaper>(d).LabelEvery = 3; }},
       {"dial labels choice 2147483647", 40, nullptr, labelEvery, le(INT32_MAX),
-       [](TPap& d) { As<TPapDial>(d).LabelEvery = 3; }},
+       [](Design& d) { As<DialPaper>(d).LabelEvery = 3; }},
       {"dial labels choice -1", 40, nullptr, labelEvery, le(-1), nullptr},
-      {"G clef stored as 7", 23, nullptr, clef0, {7}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
-      {"F clef stored as 255", 23, nullptr, clef1, {255}, [](TPap& d) { As<TPapMusicManu>(d).Clefs[1] = 0; }},
+      {"G clef stored as 7", 23, nullptr, clef0, {7}, [](Design& d) { As<MusicManuscriptPaper>(d).Clefs[0] = 0; }},
+      {"F clef stored as 255", 23, nullptr, clef1, {255}, [](Design& d) { As<MusicManuscriptPaper>(d).Clefs[1] = 0; }},
       {"tablature clef 9 on its one staff", 24, nullptr, clef0, {9},
-       [](TPap& d) { As<TPapMusicManu>(d).Clefs[0] = 0; }},
+       [](Design& d) { As<MusicManuscriptPaper>(d).Clefs[0] = 0; }},
       {"table label in column 150", 28, inCell, column, le(150), noLabel},
       {"table label in row 1946157106", 28, inCell, row, le(1946157106), noLabel},
       {"table label of no column, row 2147483647", 28, inCell, column, columnRow,
-       [](TPap& d) { d.Labels[0].CellColumn = d.Labels[0].CellRow = -1; }},
+       [](Design& d) { d.Labels[0].CellColumn = d.Labels[0].CellRow = -1; }},
       {"table label in column -5", 28, inCell, column, le(-5), nullptr},
       {"table label in row -4", 28, inCell, row, le(-4), nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TListPap one;
+    DesignList one;
     auto d = CreateDesign(c.kind);
     if (c.setup) c.setup(*d);
     one.AddCopy(*d, "Stored");
     std::vector<uint8_t> b = one.FileBytes();
     std::copy(c.stored.begin(), c.stored.end(), b.end() - static_cast<std::ptrdiff_t>(c.fromEnd));
-    TListPap l;
+    DesignList l;
     ASSERT_TRUE(l.Parse(b));
     if (!c.readAs) {
       EXPECT_EQ(l.Count(), 0u);
@@ -449,7 +450,7 @@ TEST_F(DamagedValuesTest, ValuesReadAsTheirPartSaysKeepTheDesign) {
     ASSERT_EQ(l.Count(), 1u);
     EXPECT_TRUE(l.LeftOut().empty());
     EXPECT_EQ(l.FileBytes(), b) << "written back as stored";
-    TPap& kept = *l.SavedDesign(0);
+    Design& kept = *l.SavedDesign(0);
     c.readAs(*d);
     d->DesignName = kept.DesignName;
     EXPECT_EQ(Printed(kept), Printed(*d));
@@ -459,7 +460,7 @@ TEST_F(DamagedValuesTest, ValuesReadAsTheirPartSaysKeepTheDesign) {
 // At start: the others are kept, the file goes aside untouched, the user is told the names once.
 TEST_F(DamagedValuesTest, StartUpKeepsTheOthersAndTheDamagedCopy) {
   auto bad = CreateDesign(26);
-  As<TPapCart>(*bad).YDivCount = 1946157106;
+  As<CartesianPaper>(*bad).YDivCount = 1946157106;
   const std::vector<uint8_t> bytes = FileAround(*bad);
   const std::string path = dir_ + "/" + SavedDesignsFileName;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -467,7 +468,7 @@ TEST_F(DamagedValuesTest, StartUpKeepsTheOthersAndTheDamagedCopy) {
   const bool designsOk = LoadSavedDesigns();
   EXPECT_FALSE(designsOk) << "the file is to be kept aside";
   ASSERT_EQ(SavedDesigns.Count(), 2u);
-  const TDamaged damaged = KeepDamagedDataFiles(true, designsOk);
+  const DamagedFile damaged = KeepDamagedDataFiles(true, designsOk);
   EXPECT_EQ(damaged.designsLeftOut, std::vector<std::string>{"Middle"});
   ASSERT_FALSE(damaged.designsKept.empty());
   EXPECT_EQ(Slurp(damaged.designsKept), std::string(bytes.begin(), bytes.end()));
@@ -494,14 +495,14 @@ TEST_F(DamagedValuesTest, SettingsWithOneAbsurdValueAreDamaged) {
     std::function<void()> set;
     bool damaged;
   } cases[] = {
-      {"label angle 1828716544", [] { Settings.LabelAngle = 1828716544; }, true},
-      {"label angle -360", [] { Settings.LabelAngle = -360; }, false},
-      {"label font size NaN", [] { Settings.LabelFontSize = kNaN; }, true},
-      {"threshold 10 infinite", [] { Settings.SubdivThreshold10 = kInf; }, true},
-      {"threshold 2 at its floor in inches", [] { Settings.SubdivThreshold2 = 0.04L * 2.54L; }, false},
-      {"accuracy NaN", [] { Settings.AccuracyY = kNaN; }, true},
+      {"label angle 1828716544", [] { GlobalSettings.LabelAngle = 1828716544; }, true},
+      {"label angle -360", [] { GlobalSettings.LabelAngle = -360; }, false},
+      {"label font size NaN", [] { GlobalSettings.LabelFontSize = kNaN; }, true},
+      {"threshold 10 infinite", [] { GlobalSettings.SubdivThreshold10 = kInf; }, true},
+      {"threshold 2 at its floor in inches", [] { GlobalSettings.SubdivThreshold2 = 0.04L * 2.54L; }, false},
+      {"accuracy NaN", [] { GlobalSettings.AccuracyY = kNaN; }, true},
       {"pen width -1 in a line set of the list", [] { LineSets.Append({"Odd", 0, -1, 0, 5, 0, 5}); }, true},
-      {"pen width 100 in the multi-line set", [] { Settings.MultiLineSet.MediumWidth = 100; }, false},
+      {"pen width 100 in the multi-line set", [] { GlobalSettings.MultiLineSet.MediumWidth = 100; }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -515,28 +516,28 @@ TEST_F(DamagedValuesTest, SettingsWithOneAbsurdValueAreDamaged) {
 
 // A length byte covering the NUL bytes after the name: one name everywhere.
 TEST_F(DamagedValuesTest, NameLengthOverTrailingNulsGivesTheShownName) {
-  TListPap l;
+  DesignList l;
   l.AddCopy(*CreateDesign(0), "Grid A");
   std::vector<uint8_t> b = l.FileBytes();
   // Magic, count, kind byte, then the design: its name's length byte at 169.
   const size_t at = 24 + 169;
   ASSERT_EQ(b[at], 6);
   b[at] = 30;
-  TListPap back;
+  DesignList back;
   ASSERT_TRUE(back.Parse(b));
   EXPECT_EQ(back.SavedDesign(0)->DesignName, "Grid A");
 }
 
 // A design whose drawing would need more than a page can hold.
-class TManyLines : public TPapCart {
+class ManyLines : public CartesianPaper {
  public:
   int32_t lines = 0, points = 0;
-  TDrawResult Draw(TCanvas& c, int32_t, int32_t, const TLineSet&, TDrawMode) const override {
+  DrawResult Draw(Canvas& c, int32_t, int32_t, const LineSet&, DrawMode) const override {
     for (int32_t i = 0; i < lines; ++i) {
       c.MoveTo(i, 0);
       c.LineTo(i, 100);
     }
-    if (points > 0) c.Polyline(std::vector<TPoint>(static_cast<size_t>(points)));
+    if (points > 0) c.Polyline(std::vector<Point>(static_cast<size_t>(points)));
     return {};
   }
 };
@@ -553,28 +554,28 @@ TEST_F(DamagedValuesTest, APageStopsAtThePrimitiveLimit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lines) + " lines, " + std::to_string(c.points) + " points");
-    TManyLines d;
+    ManyLines d;
     d.PlaceAreaFull(19.93L, 28.7L);
     d.UpdateAreaSize();
     d.lines = c.lines;
     d.points = c.points;
-    TMetafile mf;
-    TFixedTextMeasurer m;
+    Metafile mf;
+    FixedTextMeasurer m;
     RenderMetafile(mf, m, d, true, dmOutput);
     EXPECT_EQ(mf.Stopped, c.stopped);
     size_t used = 0;
-    for (const TRecord& r : mf.Records) used += 1 + r.points.size() + r.counts.size();
+    for (const MetafileRecord& r : mf.Records) used += 1 + r.points.size() + r.counts.size();
     EXPECT_LE(used, kMaxPagePrimitives);
     // What was recorded still replays; nothing half-made is left in the list.
-    for (const TRecord& r : mf.Records) {
-      if (r.op == TOp::Polyline) {
+    for (const MetafileRecord& r : mf.Records) {
+      if (r.op == RecordOp::Polyline) {
         EXPECT_EQ(r.points.size(), static_cast<size_t>(c.points));
       }
     }
   }
   // A new page starts afresh.
-  TMetafile mf;
-  TFixedTextMeasurer m;
+  Metafile mf;
+  FixedTextMeasurer m;
   mf.Stopped = true;
   RenderMetafile(mf, m, *CreateDesign(0), true, dmOutput);
   EXPECT_FALSE(mf.Stopped);
@@ -582,30 +583,30 @@ TEST_F(DamagedValuesTest, APageStopsAtThePrimitiveLimit) {
 
 // In-range designs whose layout asks for absurd counts draw nothing of them, quickly.
 TEST_F(DamagedValuesTest, LayoutsAskingForCountlessLinesStayBounded) {
-  TFixedTextMeasurer m;
+  FixedTextMeasurer m;
   // The binomial ordinate grows with the square of height over grid width: a narrow area asks for billions.
   for (Extended w = 0.5L; w < 3; w += 0.125L) {
     auto d = CreateDesign(33);
     d->AreaRight = d->AreaLeft + w;
     d->UpdateAreaSize();
     ASSERT_TRUE(d->ValuesInRange()) << w;
-    TMetafile mf;
+    Metafile mf;
     RenderMetafile(mf, m, *d, false, dmOutput);
     EXPECT_FALSE(mf.Stopped) << w;
   }
   // A design that never went through a file: the drawing itself caps its loops.
   auto g = CreateDesign(12);
-  auto& a = As<TPapGradu>(*g).XAxis;
+  auto& a = As<GraduatedAxesPaper>(*g).XAxis;
   a.Count = std::numeric_limits<int32_t>::max();
   a.SubDivs = 10;
   auto w = CreateDesign(26);
-  As<TPapCart>(*w).MedianRanks = true;
-  As<TPapCart>(*w).YDivCount = std::numeric_limits<int32_t>::max();
+  As<CartesianPaper>(*w).MedianRanks = true;
+  As<CartesianPaper>(*w).YDivCount = std::numeric_limits<int32_t>::max();
   auto n = CreateDesign(0);
-  As<TPapCart>(*n).XScaleKind = skNDivided;
-  As<TPapCart>(*n).XDivCount = std::numeric_limits<int32_t>::max();
-  for (TPap* d : {g.get(), w.get(), n.get()}) {
-    TMetafile mf;
+  As<CartesianPaper>(*n).XScaleKind = skNDivided;
+  As<CartesianPaper>(*n).XDivCount = std::numeric_limits<int32_t>::max();
+  for (Design* d : {g.get(), w.get(), n.get()}) {
+    Metafile mf;
     RenderMetafile(mf, m, *d, true, dmOutput);
     EXPECT_FALSE(mf.Stopped) << int(d->Kind);
     EXPECT_LT(mf.Records.size(), 4u * kMaxDrawLines) << int(d->Kind);
@@ -614,7 +615,7 @@ TEST_F(DamagedValuesTest, LayoutsAskingForCountlessLinesStayBounded) {
   auto far = CreateDesign(0);
   far->AreaRight = 2.07e35L;
   far->UpdateAreaSize();
-  TMetafile mf;
+  Metafile mf;
   EXPECT_FALSE(RenderMetafile(mf, m, *far, true, dmOutput));
   EXPECT_TRUE(mf.Records.empty());
 }

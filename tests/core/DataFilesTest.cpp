@@ -10,7 +10,7 @@
 #include "../common/Files.h"
 #include "Fixtures.h"
 #include "model/DataFiles.h"
-#include "model/ListPap.h"
+#include "model/DesignList.h"
 
 namespace {
 void Put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -104,28 +104,28 @@ TEST_F(DataFilesTest, FailuresGiveEmpty) {
 
 // The start-up sequence: a damaged file is moved aside, a good or missing one is left alone.
 TEST_F(DataFilesTest, StartUpKeepsOnlyTheDamagedFiles) {
-  struct TCase {
+  struct CliCase {
     std::optional<std::string> config, designs;  // nullopt: no file
     bool settingsKept, designsKept;
   };
   ResetSettings();
   const std::vector<uint8_t> goodConfig = SettingsFileBytes();
-  const std::vector<uint8_t> goodDesigns = TListPap().FileBytes();
+  const std::vector<uint8_t> goodDesigns = DesignList().FileBytes();
   const std::string good1(goodConfig.begin(), goodConfig.end()), good2(goodDesigns.begin(), goodDesigns.end());
-  const TCase cases[] = {
+  const CliCase cases[] = {
       {std::nullopt, std::nullopt, false, false},
       {good1, good2, false, false},
       {"bad", std::nullopt, true, false},
       {good1, "bad", false, true},
       {"bad", "bad", true, true},
   };
-  for (const TCase& c : cases) {
+  for (const CliCase& c : cases) {
     std::system(("rm -rf '" + dir_ + "'/*").c_str());
     if (c.config) Put(In(ConfigFileName), *c.config);
     if (c.designs) Put(In(SavedDesignsFileName), *c.designs);
     const bool settingsOk = ReadSettings();
     const bool designsOk = LoadSavedDesigns();
-    const TDamaged d = KeepDamagedDataFiles(settingsOk, designsOk);
+    const DamagedFile d = KeepDamagedDataFiles(settingsOk, designsOk);
     SCOPED_TRACE(std::string(c.config ? (*c.config == "bad" ? "bad" : "good") : "-") + " / " +
                  (c.designs ? (*c.designs == "bad" ? "bad" : "good") : "-"));
     EXPECT_EQ(!d.settingsKept.empty(), c.settingsKept);
@@ -155,7 +155,7 @@ TEST_F(DataFilesTest, StartUpKeepsOnlyTheDamagedFiles) {
 // Each way an atomic write can fail leaves the old file as it was and no temporary file.
 TEST_F(DataFilesTest, AtomicWriteFailuresKeepTheOldFile) {
   const std::vector<uint8_t> bytes(4096, 'n');
-  struct TCase {
+  struct CliCase {
     const char* name;
     const char* message;
   } const cases[] = {
@@ -163,7 +163,7 @@ TEST_F(DataFilesTest, AtomicWriteFailuresKeepTheOldFile) {
       {"write", "cannot write"},      // the disk fills half-way
       {"replace", "cannot replace"},  // the target is a directory
   };
-  for (const TCase& c : cases) {
+  for (const CliCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::system(("rm -rf '" + dir_ + "'/*").c_str());
     std::string target = In("PersoPap.qvx");
@@ -173,7 +173,7 @@ TEST_F(DataFilesTest, AtomicWriteFailuresKeepTheOldFile) {
     if (std::string(c.name) == "create") {
       wrote = AtomicWriteFile(target + "/inside", bytes, &err);
     } else if (std::string(c.name) == "write") {
-      const TFileSizeLimit limit(100);
+      const FileSizeLimit limit(100);
       wrote = AtomicWriteFile(target, bytes, &err);
     } else {
       target = In("Config.qvx");

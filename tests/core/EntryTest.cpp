@@ -22,14 +22,14 @@ TEST(CheckInteger, MessagesAndNormalisedText) {
       {"361", -360, 360, false, "361 is too high\n\rMaximum allowed = 360"},
   };
   for (const auto& c : cases) {
-    const TEntryResult r = CheckInteger(c.text, c.min, c.max);
+    const EntryResult r = CheckInteger(c.text, c.min, c.max);
     EXPECT_EQ(r.ok, c.ok) << c.text;
     EXPECT_EQ(c.ok ? r.text : r.message, c.shown) << c.text;
   }
 }
 
 TEST(CheckDecimal, FixedFormatLimitsAreRoundedInwards) {
-  TEntryResult r = CheckDecimal("20,5", 2, 0, 20.5L, '.');
+  EntryResult r = CheckDecimal("20,5", 2, 0, 20.5L, '.');
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.text, "20.50");
   EXPECT_EQ(r.value, 20.5L);
@@ -53,7 +53,7 @@ TEST(CheckDecimal, FixedFormatLimitsAreRoundedInwards) {
 }
 
 TEST(CheckDecimal, GeneralFormat) {
-  TEntryResult r = CheckDecimal("0.09999999", -1, 0.1L, 10, '.');
+  EntryResult r = CheckDecimal("0.09999999", -1, 0.1L, 10, '.');
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.value, 0.09999999L);  // the converted value, not the rounded text
 
@@ -83,7 +83,7 @@ TEST(FormatGeneral, PlainDecimals) {
 // What the general format shows, the entry check reads back as the same value.
 TEST(FormatGeneral, ShownValuesAreAccepted) {
   for (const long double v : {5e-5L, 0.000123456L, 0.1L, 1.27L, 2540.5L}) {
-    const TEntryResult r = CheckDecimal(FormatGeneral(v), -1, 0, 1e7L, '.');
+    const EntryResult r = CheckDecimal(FormatGeneral(v), -1, 0, 1e7L, '.');
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.text, FormatGeneral(v));
     EXPECT_NEAR(double(r.value), double(v), double(v) * 1e-6);

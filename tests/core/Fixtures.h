@@ -12,12 +12,12 @@
 
 #include "model/DataDir.h"
 #include "model/Settings.h"
-#include "output/PageFrame.h"
-#include "platform/Recording.h"
+#include "page/PageFrame.h"
+#include "canvas/RecordingCanvas.h"
 #include "../common/Lines.h"
 
 // A printer reporting a fixed printable area, portrait sizes in mm.
-class TFakePrinter : public TPrinterService {
+class FakePrinter : public PrinterService {
  public:
   Extended w = 0, h = 0;
   bool present = true;
@@ -54,21 +54,21 @@ class CoreTest : public ::testing::Test {
 
 // While it lives, writes past limit bytes fail with EFBIG: a failed write that
 // root meets too, unlike a read-only directory.
-class TFileSizeLimit {
+class FileSizeLimit {
  public:
-  explicit TFileSizeLimit(rlim_t limit) {
+  explicit FileSizeLimit(rlim_t limit) {
     oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &old_);
     rlimit l = old_;
     l.rlim_cur = limit;
     ::setrlimit(RLIMIT_FSIZE, &l);
   }
-  ~TFileSizeLimit() {
+  ~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &old_);
     std::signal(SIGXFSZ, oldSignal_);
   }
-  TFileSizeLimit(const TFileSizeLimit&) = delete;
-  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit old_{};

@@ -13,7 +13,7 @@
 
 #include "../common/Files.h"
 #include "../common/Sfnt.h"
-#include "output/FontSubset.h"
+#include "canvas/FontSubset.h"
 
 namespace {
 constexpr uint32_t kHead = SfntTag("head"), kHhea = SfntTag("hhea"), kMaxp = SfntTag("maxp"),
@@ -35,15 +35,15 @@ uint32_t WordSum(const std::string& s) {
   return sum;
 }
 
-TTables Liberation(const std::string& name) { return SfntTables(Slurp(kLiberationDir + name)); }
+TableSet Liberation(const std::string& name) { return SfntTables(Slurp(kLiberationDir + name)); }
 
 // A font's glyphs and metrics, as this test reads them.
-struct TFont {
-  const TTables& t;
+struct Font {
+  const TableSet& t;
   uint16_t numGlyphs, numHMetrics;
   bool longLoca;
 
-  explicit TFont(const TTables& tables)
+  explicit Font(const TableSet& tables)
       : t(tables),
         numGlyphs(Be16(t.at(kMaxp), 4)),
         numHMetrics(Be16(t.at(kHhea), 34)),
@@ -131,12 +131,12 @@ void ExpectSoundDirectory(const std::string& font) {
 
 // A subset of old for the glyphs asked, checked whole: every table, every glyph
 // against the original it stands for, which new glyphs there are and in what order.
-void ExpectSubset(const TTables& oldTables, const std::vector<uint16_t>& asked, const TFontSubset& s) {
-  const TFont old(oldTables);
+void ExpectSubset(const TableSet& oldTables, const std::vector<uint16_t>& asked, const FontSubset& s) {
+  const Font old(oldTables);
   ASSERT_FALSE(s.font.empty());
   ExpectSoundDirectory(s.font);
   if (::testing::Test::HasFatalFailure()) return;
-  const TTables t = SfntTables(s.font);
+  const TableSet t = SfntTables(s.font);
   std::vector<uint32_t> tags;
   for (const auto& [tag, bytes] : t) tags.push_back(tag);
   std::vector<uint32_t> expectedTags = {kHead, kHhea, kMaxp, kHmtx, kLoca, kGlyf, kPost};
@@ -181,7 +181,7 @@ void ExpectSubset(const TTables& oldTables, const std::vector<uint16_t>& asked, 
   ASSERT_LE(next, n);
 
   // The rest are components, each brought in by a glyph before it.
-  const TFont subset(t);
+  const Font subset(t);
   ASSERT_EQ(s.advances.size(), n);
   const std::string& glyf = t.at(kGlyf);
   for (uint16_t g = 0; g < n; ++g) {
@@ -216,7 +216,7 @@ void ExpectSubset(const TTables& oldTables, const std::vector<uint16_t>& asked, 
   EXPECT_EQ(subset.Loca(n), glyf.size());
 }
 
-TFontSubset Cut(const TTables& t, const std::vector<uint16_t>& glyphs) { return SubsetTrueType(FontTables(t), glyphs); }
+FontSubset Cut(const TableSet& t, const std::vector<uint16_t>& glyphs) { return SubsetTrueType(FontTables(t), glyphs); }
 
 class FontSubsetTest : public ::testing::Test {
  protected:
@@ -226,15 +226,15 @@ class FontSubsetTest : public ::testing::Test {
     ASSERT_EQ(S16(sans_.at(kHead), 50), 1) << "the fixtures below patch a long loca";
   }
   // A composite glyph's first component made to be another glyph, in place.
-  static void PointComponent(TTables& t, uint16_t composite, uint16_t to) {
-    const size_t at = TFont(t).ComponentIdInGlyf(composite, 0);
+  static void PointComponent(TableSet& t, uint16_t composite, uint16_t to) {
+    const size_t at = Font(t).ComponentIdInGlyf(composite, 0);
     SetBe16(t.at(kGlyf), at, to);
   }
-  static void SetLoca(TTables& t, uint16_t g, uint32_t offset) { SetBe32(t.at(kLoca), 4 * size_t(g), offset); }
+  static void SetLoca(TableSet& t, uint16_t g, uint32_t offset) { SetBe32(t.at(kLoca), 4 * size_t(g), offset); }
   // glyf and a long loca laid out anew, each glyph's bytes as change leaves them.
-  static void Relay(TTables& t, const std::function<void(uint16_t, std::string&)>& change) {
-    const TTables was = t;
-    const TFont f(was);
+  static void Relay(TableSet& t, const std::function<void(uint16_t, std::string&)>& change) {
+    const TableSet was = t;
+    const Font f(was);
     std::string glyf, loca(4 * (size_t(f.numGlyphs) + 1), '\0');
     for (uint16_t g = 0; g < f.numGlyphs; ++g) {
       SetBe32(loca, 4 * g, uint32_t(glyf.size()));
@@ -247,11 +247,11 @@ class FontSubsetTest : public ::testing::Test {
     SetBe16(t[kHead], 50, 1);
   }
 
-  TTables sans_;
+  TableSet sans_;
 };
 
 TEST_F(FontSubsetTest, SubsetsReadBackWhole) {
-  const TFont f(sans_);
+  const Font f(sans_);
   const std::vector<uint16_t> simple = f.Simple(5), composites = f.Composites(400);
   ASSERT_EQ(simple.size(), 5u);
   ASSERT_EQ(composites.size(), 400u);
@@ -280,25 +280,25 @@ TEST_F(FontSubsetTest, SubsetsReadBackWhole) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    const TFontSubset s = Cut(sans_, k.glyphs);
+    const FontSubset s = Cut(sans_, k.glyphs);
     ExpectSubset(sans_, k.glyphs, s);
     // Cut again whole, a subset is itself.
-    const TTables subset = SfntTables(s.font);
+    const TableSet subset = SfntTables(s.font);
     std::vector<uint16_t> whole(s.advances.size());
     std::iota(whole.begin(), whole.end(), uint16_t(0));
-    const TFontSubset again = Cut(subset, whole);
+    const FontSubset again = Cut(subset, whole);
     EXPECT_EQ(again.font, s.font);
     EXPECT_EQ(again.newIds, whole);
   }
-  const TFontSubset one = Cut(sans_, {c});
+  const FontSubset one = Cut(sans_, {c});
   const size_t distinct = std::set<uint16_t>(parts.begin(), parts.end()).size();
   EXPECT_EQ(Be16(SfntTables(one.font).at(kMaxp), 4), 2 + distinct) << "the composite and its components";
 }
 
 TEST_F(FontSubsetTest, GlyphsOfAnyLengthArePadded) {
-  const TFont f(sans_);
+  const Font f(sans_);
   // Trailing bytes after an outline are allowed; here they make lengths of every remainder.
-  TTables t = sans_;
+  TableSet t = sans_;
   Relay(t, [&](uint16_t g, std::string& bytes) {
     if (!bytes.empty()) bytes.append(g % 4, '\0');
   });
@@ -308,22 +308,22 @@ TEST_F(FontSubsetTest, GlyphsOfAnyLengthArePadded) {
 }
 
 TEST_F(FontSubsetTest, EmptyGlyphsAloneMakeAnEmptyGlyf) {
-  const TFont f(sans_);
-  TTables t = sans_;
+  const Font f(sans_);
+  TableSet t = sans_;
   Relay(t, [](uint16_t g, std::string& bytes) {
     if (g == 0) bytes.clear();
   });
   const std::vector<uint16_t> spaces = {f.Empty()};
-  const TFontSubset s = Cut(t, spaces);
+  const FontSubset s = Cut(t, spaces);
   ExpectSubset(t, spaces, s);
-  const TTables subset = SfntTables(s.font);
+  const TableSet subset = SfntTables(s.font);
   ASSERT_TRUE(subset.count(kGlyf));
   EXPECT_EQ(subset.at(kGlyf), "");
   EXPECT_EQ(Cut(subset, {0, 1}).font, s.font) << "read back as a TrueType font";
 }
 
 TEST_F(FontSubsetTest, ComponentRecordsOfEveryShape) {
-  const TFont f(sans_);
+  const Font f(sans_);
   const std::vector<uint16_t> simple = f.Simple(6);
   const uint16_t c = f.Composites(1)[0];
   // Argument and transform sizes vary with the flags: a misread one shifts every record after it.
@@ -341,32 +341,32 @@ TEST_F(FontSubsetTest, ComponentRecordsOfEveryShape) {
     composite.append(flags & 0x0008 ? 2 : flags & 0x0040 ? 4 : flags & 0x0080 ? 8 : 0, '\x40');
   }
   composite += std::string("\0", 1) + char(instructions.size()) + instructions;
-  TTables t = sans_;
+  TableSet t = sans_;
   Relay(t, [&](uint16_t g, std::string& bytes) {
     if (g == c) bytes = composite;
   });
-  ASSERT_EQ(TFont(t).Components(c), std::vector<uint16_t>(simple.begin(), simple.end()));
-  const TFontSubset s = Cut(t, {c});
+  ASSERT_EQ(Font(t).Components(c), std::vector<uint16_t>(simple.begin(), simple.end()));
+  const FontSubset s = Cut(t, {c});
   ExpectSubset(t, {c}, s);
   ASSERT_FALSE(s.font.empty());
   EXPECT_EQ(Be16(SfntTables(s.font).at(kMaxp), 4), 2 + simple.size());
 }
 
 TEST_F(FontSubsetTest, NestedCompositesAreFollowedToABound) {
-  const std::vector<uint16_t> k = TFont(sans_).Composites(kMostComponentDepth + 2);
+  const std::vector<uint16_t> k = Font(sans_).Composites(kMostComponentDepth + 2);
   ASSERT_EQ(k.size(), size_t(kMostComponentDepth + 2));
   // Each composite's first component made the next composite: a chain that deep.
   auto chain = [&](int depth) {
-    TTables t = sans_;
+    TableSet t = sans_;
     for (int i = 0; i + 1 < depth; ++i) PointComponent(t, k[i], k[i + 1]);
     return t;
   };
   for (int depth : {2, 3, kMostComponentDepth}) {
     SCOPED_TRACE(depth);
-    const TTables t = chain(depth);
-    const TFontSubset s = Cut(t, {k[0]});
+    const TableSet t = chain(depth);
+    const FontSubset s = Cut(t, {k[0]});
     ExpectSubset(t, {k[0]}, s);
-    const TTables got = SfntTables(s.font);
+    const TableSet got = SfntTables(s.font);
     EXPECT_GE(Be16(got.at(kMaxp), 4), 1 + depth + 1) << "every composite of the chain and the last one's base";
   }
   EXPECT_TRUE(Cut(chain(kMostComponentDepth + 1), {k[0]}).font.empty()) << "deeper than the bound";
@@ -382,17 +382,17 @@ TEST_F(FontSubsetTest, NestedCompositesAreFollowedToABound) {
   };
   for (const auto& l : loops) {
     SCOPED_TRACE(l.name);
-    TTables t = sans_;
+    TableSet t = sans_;
     for (auto [a, b] : l.links) PointComponent(t, k[a], k[b]);
     EXPECT_TRUE(Cut(t, {k[0]}).font.empty());
   }
 }
 
 TEST_F(FontSubsetTest, ShortLocaAndShortMetricsAreRead) {
-  const TFont f(sans_);
+  const Font f(sans_);
   const std::vector<uint16_t> composites = f.Composites(1);
   // Short offsets reach 128 KiB: glyphs past that left empty, glyf cut there.
-  TTables shortLoca = sans_;
+  TableSet shortLoca = sans_;
   uint16_t reach = 0;
   while (reach < f.numGlyphs && f.Loca(reach + 1) <= 0x1FFFE) ++reach;
   ASSERT_GT(reach, composites[0]);
@@ -409,17 +409,17 @@ TEST_F(FontSubsetTest, ShortLocaAndShortMetricsAreRead) {
 
   // Fewer long metrics than glyphs: the rest take the last advance and their own bearing.
   const uint16_t metrics = f.numGlyphs / 2;
-  TTables shortMetrics = sans_;
+  TableSet shortMetrics = sans_;
   std::string hmtx = sans_.at(kHmtx).substr(0, 4 * metrics);
   for (uint16_t g = metrics; g < f.numGlyphs; ++g) hmtx += sans_.at(kHmtx).substr(4 * g + 2, 2);
   shortMetrics[kHmtx] = hmtx;
   SetBe16(shortMetrics[kHhea], 34, metrics);
   const std::vector<uint16_t> across = {uint16_t(metrics - 1), metrics, uint16_t(f.numGlyphs - 1)};
-  const TFontSubset s = Cut(shortMetrics, across);
+  const FontSubset s = Cut(shortMetrics, across);
   ExpectSubset(shortMetrics, across, s);
   ASSERT_FALSE(s.font.empty());
-  const TTables gotTables = SfntTables(s.font);
-  const TFont got(gotTables);
+  const TableSet gotTables = SfntTables(s.font);
+  const Font got(gotTables);
   for (size_t i = 0; i < across.size(); ++i) {
     EXPECT_EQ(s.advances[s.newIds[i]], f.Advance(std::min(across[i], uint16_t(metrics - 1))));
     EXPECT_EQ(got.LeftBearing(s.newIds[i]), f.LeftBearing(across[i]));
@@ -427,88 +427,88 @@ TEST_F(FontSubsetTest, ShortLocaAndShortMetricsAreRead) {
 }
 
 TEST_F(FontSubsetTest, OptionalTablesMayBeMissing) {
-  const std::vector<uint16_t> glyphs = TFont(sans_).Simple(3);
+  const std::vector<uint16_t> glyphs = Font(sans_).Simple(3);
   for (uint32_t gone : {kCvt, kFpgm, kPrep, kPost}) {
     const std::string name = {char(gone >> 24), char(gone >> 16), char(gone >> 8), char(gone)};
     SCOPED_TRACE(name);
-    TTables t = sans_;
+    TableSet t = sans_;
     t.erase(gone);
     ExpectSubset(t, glyphs, Cut(t, glyphs));
   }
 }
 
 TEST_F(FontSubsetTest, DamagedFontsGiveNoFont) {
-  const TFont f(sans_);
+  const Font f(sans_);
   const uint16_t s = f.Simple(1)[0], c = f.Composites(1)[0];
-  using TDamage = std::function<void(TTables&, std::vector<uint16_t>&)>;
+  using Damage = std::function<void(TableSet&, std::vector<uint16_t>&)>;
   const struct {
     const char* name;
-    TDamage damage;
+    Damage damage;
   } cases[] = {
-      {"no glyf nor loca (CFF outlines)", [](TTables& t, auto&) { t.erase(kGlyf), t.erase(kLoca); }},
-      {"no glyf, loca pointing into it", [](TTables& t, auto&) { t.erase(kGlyf); }},
-      {"no loca", [](TTables& t, auto&) { t.erase(kLoca); }},
-      {"no head", [](TTables& t, auto&) { t.erase(kHead); }},
-      {"no hhea", [](TTables& t, auto&) { t.erase(kHhea); }},
-      {"no maxp", [](TTables& t, auto&) { t.erase(kMaxp); }},
-      {"no hmtx", [](TTables& t, auto&) { t.erase(kHmtx); }},
-      {"head cut short", [](TTables& t, auto&) { t[kHead].resize(50); }},
-      {"hhea cut short", [](TTables& t, auto&) { t[kHhea].resize(34); }},
-      {"maxp cut short", [](TTables& t, auto&) { t[kMaxp].resize(5); }},
-      {"post cut short", [](TTables& t, auto&) { t[kPost].resize(16); }},
-      {"unknown loca format", [](TTables& t, auto&) { SetBe16(t[kHead], 50, 2); }},
-      {"no units per em", [](TTables& t, auto&) { SetBe16(t[kHead], 18, 0); }},
-      {"no glyphs", [](TTables& t, auto&) { SetBe16(t[kMaxp], 4, 0); }},
-      {"no long metrics", [](TTables& t, auto&) { SetBe16(t[kHhea], 34, 0); }},
-      {"more long metrics than glyphs", [&](TTables& t, auto&) { SetBe16(t[kHhea], 34, f.numGlyphs + 1); }},
-      {"hmtx short of its metrics", [](TTables& t, auto&) { t[kHmtx].resize(t[kHmtx].size() - 2); }},
-      {"hmtx short of its bearings", [&](TTables& t, auto&) {
+      {"no glyf nor loca (CFF outlines)", [](TableSet& t, auto&) { t.erase(kGlyf), t.erase(kLoca); }},
+      {"no glyf, loca pointing into it", [](TableSet& t, auto&) { t.erase(kGlyf); }},
+      {"no loca", [](TableSet& t, auto&) { t.erase(kLoca); }},
+      {"no head", [](TableSet& t, auto&) { t.erase(kHead); }},
+      {"no hhea", [](TableSet& t, auto&) { t.erase(kHhea); }},
+      {"no maxp", [](TableSet& t, auto&) { t.erase(kMaxp); }},
+      {"no hmtx", [](TableSet& t, auto&) { t.erase(kHmtx); }},
+      {"head cut short", [](TableSet& t, auto&) { t[kHead].resize(50); }},
+      {"hhea cut short", [](TableSet& t, auto&) { t[kHhea].resize(34); }},
+      {"maxp cut short", [](TableSet& t, auto&) { t[kMaxp].resize(5); }},
+      {"post cut short", [](TableSet& t, auto&) { t[kPost].resize(16); }},
+      {"unknown loca format", [](TableSet& t, auto&) { SetBe16(t[kHead], 50, 2); }},
+      {"no units per em", [](TableSet& t, auto&) { SetBe16(t[kHead], 18, 0); }},
+      {"no glyphs", [](TableSet& t, auto&) { SetBe16(t[kMaxp], 4, 0); }},
+      {"no long metrics", [](TableSet& t, auto&) { SetBe16(t[kHhea], 34, 0); }},
+      {"more long metrics than glyphs", [&](TableSet& t, auto&) { SetBe16(t[kHhea], 34, f.numGlyphs + 1); }},
+      {"hmtx short of its metrics", [](TableSet& t, auto&) { t[kHmtx].resize(t[kHmtx].size() - 2); }},
+      {"hmtx short of its bearings", [&](TableSet& t, auto&) {
          SetBe16(t[kHhea], 34, f.numGlyphs - 10);
          t[kHmtx].resize(4 * (f.numGlyphs - 10) + 2 * 10 - 2);
        }},
-      {"loca short of its glyphs", [](TTables& t, auto&) { t[kLoca].resize(t[kLoca].size() - 4); }},
-      {"more glyphs than loca has", [&](TTables& t, auto&) {
+      {"loca short of its glyphs", [](TableSet& t, auto&) { t[kLoca].resize(t[kLoca].size() - 4); }},
+      {"more glyphs than loca has", [&](TableSet& t, auto&) {
          SetBe16(t[kMaxp], 4, f.numGlyphs + 1);
          t[kHmtx] += std::string(2, '\0');
        }},
-      {"glyph ending beyond glyf", [&](TTables& t, auto&) { SetLoca(t, s + 1, uint32_t(t[kGlyf].size() + 4)); }},
-      {"glyph starting beyond glyf", [&](TTables& t, auto&) { SetLoca(t, s, 0xFFFFFFF0u); }},
-      {"glyph ending before it starts", [&](TTables& t, auto&) { SetLoca(t, s + 1, uint32_t(f.Loca(s) - 4)); }},
-      {"glyph shorter than its header", [&](TTables& t, auto&) { SetLoca(t, s + 1, uint32_t(f.Loca(s) + 8)); }},
-      {"component beyond the glyphs", [&](TTables& t, auto&) { PointComponent(t, c, f.numGlyphs); }},
+      {"glyph ending beyond glyf", [&](TableSet& t, auto&) { SetLoca(t, s + 1, uint32_t(t[kGlyf].size() + 4)); }},
+      {"glyph starting beyond glyf", [&](TableSet& t, auto&) { SetLoca(t, s, 0xFFFFFFF0u); }},
+      {"glyph ending before it starts", [&](TableSet& t, auto&) { SetLoca(t, s + 1, uint32_t(f.Loca(s) - 4)); }},
+      {"glyph shorter than its header", [&](TableSet& t, auto&) { SetLoca(t, s + 1, uint32_t(f.Loca(s) + 8)); }},
+      {"component beyond the glyphs", [&](TableSet& t, auto&) { PointComponent(t, c, f.numGlyphs); }},
       {"composite cut in its component",
-       [&](TTables& t, auto&) { SetLoca(t, c + 1, uint32_t(f.Loca(c) + 10 + 4 + 1)); }},
-      {"composite cut in its last arguments", [&](TTables& t, auto&) {
+       [&](TableSet& t, auto&) { SetLoca(t, c + 1, uint32_t(f.Loca(c) + 10 + 4 + 1)); }},
+      {"composite cut in its last arguments", [&](TableSet& t, auto&) {
          const std::vector<size_t> ids = f.ComponentIds(c);
          SetLoca(t, c + 1, uint32_t(f.Loca(c) + ids.back() + 2 + 1));
        }},
-      {"glyph asked beyond the glyphs", [&](TTables&, std::vector<uint16_t>& g) { g.push_back(f.numGlyphs); }},
-      {"glyph asked at the id no font has", [&](TTables&, std::vector<uint16_t>& g) { g.push_back(0xFFFF); }},
+      {"glyph asked beyond the glyphs", [&](TableSet&, std::vector<uint16_t>& g) { g.push_back(f.numGlyphs); }},
+      {"glyph asked at the id no font has", [&](TableSet&, std::vector<uint16_t>& g) { g.push_back(0xFFFF); }},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    TTables t = sans_;
+    TableSet t = sans_;
     std::vector<uint16_t> glyphs = {s, c};
     k.damage(t, glyphs);
-    const TFontSubset cut = Cut(t, glyphs);
+    const FontSubset cut = Cut(t, glyphs);
     EXPECT_TRUE(cut.font.empty());
     EXPECT_TRUE(cut.newIds.empty());
     EXPECT_TRUE(cut.advances.empty());
     EXPECT_EQ(cut.unitsPerEm, 0);
     // Told before the cut: the font, or one of the glyphs asked, is refused.
-    TTrueTypeGlyphs check(FontTables(t));
+    TrueTypeGlyphs check(FontTables(t));
     EXPECT_FALSE(check.Sound() && std::all_of(glyphs.begin(), glyphs.end(), [&](uint16_t g) { return check.Whole(g); }));
   }
-  EXPECT_TRUE(SubsetTrueType(TFontTables(), {s}).font.empty()) << "no tables at all";
+  EXPECT_TRUE(SubsetTrueType(TableSource(), {s}).font.empty()) << "no tables at all";
   // A damaged glyph that is not asked for, nor a component, does no harm.
-  TTables t = sans_;
+  TableSet t = sans_;
   const uint16_t other = f.Simple(2)[1];
   SetLoca(t, other + 1, uint32_t(t[kGlyf].size() + 4));
   ExpectSubset(t, {s, c}, Cut(t, {s, c}));
 }
 
 TEST_F(FontSubsetTest, OutlinesClaimingMoreThanTheirBytesAreRefused) {
-  const TFont f(sans_);
+  const Font f(sans_);
   const std::vector<uint16_t> simple = f.Simple(3);
   const uint16_t s = simple[0], c = f.Composites(1)[0];
   // A triangle of short coordinates: 1 contour ending at point 2, no instructions, 3 flags, 3 + 3 bytes.
@@ -542,35 +542,35 @@ TEST_F(FontSubsetTest, OutlinesClaimingMoreThanTheirBytesAreRefused) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    TTables t = sans_;
+    TableSet t = sans_;
     Relay(t, [&](uint16_t g, std::string& bytes) {
       if (g == s) bytes = k.glyph;
     });
     EXPECT_EQ(Cut(t, {s}).font.empty(), !k.whole);
     EXPECT_EQ(Cut(t, {simple[1], s}).font.empty(), !k.whole) << "one glyph refuses the cut";
-    TTrueTypeGlyphs check(FontTables(t));
+    TrueTypeGlyphs check(FontTables(t));
     EXPECT_TRUE(check.Sound());
     EXPECT_EQ(check.Whole(s), k.whole);
     EXPECT_TRUE(check.Whole(simple[1]));
     // The glyph as a component: its composite goes with it.
     PointComponent(t, c, s);
-    TTrueTypeGlyphs composite(FontTables(t));
+    TrueTypeGlyphs composite(FontTables(t));
     EXPECT_EQ(composite.Whole(c), k.whole);
     EXPECT_EQ(Cut(t, {c}).font.empty(), !k.whole);
     // As .notdef: the font cannot be cut at all.
     Relay(t, [&](uint16_t g, std::string& bytes) {
       if (g == 0) bytes = k.glyph;
     });
-    EXPECT_EQ(TTrueTypeGlyphs(FontTables(t)).Sound(), k.whole);
+    EXPECT_EQ(TrueTypeGlyphs(FontTables(t)).Sound(), k.whole);
   }
 }
 
 TEST_F(FontSubsetTest, EveryGlyphOfTheFontsIsWhole) {
   for (const char* file : {"LiberationSans-Regular.ttf", "LiberationSerif-BoldItalic.ttf", "LiberationMono-Regular.ttf"}) {
     SCOPED_TRACE(file);
-    const TTables t = Liberation(file);
-    const TFont f(t);
-    TTrueTypeGlyphs check(FontTables(t));
+    const TableSet t = Liberation(file);
+    const Font f(t);
+    TrueTypeGlyphs check(FontTables(t));
     ASSERT_TRUE(check.Sound());
     for (uint32_t g = 0; g < f.numGlyphs; ++g) ASSERT_TRUE(check.Whole(uint16_t(g))) << g;
     EXPECT_FALSE(check.Whole(f.numGlyphs));
@@ -578,7 +578,7 @@ TEST_F(FontSubsetTest, EveryGlyphOfTheFontsIsWhole) {
 }
 
 TEST_F(FontSubsetTest, NestingAndLoopsAreToldAsTheCutFindsThem) {
-  const std::vector<uint16_t> k = TFont(sans_).Composites(kMostComponentDepth + 2);
+  const std::vector<uint16_t> k = Font(sans_).Composites(kMostComponentDepth + 2);
   const struct {
     const char* name;
     std::vector<std::pair<int, int>> links;  // composite k[a]'s first component made k[b]
@@ -593,21 +593,21 @@ TEST_F(FontSubsetTest, NestingAndLoopsAreToldAsTheCutFindsThem) {
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
-    TTables t = sans_;
+    TableSet t = sans_;
     std::vector<std::pair<int, int>> links = cases[i].links;
     if (i < 3)
       for (int j = 0; j + 1 < kMostComponentDepth + (i == 0 ? 0 : 1); ++j) links.push_back({j, j + 1});
     for (auto [a, b] : links) PointComponent(t, k[a], k[b]);
     const uint16_t asked = k[cases[i].asked];
-    TTrueTypeGlyphs check(FontTables(t));
+    TrueTypeGlyphs check(FontTables(t));
     EXPECT_EQ(check.Whole(asked), !Cut(t, {asked}).font.empty());
     // Asked again, or after the glyphs below it: the same answer.
-    TTrueTypeGlyphs bottomUp(FontTables(t));
+    TrueTypeGlyphs bottomUp(FontTables(t));
     for (size_t j = k.size(); j-- > 0;) bottomUp.Whole(k[j]);
     EXPECT_EQ(bottomUp.Whole(asked), check.Whole(asked));
     EXPECT_EQ(check.Whole(asked), check.Whole(asked));
   }
-  EXPECT_TRUE(TTrueTypeGlyphs(FontTables(sans_)).Whole(k[0]));
+  EXPECT_TRUE(TrueTypeGlyphs(FontTables(sans_)).Whole(k[0]));
 }
 
 TEST(FontSubsetDescriptor, FiguresComeFromTheFont) {
@@ -623,10 +623,10 @@ TEST(FontSubsetDescriptor, FiguresComeFromTheFont) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.file);
-    const TTables t = Liberation(k.file);
+    const TableSet t = Liberation(k.file);
     ASSERT_FALSE(t.empty());
-    const std::vector<uint16_t> glyphs = TFont(t).Simple(10);
-    const TFontSubset s = Cut(t, glyphs);
+    const std::vector<uint16_t> glyphs = Font(t).Simple(10);
+    const FontSubset s = Cut(t, glyphs);
     ExpectSubset(t, glyphs, s);
     const std::string &head = t.at(kHead), &hhea = t.at(kHhea);
     EXPECT_EQ(s.unitsPerEm, 2048);
@@ -647,18 +647,18 @@ TEST(FontSubsetDescriptor, FiguresComeFromTheFont) {
     EXPECT_EQ((s.italicAngle > 0) - (s.italicAngle < 0), k.angleSign);
 
     // Without hhea's, the typographic ones.
-    TTables noHhea = t;
+    TableSet noHhea = t;
     SetBe32(noHhea[kHhea], 4, 0);
-    const TFontSubset typo = Cut(noHhea, glyphs);
+    const FontSubset typo = Cut(noHhea, glyphs);
     EXPECT_EQ(typo.ascender, S16(t.at(kOs2), 68));
     EXPECT_EQ(typo.descender, S16(t.at(kOs2), 70));
     EXPECT_NE(typo.ascender, 0);
   }
 
   // Either of the two marks an italic.
-  TTables upright = Liberation("LiberationSans-Italic.ttf");
+  TableSet upright = Liberation("LiberationSans-Italic.ttf");
   SetBe32(upright[kPost], 4, 0);
-  const TFontSubset styled = Cut(upright, {});
+  const FontSubset styled = Cut(upright, {});
   EXPECT_TRUE(styled.italic) << "macStyle";
   EXPECT_EQ(styled.italicAngle, 0);
   SetBe16(upright[kHead], 44, 0);

@@ -9,43 +9,44 @@
 
 #include "../common/Designs.h"
 #include "Fixtures.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/lines/PapNotch.h"
-#include "papers/lines/PapPairedLine.h"
+#include "designs/handwriting/NotchLinesPaper.h"
+#include "designs/handwriting/PairedLinesPaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
-constexpr TColour kMajor = 0x11, kMedium = 0x22;
+constexpr Color kMajor = 0x11, kMedium = 0x22;
 
 // The area 19 x 27.7 cm at the top-left of the sheet, pens told apart by colour.
-void Prepare(TPap& d, Extended w = 19, Extended h = 27.7L) {
+void Prepare(Design& d, Extended w = 19, Extended h = 27.7L) {
   d.AreaLeft = 0, d.AreaTop = 0, d.AreaRight = w, d.AreaBottom = h;
   d.UpdateAreaSize();
-  d.LineSet.MajorColour = kMajor, d.LineSet.MediumColour = kMedium;
-  d.LineSet.MajorWidth = d.LineSet.MediumWidth = 10;
+  d.LineStyles.MajorColor = kMajor, d.LineStyles.MediumColor = kMedium;
+  d.LineStyles.MajorWidth = d.LineStyles.MediumWidth = 10;
 }
 
 // Drawn at 1000 units per cm with the area's corner at (0, 0).
-TMetafile DrawnAtScale(const TPap& d, TDrawMode mode = dmOutput) {
-  TMetafile mf;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(mf, m);
+Metafile DrawnAtScale(const Design& d, DrawMode mode = dmOutput) {
+  Metafile mf;
+  FixedTextMeasurer m;
+  RecordingCanvas c(mf, m);
   OriginX = OriginY = 0;
-  d.Draw(c, Nearest(d.AreaWidth * 1000), -Nearest(d.AreaHeight * 1000), d.LineSet, mode);
+  d.Draw(c, Nearest(d.AreaWidth * 1000), -Nearest(d.AreaHeight * 1000), d.LineStyles, mode);
   return mf;
 }
 
-std::vector<TLine> WithColour(const TMetafile& mf, TColour c) {
-  std::vector<TLine> out;
-  for (const TLine& l : LinesOf(mf))
-    if (l.pen.colour == c) out.push_back(l);
+std::vector<SeenLine> WithColor(const Metafile& mf, Color c) {
+  std::vector<SeenLine> out;
+  for (const SeenLine& l : LinesOf(mf))
+    if (l.pen.color == c) out.push_back(l);
   return out;
 }
 
 
-std::vector<uint8_t> BaseStream(const TPap& d) {
-  TWriter w;
-  d.TPap::SaveToStream(w);
+std::vector<uint8_t> BaseStream(const Design& d) {
+  StreamWriter w;
+  d.Design::SaveToStream(w);
   return w.Bytes;
 }
 }  // namespace
@@ -54,9 +55,9 @@ class HandwritingTest : public CoreTest {};
 
 TEST_F(HandwritingTest, KindsCreateWithTheirDefaults) {
   auto s = CreateDesign(29), p = CreateDesign(30), n = CreateDesign(20);
-  auto* single = dynamic_cast<TPapSingleLine*>(s.get());
-  auto* paired = dynamic_cast<TPapPairedLine*>(p.get());
-  auto* notch = dynamic_cast<TPapNotch*>(n.get());
+  auto* single = dynamic_cast<SingleLinesPaper*>(s.get());
+  auto* paired = dynamic_cast<PairedLinesPaper*>(p.get());
+  auto* notch = dynamic_cast<NotchLinesPaper*>(n.get());
   ASSERT_TRUE(single && paired && notch);
   EXPECT_EQ(single->DesignName, "Single-lines handwriting paper");
   EXPECT_EQ(single->FrameClassName, "TFrSingleLine");
@@ -75,34 +76,34 @@ TEST_F(HandwritingTest, KindsCreateWithTheirDefaults) {
   EXPECT_EQ(paired->AreaRight, paired->SheetWidth);
   EXPECT_LT(notch->AreaRight, notch->SheetWidth);
 
-  Settings.UnitSystem = 1;
+  GlobalSettings.UnitSystem = 1;
   ApplyUnitFactor();
   auto si = CreateDesign(29), pi = CreateDesign(30), ni = CreateDesign(20);
-  EXPECT_EQ(dynamic_cast<TPapSingleLine&>(*si).GroupGap, 1.016L);
-  EXPECT_EQ(dynamic_cast<TPapPairedLine&>(*pi).PairGap, 0.3048L);
-  EXPECT_EQ(dynamic_cast<TPapPairedLine&>(*pi).SlantGap, 0.508L);
-  EXPECT_EQ(dynamic_cast<TPapNotch&>(*ni).NotchWidth, 0.762L);
+  EXPECT_EQ(dynamic_cast<SingleLinesPaper&>(*si).GroupGap, 1.016L);
+  EXPECT_EQ(dynamic_cast<PairedLinesPaper&>(*pi).PairGap, 0.3048L);
+  EXPECT_EQ(dynamic_cast<PairedLinesPaper&>(*pi).SlantGap, 0.508L);
+  EXPECT_EQ(dynamic_cast<NotchLinesPaper&>(*ni).NotchWidth, 0.762L);
 }
 
 TEST_F(HandwritingTest, SingleLinesFillTheCentredBlock) {
   auto d = CreateDesign(29);
   Prepare(*d);
-  dynamic_cast<TPapPairedLine&>(*d).ShowSlant = false;
-  const std::vector<TLine> lines = WithColour(DrawnAtScale(*d), kMajor);
+  dynamic_cast<PairedLinesPaper&>(*d).ShowSlant = false;
+  const std::vector<SeenLine> lines = WithColor(DrawnAtScale(*d), kMajor);
   // 27 lines a cm apart; the 27.5 cm block sits 1 mm below the area's top, the first line 1 cm lower.
   ASSERT_EQ(lines.size(), 27u);
   for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i].a, (TPoint{0, -100 - 1000 * int32_t(i + 1)})) << i;
-    EXPECT_EQ(lines[i].b, (TPoint{19000, -100 - 1000 * int32_t(i + 1)})) << i;
+    EXPECT_EQ(lines[i].a, (Point{0, -100 - 1000 * int32_t(i + 1)})) << i;
+    EXPECT_EQ(lines[i].b, (Point{19000, -100 - 1000 * int32_t(i + 1)})) << i;
   }
-  EXPECT_TRUE(WithColour(DrawnAtScale(*d), kMedium).empty());
+  EXPECT_TRUE(WithColor(DrawnAtScale(*d), kMedium).empty());
 }
 
 TEST_F(HandwritingTest, PairedLinesComeInPairsOfTheirGap) {
   auto d = CreateDesign(30);
   Prepare(*d);
-  dynamic_cast<TPapPairedLine&>(*d).ShowSlant = false;
-  const std::vector<TLine> lines = WithColour(DrawnAtScale(*d), kMajor);
+  dynamic_cast<PairedLinesPaper&>(*d).ShowSlant = false;
+  const std::vector<SeenLine> lines = WithColor(DrawnAtScale(*d), kMajor);
   // d = 1 cm, n = Trunc((27.7 - 0.35) / 1) = 27; block 27.35 cm, 1.75 mm below the area's top.
   ASSERT_EQ(lines.size(), 54u);
   for (size_t i = 0; i < 27; ++i) {
@@ -116,17 +117,17 @@ TEST_F(HandwritingTest, InclinedLinesKeepToTheBlockAtTheirAngle) {
   for (const Extended angle : {45.0L, 60.0L, 75.0L, 89.0L}) {
     auto d = CreateDesign(29);
     Prepare(*d, 19, 10);
-    auto& p = dynamic_cast<TPapPairedLine&>(*d);
+    auto& p = dynamic_cast<PairedLinesPaper&>(*d);
     p.SlantAngle = angle;
-    const TMetafile mf = DrawnAtScale(*d);
-    const std::vector<TLine> rules = WithColour(mf, kMajor), slants = WithColour(mf, kMedium);
+    const Metafile mf = DrawnAtScale(*d);
+    const std::vector<SeenLine> rules = WithColor(mf, kMajor), slants = WithColor(mf, kMedium);
     // Block: n = 9 lines, 9.5 cm high from yTop = -250 to yBottom = -9750.
     ASSERT_EQ(rules.size(), 9u);
     const int32_t yTop = -250, yBottom = -9750;
     const Extended c = 1 / std::tan(angle * std::numbers::pi_v<Extended> / 180);
     ASSERT_FALSE(slants.empty());
     for (size_t k = 0; k < slants.size(); ++k) {
-      const TLine& l = slants[k];
+      const SeenLine& l = slants[k];
       EXPECT_TRUE(l.a.x >= 0 && l.b.x <= 19000 && l.a.y >= yBottom && l.b.y <= yTop) << angle << " " << k;
       // Every line crosses the bottom edge (or its extension) at xR - (k + 1) x 500.
       const Extended bottomX = l.a.x - (l.a.y - yBottom) * c;
@@ -143,8 +144,8 @@ TEST_F(HandwritingTest, InclinedLinesKeepToTheBlockAtTheirAngle) {
 TEST_F(HandwritingTest, UprightAboveEightyNineDegreesFromTheLeftEdge) {
   auto d = CreateDesign(30);
   Prepare(*d, 19, 10);
-  dynamic_cast<TPapPairedLine&>(*d).SlantAngle = 90;
-  const std::vector<TLine> slants = WithColour(DrawnAtScale(*d), kMedium);
+  dynamic_cast<PairedLinesPaper&>(*d).SlantAngle = 90;
+  const std::vector<SeenLine> slants = WithColor(DrawnAtScale(*d), kMedium);
   ASSERT_EQ(slants.size(), 39u);  // a = 0 .. Trunc(19 / 0.5)
   for (size_t a = 0; a < slants.size(); ++a) {
     EXPECT_EQ(slants[a].a.x, 500 * int32_t(a));
@@ -156,27 +157,27 @@ TEST_F(HandwritingTest, UprightAboveEightyNineDegreesFromTheLeftEdge) {
 TEST_F(HandwritingTest, DefaultNotchesAreCentredWithTheGapAboveTheTopRow) {
   auto d = CreateDesign(20);
   Prepare(*d);
-  TMetafile mf = DrawnAtScale(*d);
-  std::vector<std::vector<TPoint>> boxes;
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::Polyline) boxes.push_back(r.points);
+  Metafile mf = DrawnAtScale(*d);
+  std::vector<std::vector<Point>> boxes;
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::Polyline) boxes.push_back(r.points);
   // Row pitch 1.2 cm: 23 rows; column pitch 1.2 cm: Trunc(19.4 / 1.2) = 16 columns.
   ASSERT_EQ(boxes.size(), 23u * 16u);
   // Block 18.8 cm wide: 1 mm left over on each side; 27.6 cm high: its bottom 0.5 mm above the area's.
-  const std::vector<TPoint> first = {{100, -27650 + 240}, {100, -27650}, {900, -27650}, {900, -27650 + 240}};
+  const std::vector<Point> first = {{100, -27650 + 240}, {100, -27650}, {900, -27650}, {900, -27650 + 240}};
   EXPECT_EQ(boxes[0], first);
   EXPECT_EQ(boxes[1][0].x, 1300);
-  const std::vector<TPoint>& top = boxes[22 * 16];
+  const std::vector<Point>& top = boxes[22 * 16];
   EXPECT_EQ(top[0].y, -27650 + 22 * 1200 + 240);
   EXPECT_EQ(-50 - top[0].y, 4 * 240);  // the gap stays above the top row, inside the block
 
-  auto& n = dynamic_cast<TPapNotch&>(*d);
+  auto& n = dynamic_cast<NotchLinesPaper&>(*d);
   n.NotchGapY = 2;
   n.NotchGapX = 0;
   mf = DrawnAtScale(*d);
   boxes.clear();
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::Polyline) boxes.push_back(r.points);
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::Polyline) boxes.push_back(r.points);
   ASSERT_EQ(boxes.size(), 38u * 23u);  // row pitch 3 x 0.24 = 0.72 cm; 23 notches of 0.8 cm
   EXPECT_EQ(boxes[1][0].x, boxes[0][2].x);  // no horizontal gap: the boxes touch
   EXPECT_EQ(boxes[23][1].y - boxes[0][1].y, 720);
@@ -184,7 +185,7 @@ TEST_F(HandwritingTest, DefaultNotchesAreCentredWithTheGapAboveTheTopRow) {
 
 TEST_F(HandwritingTest, StreamFieldsFollowTheBase) {
   auto d = CreateDesign(30);
-  auto& p = dynamic_cast<TPapPairedLine&>(*d);
+  auto& p = dynamic_cast<PairedLinesPaper&>(*d);
   p.GroupGap = 1, p.PairGap = 0.5L, p.SlantGap = 2, p.SlantAngle = 75, p.ShowSlant = true;
   const std::vector<uint8_t> own = {
       0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F,  // GroupGap 1
@@ -197,17 +198,17 @@ TEST_F(HandwritingTest, StreamFieldsFollowTheBase) {
   EXPECT_EQ(DesignBytes(p), bytes);
   bytes.back() = 0;
   bytes[bytes.size() - 4] = 0x80;  // angle 64: mantissa 1.0, exponent 6
-  TReader r(bytes);
+  StreamReader r(bytes);
   auto back = CreateDesignFromStream(30, r);
   EXPECT_EQ(r.Left(), 0u);
-  auto& q = dynamic_cast<TPapPairedLine&>(*back);
+  auto& q = dynamic_cast<PairedLinesPaper&>(*back);
   EXPECT_EQ(q.PairGap, 0.5L);
   EXPECT_EQ(q.SlantAngle, 64);
   EXPECT_FALSE(q.ShowSlant);
   EXPECT_EQ(q.SlantGap, 2);
 
   auto n = CreateDesign(20);
-  auto& t = dynamic_cast<TPapNotch&>(*n);
+  auto& t = dynamic_cast<NotchLinesPaper&>(*n);
   t.NotchWidth = 1, t.NotchGapX = 5, t.NotchGapY = 4, t.NotchHeight = 3;
   const std::vector<uint8_t> notch = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F, 5, 0, 0, 0, 4, 0, 0, 0, 3, 0, 0, 0};
   bytes = BaseStream(t);
@@ -218,13 +219,13 @@ TEST_F(HandwritingTest, StreamFieldsFollowTheBase) {
 
 TEST_F(HandwritingTest, ValuesOutsideTheEditorsAreRefused) {
   auto p = CreateDesign(30), s = CreateDesign(29), n = CreateDesign(20);
-  auto& paired = dynamic_cast<TPapPairedLine&>(*p);
-  auto& single = dynamic_cast<TPapSingleLine&>(*s);
-  auto& notch = dynamic_cast<TPapNotch&>(*n);
+  auto& paired = dynamic_cast<PairedLinesPaper&>(*p);
+  auto& single = dynamic_cast<SingleLinesPaper&>(*s);
+  auto& notch = dynamic_cast<NotchLinesPaper&>(*n);
   const struct {
     const char* what;
     std::function<void()> set;
-    TPap* d;
+    Design* d;
   } cases[] = {
       {"pair gap 0 on paired lines", [&] { paired.PairGap = 0; }, &paired},
       {"angle 44", [&] { paired.SlantAngle = 44; }, &paired},

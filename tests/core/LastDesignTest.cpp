@@ -5,8 +5,9 @@
 #include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/LastDesign.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
+#include "kinds/KindTable.h"
 
 class LastDesignTest : public CoreTest {};
 
@@ -16,9 +17,9 @@ TEST_F(LastDesignTest, ComesBackBitForBit) {
   ASSERT_TRUE(d);
   d->DesignName = "Unsaved work";
   d->AreaLeft = 2.5L;
-  d->Labels.Append(std::make_unique<TEtiquette>()).LabelText = "Title";
+  d->Labels.Append(std::make_unique<TextLabel>()).LabelText = "Title";
   ASSERT_TRUE(WriteLastDesign(*d));
-  const TLastDesign last = ReadLastDesign();
+  const LastDesign last = ReadLastDesign();
   ASSERT_TRUE(last.design);
   EXPECT_EQ(DesignBytes(*last.design), DesignBytes(*d));
   EXPECT_EQ(last.keptAs, "");
@@ -27,7 +28,7 @@ TEST_F(LastDesignTest, ComesBackBitForBit) {
 }
 
 TEST_F(LastDesignTest, MissingOrDamaged) {
-  TLastDesign none = ReadLastDesign();
+  LastDesign none = ReadLastDesign();
   EXPECT_FALSE(none.design);
   EXPECT_EQ(none.keptAs, "");
 
@@ -39,7 +40,7 @@ TEST_F(LastDesignTest, MissingOrDamaged) {
     SCOPED_TRACE(cut);
     std::ofstream(dir_ + "/Current.qvx", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
-    const TLastDesign damaged = ReadLastDesign();
+    const LastDesign damaged = ReadLastDesign();
     EXPECT_FALSE(damaged.design);
     EXPECT_NE(damaged.keptAs.find("Current.qvx.damaged-"), std::string::npos) << damaged.keptAs;
     EXPECT_FALSE(FileExists(dir_ + "/Current.qvx"));

@@ -8,67 +8,68 @@
 #include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Extended.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/lines/PapMusicManu.h"
-#include "papers/lines/PapTablature.h"
-#include "papers/lines/StrokeList.h"
+#include "designs/music/MusicManuscriptPaper.h"
+#include "designs/music/TablaturePaper.h"
+#include "designs/music/StrokeList.h"
+#include "kinds/KindTable.h"
 
 namespace {
 // Pens told apart by colour: major, medium, minor.
-const TLineSet kPens{"t", 0x0000FF, 50, 0x00FF00, 20, 0xFF0000, 10};
+const LineSet kPens{"t", 0x0000FF, 50, 0x00FF00, 20, 0xFF0000, 10};
 constexpr uint32_t kMajor = 0x0000FF, kMedium = 0x00FF00;
 
-std::unique_ptr<TPapMusicManu> Music(int kind) {
+std::unique_ptr<MusicManuscriptPaper> Music(int kind) {
   auto d = CreateDesign(kind);
-  auto* m = dynamic_cast<TPapMusicManu*>(d.get());
+  auto* m = dynamic_cast<MusicManuscriptPaper*>(d.get());
   EXPECT_TRUE(m) << kind;
   d.release();
-  std::unique_ptr<TPapMusicManu> out(m);
+  std::unique_ptr<MusicManuscriptPaper> out(m);
   // An 18 x 25.7 cm area: one line space is 250 units down and 250 across.
   out->AreaWidth = 18, out->AreaHeight = 25.7L;
-  out->LineSet = kPens;
+  out->LineStyles = kPens;
   return out;
 }
 
-struct TDrawn {
-  TMetafile mf;
-  TDrawResult result;
-  std::vector<TLine> lines;
-  std::vector<const TRecord*> glyphs;
+struct DrawnPage {
+  Metafile mf;
+  DrawResult result;
+  std::vector<SeenLine> lines;
+  std::vector<const MetafileRecord*> glyphs;
   std::vector<std::string> texts;
 };
 
-TDrawn DrawOf(const TPapMusicManu& d, TDrawMode mode = dmOutput) {
-  TDrawn out;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(out.mf, m);
+DrawnPage DrawOf(const MusicManuscriptPaper& d, DrawMode mode = dmOutput) {
+  DrawnPage out;
+  FixedTextMeasurer m;
+  RecordingCanvas c(out.mf, m);
   out.result = d.Draw(c, 18000, -25700, kPens, mode);
   out.lines = LinesOf(out.mf);
-  for (const TRecord& r : out.mf.Records) {
-    if (r.op == TOp::PolyPolygon) out.glyphs.push_back(&r);
-    if (r.op == TOp::TextRectCentred || r.op == TOp::TextOut) out.texts.push_back(r.text);
+  for (const MetafileRecord& r : out.mf.Records) {
+    if (r.op == RecordOp::PolyPolygon) out.glyphs.push_back(&r);
+    if (r.op == RecordOp::TextRectCentred || r.op == RecordOp::TextOut) out.texts.push_back(r.text);
   }
   return out;
 }
 
-std::vector<int32_t> HorizontalYs(const TDrawn& d, uint32_t colour) {
+std::vector<int32_t> HorizontalYs(const DrawnPage& d, uint32_t color) {
   std::vector<int32_t> ys;
-  for (const TLine& l : d.lines)
-    if (l.a.y == l.b.y && l.pen.colour == colour) ys.push_back(l.a.y);
+  for (const SeenLine& l : d.lines)
+    if (l.a.y == l.b.y && l.pen.color == color) ys.push_back(l.a.y);
   return ys;
 }
 
-std::multiset<int32_t> VerticalXs(const TDrawn& d, uint32_t colour, int32_t top) {
+std::multiset<int32_t> VerticalXs(const DrawnPage& d, uint32_t color, int32_t top) {
   std::multiset<int32_t> xs;
-  for (const TLine& l : d.lines)
-    if (l.a.x == l.b.x && l.pen.colour == colour && l.a.y == top) xs.insert(l.a.x);
+  for (const SeenLine& l : d.lines)
+    if (l.a.x == l.b.x && l.pen.color == color && l.a.y == top) xs.insert(l.a.x);
   return xs;
 }
 
-TRect BoxOf(const TRecord& r) {
-  TRect b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (const TPoint& p : r.points)
+Rect BoxOf(const MetafileRecord& r) {
+  Rect b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const Point& p : r.points)
     b.left = std::min(b.left, p.x), b.top = std::min(b.top, p.y), b.right = std::max(b.right, p.x),
     b.bottom = std::max(b.bottom, p.y);
   return b;
@@ -103,7 +104,7 @@ TEST_F(MusicTest, ScoreHeightAndScoresThatFit) {
 
 TEST_F(MusicTest, DefaultPageLinesBarsAndScoreLines) {
   auto d = Music(23);
-  const TDrawn p = DrawOf(*d);
+  const DrawnPage p = DrawOf(*d);
   // 6 scores of 97 line spaces in all, centred: the first line at (-25700 + 24250) / 2.
   const std::vector<int32_t> medium = HorizontalYs(p, kMedium);
   ASSERT_EQ(medium.size(), 6u * 2 * 5);
@@ -112,7 +113,7 @@ TEST_F(MusicTest, DefaultPageLinesBarsAndScoreLines) {
   EXPECT_EQ(medium[10], -3725 - 5 * 250);
   EXPECT_EQ(medium.back(), -725 - 97 * 250);
   EXPECT_TRUE(HorizontalYs(p, kMajor).empty());
-  for (const TLine& l : p.lines) {
+  for (const SeenLine& l : p.lines) {
     if (l.a.y == l.b.y) {
       EXPECT_EQ(std::make_pair(l.a.x, l.b.x), std::make_pair(1, 17999));
     }
@@ -121,7 +122,7 @@ TEST_F(MusicTest, DefaultPageLinesBarsAndScoreLines) {
   EXPECT_EQ(VerticalXs(p, kMedium, -725), (std::multiset<int32_t>{5438, 9625, 13812, 18000, 17999}));
   // The score's two major lines: the left edge and twice the 0.5 mm major width.
   EXPECT_EQ(VerticalXs(p, kMajor, -725), (std::multiset<int32_t>{1, 100}));
-  for (const TLine& l : p.lines) {
+  for (const SeenLine& l : p.lines) {
     if (l.a.x == l.b.x && l.a.y == -725) {
       EXPECT_EQ(l.b.y, -3725);
     }
@@ -132,42 +133,42 @@ TEST_F(MusicTest, LayoutVariants) {
   const struct {
     const char* name;
     int kind;
-    void (*setup)(TPapMusicManu&);
+    void (*setup)(MusicManuscriptPaper&);
     size_t majorLines, mediumLines;
     std::multiset<int32_t> mediumVerticals, majorVerticals;
     size_t glyphs;
   } cases[] = {
       // One bar: its line on the right edge next to the closing line; the key space shows nothing.
-      {"one bar", 23, [](TPapMusicManu& m) { m.BarsPerStaff = 1; }, 0, 60, {18000, 17999}, {1, 100}, 12},
-      {"no bars", 23, [](TPapMusicManu& m) { m.BarsPerStaff = 0; }, 0, 60, {}, {1, 100}, 12},
+      {"one bar", 23, [](MusicManuscriptPaper& m) { m.BarsPerStaff = 1; }, 0, 60, {18000, 17999}, {1, 100}, 12},
+      {"no bars", 23, [](MusicManuscriptPaper& m) { m.BarsPerStaff = 0; }, 0, 60, {}, {1, 100}, 12},
       // The second score line follows the design's own 1 mm major pen, not the pens drawn with.
-      {"own major pen", 23, [](TPapMusicManu& m) { m.LineSet.MajorWidth = 100; }, 0, 60,
+      {"own major pen", 23, [](MusicManuscriptPaper& m) { m.LineStyles.MajorWidth = 100; }, 0, 60,
        {5438, 9625, 13812, 18000, 17999}, {1, 200}, 12},
-      {"thin major pen", 23, [](TPapMusicManu& m) { m.LineSet.MajorWidth = 10; }, 0, 60,
+      {"thin major pen", 23, [](MusicManuscriptPaper& m) { m.LineStyles.MajorWidth = 10; }, 0, 60,
        {5438, 9625, 13812, 18000, 17999}, {1, 50}, 12},
       // One staff per score: no vertical score lines, 11 scores.
-      {"one staff", 23, [](TPapMusicManu& m) { m.StavesPerScore = 1; }, 0, 55, {5438, 9625, 13812, 18000, 17999}, {},
+      {"one staff", 23, [](MusicManuscriptPaper& m) { m.StavesPerScore = 1; }, 0, 55, {5438, 9625, 13812, 18000, 17999}, {},
        11},
       // Outer lines in the major pen.
-      {"outer lines", 23, [](TPapMusicManu& m) { m.UniformLines = false; }, 24, 36, {5438, 9625, 13812, 18000, 17999},
+      {"outer lines", 23, [](MusicManuscriptPaper& m) { m.UniformLines = false; }, 24, 36, {5438, 9625, 13812, 18000, 17999},
        {1, 100}, 12},
-      {"no clefs", 23, [](TPapMusicManu& m) { m.Clefs.fill(TPapMusicManu::kNoClef); }, 0, 60,
+      {"no clefs", 23, [](MusicManuscriptPaper& m) { m.Clefs.fill(MusicManuscriptPaper::kNoClef); }, 0, 60,
        {5438, 9625, 13812, 18000, 17999}, {1, 100}, 0},
       // Values the menu never gives draw no clef.
-      {"unknown clef", 23, [](TPapMusicManu& m) { m.Clefs[0] = 7, m.Clefs[1] = 255; }, 0, 60,
+      {"unknown clef", 23, [](MusicManuscriptPaper& m) { m.Clefs[0] = 7, m.Clefs[1] = 255; }, 0, 60,
        {5438, 9625, 13812, 18000, 17999}, {1, 100}, 0},
       // Tablature: nine six-line staves, first and last line major, no bars, no clef.
-      {"tablature", 24, [](TPapMusicManu&) {}, 18, 36, {}, {}, 0},
+      {"tablature", 24, [](MusicManuscriptPaper&) {}, 18, 36, {}, {}, 0},
   };
   for (const auto& c : cases) {
     auto d = Music(c.kind);
     c.setup(*d);
-    const TDrawn p = DrawOf(*d);
+    const DrawnPage p = DrawOf(*d);
     const std::vector<int32_t> major = HorizontalYs(p, kMajor), medium = HorizontalYs(p, kMedium);
     EXPECT_EQ(major.size(), c.majorLines) << c.name;
     EXPECT_EQ(medium.size(), c.mediumLines) << c.name;
     int32_t top = INT_MIN;  // the first score's top line
-    for (const TLine& l : p.lines)
+    for (const SeenLine& l : p.lines)
       if (l.a.y == l.b.y) top = std::max(top, l.a.y);
     EXPECT_EQ(VerticalXs(p, kMedium, top), c.mediumVerticals) << c.name;
     EXPECT_EQ(VerticalXs(p, kMajor, top), c.majorVerticals) << c.name;
@@ -177,10 +178,10 @@ TEST_F(MusicTest, LayoutVariants) {
 
 TEST_F(MusicTest, TablatureOuterLinesAreMajor) {
   auto d = Music(24);
-  const TDrawn p = DrawOf(*d);
+  const DrawnPage p = DrawOf(*d);
   std::vector<std::pair<int32_t, uint32_t>> first;
-  for (const TLine& l : p.lines)
-    if (l.a.y == l.b.y && first.size() < 6) first.push_back({l.a.y, l.pen.colour});
+  for (const SeenLine& l : p.lines)
+    if (l.a.y == l.b.y && first.size() < 6) first.push_back({l.a.y, l.pen.color});
   // 9 scores of 5 line spaces, 6 apart: 9 * 11 - 6 = 93 spaces, centred.
   const int32_t y0 = Nearest((-25700 + 93 * 250) / 2.0L);
   const std::vector<std::pair<int32_t, uint32_t>> want = {{y0, kMajor},          {y0 - 250, kMedium},
@@ -196,26 +197,26 @@ TEST_F(MusicTest, ClefBoxesOnTheStaff) {
     uint8_t clef;
     int32_t top, width, height;
   } cases[] = {
-      {TPapMusicManu::kGClef, -725 + 275, 650, -1650}, {TPapMusicManu::kFClef, -725, 625, -825},
-      {TPapMusicManu::kC1Clef, -725 - 500, 625, -1000}, {TPapMusicManu::kC2Clef, -725 - 250, 625, -1000},
-      {TPapMusicManu::kC3Clef, -725, 625, -1000},       {TPapMusicManu::kC4Clef, -725 + 250, 625, -1000},
+      {MusicManuscriptPaper::kGClef, -725 + 275, 650, -1650}, {MusicManuscriptPaper::kFClef, -725, 625, -825},
+      {MusicManuscriptPaper::kC1Clef, -725 - 500, 625, -1000}, {MusicManuscriptPaper::kC2Clef, -725 - 250, 625, -1000},
+      {MusicManuscriptPaper::kC3Clef, -725, 625, -1000},       {MusicManuscriptPaper::kC4Clef, -725 + 250, 625, -1000},
   };
   for (const auto& c : cases) {
     auto d = Music(23);
     d->StavesPerScore = 1;
     d->Clefs[0] = c.clef;
-    const TDrawn p = DrawOf(*d);
+    const DrawnPage p = DrawOf(*d);
     ASSERT_FALSE(p.glyphs.empty()) << int(c.clef);
     // One staff per score: the first score's top line.
-    const int32_t staffTop = std::max_element(p.lines.begin(), p.lines.end(), [](const TLine& a, const TLine& b) {
+    const int32_t staffTop = std::max_element(p.lines.begin(), p.lines.end(), [](const SeenLine& a, const SeenLine& b) {
                                return a.a.y < b.a.y;
                              })->a.y;
     const int32_t shift = staffTop - -725;
-    const TRect b = BoxOf(*p.glyphs[0]);
+    const Rect b = BoxOf(*p.glyphs[0]);
     EXPECT_EQ(b.left, 200) << int(c.clef);
     EXPECT_EQ(b.top, c.top + shift + c.height) << int(c.clef);
     // The glyph's far sides one of its units short of the box's.
-    const TRect g = ClefGlyph(c.clef == TPapMusicManu::kGClef ? cgG : c.clef == TPapMusicManu::kFClef ? cgF : cgC).Bounds();
+    const Rect g = ClefGlyph(c.clef == MusicManuscriptPaper::kGClef ? cgG : c.clef == MusicManuscriptPaper::kFClef ? cgF : cgC).Bounds();
     const Extended gw = g.right - g.left + 1, gh = g.bottom - g.top + 1;
     EXPECT_EQ(b.bottom, c.top + shift + c.height - Nearest((gh - 1) * c.height / gh)) << int(c.clef);
     EXPECT_EQ(b.right, 200 + Nearest((gw - 1) * c.width / gw)) << int(c.clef);
@@ -226,8 +227,8 @@ TEST_F(MusicTest, ClefsRepeatByStaffPositionAndLaterOnesStayUndrawn) {
   auto d = Music(23);
   d->StavesPerScore = 3;
   d->Clefs = {};
-  d->Clefs[0] = TPapMusicManu::kC3Clef, d->Clefs[2] = TPapMusicManu::kFClef, d->Clefs[3] = TPapMusicManu::kGClef;
-  const TDrawn p = DrawOf(*d);
+  d->Clefs[0] = MusicManuscriptPaper::kC3Clef, d->Clefs[2] = MusicManuscriptPaper::kFClef, d->Clefs[3] = MusicManuscriptPaper::kGClef;
+  const DrawnPage p = DrawOf(*d);
   // 4 scores, two clefs each: staff 1 has none and staff 3 (position 3) is never drawn.
   // The glyphs told apart by their contours: C 2, F 3.
   ASSERT_EQ(p.glyphs.size(), 8u);
@@ -236,11 +237,11 @@ TEST_F(MusicTest, ClefsRepeatByStaffPositionAndLaterOnesStayUndrawn) {
 
 TEST_F(MusicTest, PreviewZonesAndNotice) {
   auto d = Music(23);
-  const TDrawn preview = DrawOf(*d, dmPreview);
+  const DrawnPage preview = DrawOf(*d, dmPreview);
   ASSERT_EQ(preview.result.Zones.size(), 12u);
   const std::vector<int32_t> ys = HorizontalYs(preview, kMedium);
   for (size_t i = 0; i < preview.result.Zones.size(); ++i) {
-    const TDrawZone& z = preview.result.Zones[i];
+    const DrawZone& z = preview.result.Zones[i];
     EXPECT_EQ(z.Index, int32_t(i % 2)) << i;
     // From the staff's top line to its last, across the whole width.
     EXPECT_EQ(std::make_tuple(z.Left, z.Top, z.Right, z.Bottom), std::make_tuple(0, ys[i * 5], 18000, ys[i * 5 + 4]))
@@ -250,32 +251,32 @@ TEST_F(MusicTest, PreviewZonesAndNotice) {
   EXPECT_TRUE(preview.texts.empty());
 
   d->AreaHeight = 2;  // 7.6 line spaces: no score fits
-  const TDrawn none = DrawOf(*d, dmPreview);
+  const DrawnPage none = DrawOf(*d, dmPreview);
   EXPECT_EQ(none.texts, std::vector<std::string>{"Not room enough for one score"});
   EXPECT_TRUE(none.result.Zones.empty());
-  const TDrawn printed = DrawOf(*d, dmOutput);
+  const DrawnPage printed = DrawOf(*d, dmOutput);
   EXPECT_TRUE(printed.mf.Records.empty());
 }
 
 TEST_F(MusicTest, HostileValuesStayBounded) {
   const struct {
     const char* name;
-    void (*setup)(TPapMusicManu&);
+    void (*setup)(MusicManuscriptPaper&);
     bool inRange = false;
   } cases[] = {
       {"huge counts",
-       [](TPapMusicManu& m) {
+       [](MusicManuscriptPaper& m) {
          m.LinesPerStaff = INT_MAX, m.StavesPerScore = INT_MAX, m.BarsPerStaff = INT_MAX, m.NextStavesGap = INT_MAX;
        }},
-      {"negative gaps", [](TPapMusicManu& m) { m.ScoreGap = INT_MIN, m.Staff12Gap = INT_MIN, m.NextStavesGap = INT_MIN; }},
-      {"tiny spacing", [](TPapMusicManu& m) { m.LineSpacing = 1e-300L, m.ScoreGap = 2; }},
-      {"no spacing", [](TPapMusicManu& m) { m.LineSpacing = 0; }},
-      {"nan spacing", [](TPapMusicManu& m) { m.LineSpacing = NAN; }},
-      {"negative counts", [](TPapMusicManu& m) { m.LinesPerStaff = -3, m.StavesPerScore = -1, m.BarsPerStaff = -5; }},
-      {"huge key space", [](TPapMusicManu& m) { m.KeySpace = INT_MAX; }},
+      {"negative gaps", [](MusicManuscriptPaper& m) { m.ScoreGap = INT_MIN, m.Staff12Gap = INT_MIN, m.NextStavesGap = INT_MIN; }},
+      {"tiny spacing", [](MusicManuscriptPaper& m) { m.LineSpacing = 1e-300L, m.ScoreGap = 2; }},
+      {"no spacing", [](MusicManuscriptPaper& m) { m.LineSpacing = 0; }},
+      {"nan spacing", [](MusicManuscriptPaper& m) { m.LineSpacing = NAN; }},
+      {"negative counts", [](MusicManuscriptPaper& m) { m.LinesPerStaff = -3, m.StavesPerScore = -1, m.BarsPerStaff = -5; }},
+      {"huge key space", [](MusicManuscriptPaper& m) { m.KeySpace = INT_MAX; }},
       // The line set is the base part's to check; its pens still must not break the drawing.
-      {"huge major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = INT_MAX; }},
-      {"negative major pen", [](TPapMusicManu& m) { m.LineSet.MajorWidth = -INT_MAX; }},
+      {"huge major pen", [](MusicManuscriptPaper& m) { m.LineStyles.MajorWidth = INT_MAX; }},
+      {"negative major pen", [](MusicManuscriptPaper& m) { m.LineStyles.MajorWidth = -INT_MAX; }},
   };
   // A page origin off the drawing's corner, as the printed page has it.
   OriginX = -700, OriginY = 900;
@@ -283,7 +284,7 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
     auto d = Music(23);
     c.setup(*d);
     EXPECT_EQ(d->ValuesInRange(), c.inRange) << c.name;
-    const TDrawn p = DrawOf(*d, dmPreview);
+    const DrawnPage p = DrawOf(*d, dmPreview);
     EXPECT_LT(p.mf.Records.size(), 3000000u) << c.name;
   }
 }
@@ -291,28 +292,28 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
 TEST_F(MusicTest, ValuesInRangeFollowsTheEditors) {
   const struct {
     const char* name;
-    void (*setup)(TPapMusicManu&);
+    void (*setup)(MusicManuscriptPaper&);
     bool ok;
   } cases[] = {
-      {"defaults", [](TPapMusicManu&) {}, true},
-      {"widest", [](TPapMusicManu& m) {
+      {"defaults", [](MusicManuscriptPaper&) {}, true},
+      {"widest", [](MusicManuscriptPaper& m) {
          m.StavesPerScore = 20, m.Staff12Gap = 40, m.NextStavesGap = 20, m.ScoreGap = 50, m.BarsPerStaff = 20,
          m.KeySpace = 10, m.LineSpacing = 0.5L, m.LinesPerStaff = 8, m.Clefs.fill(6);
        }, true},
-      {"narrowest", [](TPapMusicManu& m) {
+      {"narrowest", [](MusicManuscriptPaper& m) {
          m.StavesPerScore = 1, m.Staff12Gap = 2, m.NextStavesGap = 2, m.ScoreGap = 2, m.BarsPerStaff = 0,
          m.KeySpace = 0, m.LineSpacing = 0.1L, m.LinesPerStaff = 4;
        }, true},
-      {"21 staves", [](TPapMusicManu& m) { m.StavesPerScore = 21; }, false},
-      {"no staves", [](TPapMusicManu& m) { m.StavesPerScore = 0; }, false},
-      {"gap 1", [](TPapMusicManu& m) { m.ScoreGap = 1; }, false},
-      {"21 bars", [](TPapMusicManu& m) { m.BarsPerStaff = 21; }, false},
-      {"key 11", [](TPapMusicManu& m) { m.KeySpace = 11; }, false},
-      {"3 lines", [](TPapMusicManu& m) { m.LinesPerStaff = 3; }, false},
-      {"9 lines", [](TPapMusicManu& m) { m.LinesPerStaff = 9; }, false},
-      {"spacing 0.09", [](TPapMusicManu& m) { m.LineSpacing = 0.09L; }, false},
-      {"spacing 0.51", [](TPapMusicManu& m) { m.LineSpacing = 0.51L; }, false},
-      {"clef 7, which draws none", [](TPapMusicManu& m) { m.Clefs[19] = 7; }, true},
+      {"21 staves", [](MusicManuscriptPaper& m) { m.StavesPerScore = 21; }, false},
+      {"no staves", [](MusicManuscriptPaper& m) { m.StavesPerScore = 0; }, false},
+      {"gap 1", [](MusicManuscriptPaper& m) { m.ScoreGap = 1; }, false},
+      {"21 bars", [](MusicManuscriptPaper& m) { m.BarsPerStaff = 21; }, false},
+      {"key 11", [](MusicManuscriptPaper& m) { m.KeySpace = 11; }, false},
+      {"3 lines", [](MusicManuscriptPaper& m) { m.LinesPerStaff = 3; }, false},
+      {"9 lines", [](MusicManuscriptPaper& m) { m.LinesPerStaff = 9; }, false},
+      {"spacing 0.09", [](MusicManuscriptPaper& m) { m.LineSpacing = 0.09L; }, false},
+      {"spacing 0.51", [](MusicManuscriptPaper& m) { m.LineSpacing = 0.51L; }, false},
+      {"clef 7, which draws none", [](MusicManuscriptPaper& m) { m.Clefs[19] = 7; }, true},
   };
   for (const auto& c : cases) {
     auto d = Music(23);
@@ -347,7 +348,7 @@ TEST_F(MusicTest, StreamFieldsAtTheirOffsets) {
     const uint8_t clefs[20] = {4, 0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
     EXPECT_TRUE(std::equal(clefs, clefs + 20, own + 38)) << kind;
     EXPECT_EQ(own[58], 0) << kind;
-    TReader r(a);
+    StreamReader r(a);
     auto back = CreateDesignFromStream(kind, r);
     EXPECT_EQ(r.Left(), 0u);
     EXPECT_EQ(DesignBytes(*back), a) << kind;
@@ -370,7 +371,7 @@ TEST_F(MusicTest, CreateDefaults) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(c.kind);
-    auto* m = dynamic_cast<TPapMusicManu*>(d.get());
+    auto* m = dynamic_cast<MusicManuscriptPaper*>(d.get());
     ASSERT_TRUE(m);
     EXPECT_EQ(m->DesignName, c.name);
     EXPECT_EQ(m->FrameClassName, c.frame);
@@ -380,21 +381,21 @@ TEST_F(MusicTest, CreateDefaults) {
     EXPECT_EQ(std::make_tuple(m->Clefs[0], m->Clefs[1], m->Clefs[2], m->Clefs[3]),
               std::make_tuple(c.clefs[0], c.clefs[1], c.clefs[2], uint8_t(0)));
     EXPECT_EQ(static_cast<double>(m->LineSpacing), 0.25);
-    EXPECT_EQ(m->LineSet, Settings.MultiLineSet);
+    EXPECT_EQ(m->LineStyles, GlobalSettings.MultiLineSet);
   }
-  Settings.UnitSystem = 1;
-  EXPECT_EQ(static_cast<double>(dynamic_cast<TPapMusicManu&>(*CreateDesign(23)).LineSpacing), 0.254);
+  GlobalSettings.UnitSystem = 1;
+  EXPECT_EQ(static_cast<double>(dynamic_cast<MusicManuscriptPaper&>(*CreateDesign(23)).LineSpacing), 0.254);
 }
 
 // --- clef outlines -----------------------------------------------------------
 
 namespace {
 // Twice the signed area of a contour's start points (y up: positive counter-clockwise).
-int64_t Area2(const TStrokeList& l, int32_t contour) {
+int64_t Area2(const StrokeList& l, int32_t contour) {
   int64_t a = 0;
   const int32_t first = l.FirstIndex(contour), n = l.PointCount(contour);
   for (int32_t i = 0; i < n; ++i) {
-    TStrokeRecord r;
+    StrokeRecord r;
     l.Record(first + i, r);
     a += int64_t(r.X1) * r.Y2 - int64_t(r.X2) * r.Y1;
   }
@@ -407,7 +408,7 @@ TEST_F(MusicTest, GlyphTable) {
     int number;
     size_t records;
     std::vector<int32_t> contours;
-    TRect bounds;
+    Rect bounds;
     std::vector<int> holes;  // contours running against the outer one
   } cases[] = {
       {cgG, 536, {31, 50, 313, 142}, {6, -442, 426, 755}, {0, 1, 3}},
@@ -415,10 +416,10 @@ TEST_F(MusicTest, GlyphTable) {
       {cgC, 353, {4, 349}, {1, -348, 461, 348}, {}},
   };
   for (const auto& c : cases) {
-    const TClefBlob blob = ClefBlob(c.number);
+    const ClefOutline blob = ClefBlob(c.number);
     ASSERT_EQ(blob.size, 4 + 20 * c.records) << c.number;
     EXPECT_EQ(GetInt32(blob.data), int32_t(c.records));
-    const TStrokeList& l = ClefGlyph(c.number);
+    const StrokeList& l = ClefGlyph(c.number);
     ASSERT_EQ(l.Count(), c.records) << c.number;
     ASSERT_EQ(l.ContourCount(), int32_t(c.contours.size())) << c.number;
     int32_t at = 0;
@@ -427,7 +428,7 @@ TEST_F(MusicTest, GlyphTable) {
       EXPECT_EQ(l.PointCount(k), c.contours[size_t(k)]) << c.number << " contour " << k;
       // Each segment starts where the one before ended; the last returns to the first.
       for (int32_t i = 0; i < c.contours[size_t(k)]; ++i) {
-        TStrokeRecord r, next;
+        StrokeRecord r, next;
         l.Record(at + i, r);
         l.Record(at + (i + 1) % c.contours[size_t(k)], next);
         EXPECT_EQ(r.Contour, k);
@@ -435,7 +436,7 @@ TEST_F(MusicTest, GlyphTable) {
       }
       at += c.contours[size_t(k)];
     }
-    const TRect b = l.Bounds();
+    const Rect b = l.Bounds();
     EXPECT_EQ(std::make_tuple(b.left, b.top, b.right, b.bottom),
               std::make_tuple(c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom))
         << c.number;
@@ -454,31 +455,31 @@ TEST_F(MusicTest, GlyphTellingRows) {
   const struct {
     int number;
     int32_t index;
-    TStrokeRecord record;
+    StrokeRecord record;
   } cases[] = {
       {cgC, 0, {0, 1, 348, 80, 348}},      {cgC, 1, {0, 80, 348, 80, -348}},    {cgC, 2, {0, 80, -348, 1, -348}},
       {cgC, 3, {0, 1, -348, 1, 348}},      {cgG, 0, {0, 311, -124, 325, -116}}, {cgG, 1, {0, 325, -116, 337, -107}},
       {cgG, 2, {0, 337, -107, 348, -98}},
   };
   for (const auto& c : cases) {
-    TStrokeRecord r;
+    StrokeRecord r;
     ASSERT_TRUE(ClefGlyph(c.number).Record(c.index, r));
     EXPECT_EQ(r, c.record) << c.number << " record " << c.index;
   }
 }
 
 TEST_F(MusicTest, StrokeListQueries) {
-  TStrokeList l;
+  StrokeList l;
   EXPECT_EQ(l.ContourCount(), 0);
   EXPECT_EQ(l.FirstIndex(0), -1);
   EXPECT_EQ(l.PointCount(0), -1);
-  const TRect e = l.Bounds();
+  const Rect e = l.Bounds();
   EXPECT_EQ(std::make_tuple(e.left, e.top, e.right, e.bottom),
             std::make_tuple(2147483647, 2147483647, -2147483647, -2147483647));
   EXPECT_TRUE(l.Polygons(0, 0, 100, -100).empty());
 
-  for (const TStrokeRecord& r : {TStrokeRecord{0, 0, 0, 10, 0}, {0, 10, 0, 0, 9}, {0, 0, 9, 0, 0},
-                                 TStrokeRecord{1, 2, 2, 4, 2}, {1, 4, 2, 2, 2}})
+  for (const StrokeRecord& r : {StrokeRecord{0, 0, 0, 10, 0}, {0, 10, 0, 0, 9}, {0, 0, 9, 0, 0},
+                                 StrokeRecord{1, 2, 2, 4, 2}, {1, 4, 2, 2, 2}})
     l.Add(r);
   const struct {
     int32_t contour, first, points;
@@ -487,13 +488,13 @@ TEST_F(MusicTest, StrokeListQueries) {
     EXPECT_EQ(l.FirstIndex(c.contour), c.first) << c.contour;
     EXPECT_EQ(l.PointCount(c.contour), c.points) << c.contour;
   }
-  TStrokeRecord out{7, 7, 7, 7, 7};
+  StrokeRecord out{7, 7, 7, 7, 7};
   for (int32_t i : {-1, 5, INT_MAX, INT_MIN}) {
     EXPECT_FALSE(l.Record(i, out)) << i;
-    EXPECT_EQ(out, (TStrokeRecord{7, 7, 7, 7, 7})) << i;
+    EXPECT_EQ(out, (StrokeRecord{7, 7, 7, 7, 7})) << i;
   }
   EXPECT_TRUE(l.Record(4, out));
-  EXPECT_EQ(out, (TStrokeRecord{1, 4, 2, 2, 2}));
+  EXPECT_EQ(out, (StrokeRecord{1, 4, 2, 2, 2}));
   l.Clear();
   EXPECT_EQ(l.Count(), 0u);
 }
@@ -509,22 +510,22 @@ TEST_F(MusicTest, BlobsShorterThanTheirCount) {
     size_t size;
     size_t records;
   } cases[] = {{blob.size(), 2}, {24, 1}, {23, 0}, {3, 0}};
-  for (const auto& c : cases) EXPECT_EQ(TStrokeList::FromBlob(blob.data(), c.size).Count(), c.records) << c.size;
+  for (const auto& c : cases) EXPECT_EQ(StrokeList::FromBlob(blob.data(), c.size).Count(), c.records) << c.size;
   blob[3] = 0x80;  // a negative count
-  EXPECT_EQ(TStrokeList::FromBlob(blob.data(), blob.size()).Count(), 0u);
-  EXPECT_EQ(TStrokeList::FromBlob(nullptr, 100).Count(), 0u);
+  EXPECT_EQ(StrokeList::FromBlob(blob.data(), blob.size()).Count(), 0u);
+  EXPECT_EQ(StrokeList::FromBlob(nullptr, 100).Count(), 0u);
 }
 
 TEST_F(MusicTest, GlyphMappedIntoItsBox) {
   // C clef in a box 500 wide and 697 down from y 1000: glyph y -348 on the bottom edge,
   // y 348 one 697th of the height below the top, x 1 on the left edge.
-  const TStrokeList::TPolygons polys = ClefGlyph(cgC).Polygons(100, 1000, 500, -697);
+  const StrokeList::PolygonList polys = ClefGlyph(cgC).Polygons(100, 1000, 500, -697);
   ASSERT_EQ(polys.size(), 2u);
-  const std::vector<TPoint> bar = {{100, 999}, {100 + Nearest(79 * 500.0L / 461), 999},
+  const std::vector<Point> bar = {{100, 999}, {100 + Nearest(79 * 500.0L / 461), 999},
                                    {100 + Nearest(79 * 500.0L / 461), 303}, {100, 303}};
   EXPECT_EQ(polys[0], bar);
-  for (const std::vector<TPoint>& p : polys)
-    for (const TPoint& q : p) {
+  for (const std::vector<Point>& p : polys)
+    for (const Point& q : p) {
       EXPECT_GE(q.x, 100);
       EXPECT_LT(q.x, 600);
       EXPECT_GE(q.y, 303);
@@ -533,10 +534,10 @@ TEST_F(MusicTest, GlyphMappedIntoItsBox) {
 }
 
 TEST_F(MusicTest, ThinnedOutlinesKeepTheirShape) {
-  using TPoly = std::vector<TPoint>;
+  using Poly = std::vector<Point>;
   const struct {
     const char* name;
-    TPoly in, out;
+    Poly in, out;
   } cases[] = {
       {"a repeat", {{0, 0}, {0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
       {"on the way along an edge", {{0, 0}, {4, 0}, {7, 0}, {10, 0}, {10, 10}}, {{0, 0}, {10, 0}, {10, 10}}},
@@ -553,18 +554,18 @@ TEST_F(MusicTest, ThinnedOutlinesKeepTheirShape) {
       {"two points", {{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}},
   };
   for (const auto& c : cases) {
-    const TStrokeList::TPolygons got = TStrokeList::Thinned({c.in, {{1, 1}, {2, 2}, {3, 3}}});
+    const StrokeList::PolygonList got = StrokeList::Thinned({c.in, {{1, 1}, {2, 2}, {3, 3}}});
     ASSERT_EQ(got.size(), 2u) << c.name;
     EXPECT_EQ(got[0], c.out) << c.name;
-    EXPECT_EQ(got[1], (TPoly{{1, 1}, {3, 3}})) << c.name;
+    EXPECT_EQ(got[1], (Poly{{1, 1}, {3, 3}})) << c.name;
   }
   // A long gentle curve: every point left out lies within half a unit of the outline kept.
-  TPoly arc;
+  Poly arc;
   for (int k = 0; k <= 200; ++k)
     arc.push_back({Nearest(10000 * std::cos(k * 0.005L)), Nearest(10000 * std::sin(k * 0.005L))});
-  const TPoly kept = TStrokeList::Thinned({arc})[0];
+  const Poly kept = StrokeList::Thinned({arc})[0];
   EXPECT_LT(kept.size(), arc.size() / 2);
-  for (const TPoint& p : arc) {
+  for (const Point& p : arc) {
     long double nearest = 1e9L;
     for (size_t k = 0; k + 1 < kept.size(); ++k) {
       const long double dx = kept[k + 1].x - kept[k].x, dy = kept[k + 1].y - kept[k].y;
@@ -575,41 +576,41 @@ TEST_F(MusicTest, ThinnedOutlinesKeepTheirShape) {
     EXPECT_LE(nearest, 0.5L) << p.x << ", " << p.y;
   }
   // At the page's box sizes the glyphs lose points, never their bounds.
-  const auto bounds = [](const TStrokeList::TPolygons& polys, size_t& points) {
-    TRect b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const std::vector<TPoint>& poly : polys)
-      for (const TPoint& p : poly)
+  const auto bounds = [](const StrokeList::PolygonList& polys, size_t& points) {
+    Rect b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const std::vector<Point>& poly : polys)
+      for (const Point& p : poly)
         ++points, b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
     return std::make_tuple(b.left, b.top, b.right, b.bottom);
   };
   for (int g : {cgG, cgF, cgC}) {
-    const TStrokeList::TPolygons full = ClefGlyph(g).Polygons(0, 0, 650, -1650);
+    const StrokeList::PolygonList full = ClefGlyph(g).Polygons(0, 0, 650, -1650);
     size_t n = 0, m = 0;
-    EXPECT_EQ(bounds(TStrokeList::Thinned(full), m), bounds(full, n)) << g;
+    EXPECT_EQ(bounds(StrokeList::Thinned(full), m), bounds(full, n)) << g;
     EXPECT_LT(m, n) << g;
   }
 }
 
 TEST_F(MusicTest, GlyphFilledBlackWhateverThePen) {
-  TMetafile mf;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(mf, m);
-  const TPen pen{0x00FF00, 35, TPenStyle::psSolid, TPenMode::pmCopy};
-  const TBrush brush{0x123456, TBrushStyle::bsClear};
+  Metafile mf;
+  FixedTextMeasurer m;
+  RecordingCanvas c(mf, m);
+  const Pen pen{0x00FF00, 35, PenStyle::psSolid, PenMode::pmCopy};
+  const Brush brush{0x123456, BrushStyle::bsClear};
   c.SetPen(pen);
   c.SetBrush(brush);
-  const TStrokeList& g = ClefGlyph(cgG);
+  const StrokeList& g = ClefGlyph(cgG);
   g.Draw(c, 0, 0, 260, -660);
-  std::vector<TOp> ops;
-  for (const TRecord& r : mf.Records) ops.push_back(r.op);
-  const std::vector<TOp> want = {TOp::SetPen, TOp::SetBrush, TOp::SetPen, TOp::SetBrush, TOp::PolyPolygon,
-                                 TOp::SetPen, TOp::SetBrush};
+  std::vector<RecordOp> ops;
+  for (const MetafileRecord& r : mf.Records) ops.push_back(r.op);
+  const std::vector<RecordOp> want = {RecordOp::SetPen, RecordOp::SetBrush, RecordOp::SetPen, RecordOp::SetBrush, RecordOp::PolyPolygon,
+                                 RecordOp::SetPen, RecordOp::SetBrush};
   ASSERT_EQ(ops, want);
   EXPECT_EQ(std::vector<int32_t>(mf.Records[2].args.begin(), mf.Records[2].args.begin() + 2),
             (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(mf.Records[3].args[0], 0);
-  EXPECT_EQ(mf.Records[3].args[1], int32_t(TBrushStyle::bsSolid));
+  EXPECT_EQ(mf.Records[3].args[1], int32_t(BrushStyle::bsSolid));
   EXPECT_EQ(mf.Records[4].counts, (std::vector<int32_t>{31, 50, 313, 142}));
-  EXPECT_EQ(c.Pen(), pen);
-  EXPECT_EQ(c.Brush(), brush);
+  EXPECT_EQ(c.CurrentPen(), pen);
+  EXPECT_EQ(c.CurrentBrush(), brush);
 }

@@ -1,35 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
-#include "model/Pap.h"
-#include "papers/rectangular/PapCart.h"
+#include "model/Design.h"
+#include "designs/rectangular/CartesianPaper.h"
 
 namespace {
 // Every text is 2000 x 600, whatever the font.
-class TBoxMeasurer : public TTextMeasurer {
+class BoxMeasurer : public TextMeasurer {
  public:
-  TSize Extent(const TFont&, const std::string&) override { return {2000, 600}; }
+  Size Extent(const Font&, const std::string&) override { return {2000, 600}; }
 };
 
 // Records the arguments Draw receives and the offsets in force.
-class TProbe : public TPapCart {
+class Probe : public CartesianPaper {
  public:
   mutable int32_t w = 0, h = 0, ox = 0, oy = 0;
-  mutable TDrawMode mode = dmPreview;
-  TDrawResult Draw(TCanvas&, int32_t width, int32_t height, const TLineSet&, TDrawMode m) const override {
+  mutable DrawMode mode = dmPreview;
+  DrawResult Draw(Canvas&, int32_t width, int32_t height, const LineSet&, DrawMode m) const override {
     w = width, h = height, ox = OriginX, oy = OriginY, mode = m;
     return {};
   }
 };
 
-void Place(TPap& d, Extended l, Extended t, Extended w, Extended h) {
+void Place(Design& d, Extended l, Extended t, Extended w, Extended h) {
   d.AreaLeft = l, d.AreaTop = t, d.AreaRight = l + w, d.AreaBottom = t + h;
   d.UpdateAreaSize();
 }
 
-TPoint LastTextOut(const TMetafile& mf) {
+Point LastTextOut(const Metafile& mf) {
   for (auto it = mf.Records.rbegin(); it != mf.Records.rend(); ++it)
-    if (it->op == TOp::TextOut) return {it->args[0], it->args[1]};
+    if (it->op == RecordOp::TextOut) return {it->args[0], it->args[1]};
   return {};
 }
 }  // namespace
@@ -45,12 +45,12 @@ TEST_F(PageFrameTest, PrintPageOffsets) {
       {1.02L, 1.0L, 29980, 29000, 19309, -26700},
   };
   for (const auto& c : cases) {
-    Settings.AccuracyX = c.ax, Settings.AccuracyY = c.ay;
-    TProbe d;
+    GlobalSettings.AccuracyX = c.ax, GlobalSettings.AccuracyY = c.ay;
+    Probe d;
     Place(d, 1, 2, 18.93L, 26.7L);
-    TMetafile mf;
-    TBoxMeasurer m;
-    TRecordingCanvas canvas(mf, m);
+    Metafile mf;
+    BoxMeasurer m;
+    RecordingCanvas canvas(mf, m);
     canvas.SetWindowOrg(7, 8);
     PrintPage(canvas, d);
     EXPECT_EQ(d.ox, c.ox);
@@ -58,15 +58,15 @@ TEST_F(PageFrameTest, PrintPageOffsets) {
     EXPECT_EQ(d.w, c.w);
     EXPECT_EQ(d.h, c.h);
     EXPECT_EQ(d.mode, dmOutput);
-    EXPECT_EQ(canvas.WindowOrg(), (TPoint{7, 8})) << "the window origin is left as found";
+    EXPECT_EQ(canvas.WindowOrg(), (Point{7, 8})) << "the window origin is left as found";
   }
 }
 
 TEST_F(PageFrameTest, MetafileFrames) {
-  TProbe d;
+  Probe d;
   Place(d, 1, 2, 18.93L, 26.7L);
-  TMetafile mf;
-  TBoxMeasurer m;
+  Metafile mf;
+  BoxMeasurer m;
   RenderMetafile(mf, m, d, false, dmOutput);
   EXPECT_EQ(mf.FrameWidth, 19030);
   EXPECT_EQ(mf.FrameHeight, 26800);
@@ -81,46 +81,46 @@ TEST_F(PageFrameTest, MetafileFrames) {
   EXPECT_EQ(d.mode, dmZoom);
   // The frame: transparent text, 0.01 mm with y up, the device corner at (-31050, 31050).
   ASSERT_GE(mf.Records.size(), 3u);
-  EXPECT_EQ(mf.Records.back().op, TOp::SetWindowOrg);
+  EXPECT_EQ(mf.Records.back().op, RecordOp::SetWindowOrg);
   EXPECT_EQ(mf.Records.back().args, (std::vector<int32_t>{-31050, 31050}));
 }
 
 TEST_F(PageFrameTest, LabelsArePlacedOnTheSheet) {
-  TProbe d;
+  Probe d;
   Place(d, 1, 2, 18.93L, 26.7L);
-  auto& e = d.Labels.Append(std::make_unique<TEtiquette>());
+  auto& e = d.Labels.Append(std::make_unique<TextLabel>());
   e.LabelText = "x";
   e.LabelX = 10, e.LabelY = 5;
-  TMetafile mf;
-  TBoxMeasurer m;
+  Metafile mf;
+  BoxMeasurer m;
   RenderMetafile(mf, m, d, true, dmOutput);
   // Top-left of the cell at (9000, -4700), shifted by the offsets; the window
   // origin (L - 31050, 31050 - T) takes the area's position back out.
-  const TPoint at = LastTextOut(mf);
-  EXPECT_EQ(at, (TPoint{9000 - 30000, -4700 + 29000}));
+  const Point at = LastTextOut(mf);
+  EXPECT_EQ(at, (Point{9000 - 30000, -4700 + 29000}));
   bool sawShift = false;
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::SetWindowOrg && r.args == std::vector<int32_t>{1000 - 31050, 31050 - 2000}) sawShift = true;
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::SetWindowOrg && r.args == std::vector<int32_t>{1000 - 31050, 31050 - 2000}) sawShift = true;
   EXPECT_TRUE(sawShift);
   // From the device corner: 90 mm along the sheet, which starts 0.5 mm in.
   const int32_t deviceX = at.x - (1000 - 31050);
   EXPECT_EQ(deviceX, 9000 + 50);
 
   // Font cell height follows the vertical accuracy: 800 at 1.02 gives 816.
-  Settings.AccuracyY = 1.02L;
+  GlobalSettings.AccuracyY = 1.02L;
   RenderMetafile(mf, m, d, true, dmOutput);
   int32_t height = 0;
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::SetFont && r.text == "Arial" && r.args[0] > 0) height = r.args[0];
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::SetFont && r.text == "Arial" && r.args[0] > 0) height = r.args[0];
   EXPECT_EQ(height, 816);
 }
 
 TEST_F(PageFrameTest, EmptyLabelListAddsNoText) {
-  TProbe d;
+  Probe d;
   Place(d, 1, 2, 10, 10);
-  TMetafile mf;
-  TBoxMeasurer m;
+  Metafile mf;
+  BoxMeasurer m;
   RenderMetafile(mf, m, d, true, dmOutput);
   ASSERT_FALSE(mf.Records.empty());
-  for (const TRecord& r : mf.Records) EXPECT_NE(r.op, TOp::TextOut);
+  for (const MetafileRecord& r : mf.Records) EXPECT_NE(r.op, RecordOp::TextOut);
 }

@@ -15,32 +15,32 @@
 #include <string>
 
 #include "../common/FakePdfFonts.h"
-#include "output/PdfFile.h"
-#include "platform/Recording.h"
+#include "canvas/PdfFile.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace {
-using TDraw = std::function<void(TCanvas&)>;
+using DrawFunction = std::function<void(Canvas&)>;
 
 // A page of w x h (0.01 mm), y upwards from its top left corner at (0, 0).
-TMetafile Page(int32_t w, int32_t h, const TDraw& draw) {
-  TMetafile mf;
+Metafile Page(int32_t w, int32_t h, const DrawFunction& draw) {
+  Metafile mf;
   mf.FrameWidth = w;
   mf.FrameHeight = h;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(mf, m);
-  c.SetMapMode(TMapMode::mmHiMetric);
+  FixedTextMeasurer m;
+  RecordingCanvas c(mf, m);
+  c.SetMapMode(MapMode::mmHiMetric);
   draw(c);
   return mf;
 }
 
-std::string Pdf(const std::vector<std::pair<TMetafile, TPaperPage>>& pages) {
-  TPdfFile file(nullptr, "Tesselor test");
+std::string Pdf(const std::vector<std::pair<Metafile, PaperPage>>& pages) {
+  PdfFile file(nullptr, "Tesselor test");
   for (const auto& [mf, page] : pages)
     if (!file.AddPage(mf, page)) return {};
   return file.Finish();
 }
 
-std::string Pdf(const TMetafile& mf) { return Pdf({{mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}}}); }
+std::string Pdf(const Metafile& mf) { return Pdf({{mf, PaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}}}); }
 
 std::string Inflate(const std::string& z) {
   std::string out(z.size() * 50 + 1024, '\0');
@@ -72,12 +72,12 @@ size_t Count(const std::string& s, const std::string& what) {
 // The cross-reference table names every object where it is, the trailer
 // where the table is: readers that trust them find every page.
 TEST(PdfFileTest, CrossReferencesPointAtTheirObjects) {
-  const TMetafile a = Page(21000, 29700, [](TCanvas& c) {
+  const Metafile a = Page(21000, 29700, [](Canvas& c) {
     c.SetPen({0, 10});
     c.MoveTo(0, 0);
     c.LineTo(1000, -1000);
   });
-  const TMetafile b = Page(10001, 7777, [](TCanvas& c) { c.Ellipse(100, -100, 900, -700); });
+  const Metafile b = Page(10001, 7777, [](Canvas& c) { c.Ellipse(100, -100, 900, -700); });
   const std::string pdf = Pdf({{a, {21000, 29700, 0, 0}}, {b, {21000, 29700, 1234, 567}}, {a, {29700, 21000, 0, 0}}});
   ASSERT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
   ASSERT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
@@ -113,46 +113,46 @@ TEST(PdfFileTest, CrossReferencesPointAtTheirObjects) {
 }
 
 TEST(PdfFileTest, NothingFromAnEmptyPageOrTextWithoutFonts) {
-  EXPECT_TRUE(Pdf(TMetafile{}).empty());
-  EXPECT_TRUE(Pdf(std::vector<std::pair<TMetafile, TPaperPage>>{}).empty());
+  EXPECT_TRUE(Pdf(Metafile{}).empty());
+  EXPECT_TRUE(Pdf(std::vector<std::pair<Metafile, PaperPage>>{}).empty());
   // A text that cannot be written fails the document rather than leaving the text out.
-  EXPECT_TRUE(Pdf(Page(1000, 1000, [](TCanvas& c) { c.TextOut(100, -100, "1"); })).empty());
-  EXPECT_FALSE(Pdf(Page(1000, 1000, [](TCanvas& c) { c.TextOut(100, -100, ""); })).empty());
+  EXPECT_TRUE(Pdf(Page(1000, 1000, [](Canvas& c) { c.TextOut(100, -100, "1"); })).empty());
+  EXPECT_FALSE(Pdf(Page(1000, 1000, [](Canvas& c) { c.TextOut(100, -100, ""); })).empty());
 }
 
 // What each primitive writes, with the pen and brush it is drawn with.
 TEST(PdfFileTest, PrimitivesAndTheirPens) {
   const struct {
     const char* name;
-    TDraw draw;
+    DrawFunction draw;
     std::vector<std::string> has;  // in this order
     std::vector<std::string> hasNot;
   } cases[] = {
       {"lines of one pen: one path, the pen once",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.SetPen({0x0000FF, 8});
          for (int i = 0; i < 3; ++i) c.MoveTo(0, -100 * i), c.LineTo(500, -100 * i);
        },
        {"1 0 0 RG\n", "8 w\n", "0 0 m\n500 0 l\n0 100 m\n500 100 l\n0 200 m\n500 200 l\nS\n"},
        {"RG\n1", "S\n0"}},
       {"a dotted hairline dots every 0.15 mm",
-       [](TCanvas& c) {
-         c.SetPen({0, 0, TPenStyle::psDot});
+       [](Canvas& c) {
+         c.SetPen({0, 0, PenStyle::psDot});
          c.MoveTo(0, 0), c.LineTo(500, 0);
        },
        {"0 w\n", "[15 15] 0 d\n", "0 0 m\n500 0 l\nS\n"},
        {}},
       {"a wide dotted pen dots by its width",
-       [](TCanvas& c) {
-         c.SetPen({0, 20, TPenStyle::psDot});
+       [](Canvas& c) {
+         c.SetPen({0, 20, PenStyle::psDot});
          c.MoveTo(0, 0), c.LineTo(500, 0);
        },
        {"20 w\n", "[20 40] 0 d\n"},
        {}},
       {"a clear pen draws nothing, a clear brush fills nothing",
-       [](TCanvas& c) {
-         c.SetPen({0, 0, TPenStyle::psClear});
-         c.SetBrush({0, TBrushStyle::bsClear});
+       [](Canvas& c) {
+         c.SetPen({0, 0, PenStyle::psClear});
+         c.SetBrush({0, BrushStyle::bsClear});
          c.MoveTo(0, 0), c.LineTo(500, 0);
          c.Polygon({{0, 0}, {100, 0}, {100, -100}});
          c.FillRect({0, 0, 100, -100});
@@ -160,39 +160,39 @@ TEST(PdfFileTest, PrimitivesAndTheirPens) {
        {},
        {" m\n", " re\n"}},
       {"a polygon filled and outlined, winding",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.SetPen({0, 0});
-         c.SetBrush({0x00FF00, TBrushStyle::bsSolid});
+         c.SetBrush({0x00FF00, BrushStyle::bsSolid});
          c.Polygon({{0, 0}, {100, 0}, {100, -100}});
        },
        {"0 1 0 rg\n", "0 0 m\n100 0 l\n100 100 l\nh\nB\n"},
        {"B*"}},
       {"filled without an outline",
-       [](TCanvas& c) {
-         c.SetPen({0, 0, TPenStyle::psClear});
-         c.SetBrush({0x0000FF, TBrushStyle::bsSolid});
+       [](Canvas& c) {
+         c.SetPen({0, 0, PenStyle::psClear});
+         c.SetBrush({0x0000FF, BrushStyle::bsSolid});
          c.Rectangle(0, 0, 300, -200);
          c.FillRect({10, -10, 20, -30});
        },
        {"1 0 0 rg\n", "0 0 300 200 re\nf\n", "10 10 10 20 re\nf\n"},
        {"B\n", "S\n"}},
       {"a point: its box filled and outlined with the thinnest line, which every reader shows",
-       [](TCanvas& c) { c.SetPixel(7, -9, 0x00FFFF); },
+       [](Canvas& c) { c.SetPixel(7, -9, 0x00FFFF); },
        {"1 1 0 rg\n", "1 1 0 RG\n", "0 w\n", "0 2 15 15 re\nB\n"},
        {"f\n"}},
       {"discs of one colour: round-capped points, one path a size",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.SetPen({0, 0});
-         c.SetBrush({0, TBrushStyle::bsSolid});
+         c.SetBrush({0, BrushStyle::bsSolid});
          for (int i = 0; i < 3; ++i) c.Ellipse(100 * i, 0, 100 * i + 40, -40);
          c.Ellipse(0, -500, 60, -560);
        },
        {"40 w\n1 J\n", "20 20 m\n20 20 l\n120 20 m\n120 20 l\n220 20 m\n220 20 l\nS\n60 w\n30 530 m\n30 530 l\nS\n"},
        {" c\n"}},
       {"a hatched ellipse: its lines 2 mm apart under its outline",
-       [](TCanvas& c) {
+       [](Canvas& c) {
          c.SetPen({0x0000FF, 0});
-         c.SetBrush({0x00FF00, TBrushStyle::bsBDiagonal});
+         c.SetBrush({0x00FF00, BrushStyle::bsBDiagonal});
          c.Ellipse(0, 0, 1000, -1000);
        },
        {"0 1 0 RG\n", "S\n1 0 0 RG\n", " c\nh\nS\n"},
@@ -215,9 +215,9 @@ TEST(PdfFileTest, PrimitivesAndTheirPens) {
 
 // The hatch of a 1 cm circle: lines 2 mm apart along x, all inside it.
 TEST(PdfFileTest, HatchLinesInsideTheirEllipse) {
-  const std::string s = Contents(Pdf(Page(2000, 2000, [](TCanvas& c) {
-    c.SetPen({0, 0, TPenStyle::psClear});
-    c.SetBrush({0, TBrushStyle::bsBDiagonal});
+  const std::string s = Contents(Pdf(Page(2000, 2000, [](Canvas& c) {
+    c.SetPen({0, 0, PenStyle::psClear});
+    c.SetBrush({0, BrushStyle::bsBDiagonal});
     c.Ellipse(0, 0, 1000, -1000);
   })))[0];
   const std::regex line(R"(([-\d.]+) ([-\d.]+) m\n([-\d.]+) ([-\d.]+) l\n)");
@@ -235,9 +235,9 @@ TEST(PdfFileTest, HatchLinesInsideTheirEllipse) {
 // A shape seen just before is written relative to its first point under a
 // move of the page: repeated shapes give repeated bytes.
 TEST(PdfFileTest, RepeatedShapesAreWrittenAlike) {
-  std::vector<TPoint> zig;
+  std::vector<Point> zig;
   for (int32_t i = 0; i < 10; ++i) zig.push_back({300 * i, -400 * (i % 2)});
-  const std::string s = Contents(Pdf(Page(9000, 9000, [&](TCanvas& c) {
+  const std::string s = Contents(Pdf(Page(9000, 9000, [&](Canvas& c) {
     c.SetPen({0, 10});
     for (int k = 0; k < 3; ++k) {
       c.SetWindowOrg(-1000 * k, 0);
@@ -253,12 +253,12 @@ TEST(PdfFileTest, RepeatedShapesAreWrittenAlike) {
 // Text in a face of outlines: one byte a glyph, numbered as first used, each
 // mapped back to its character, placed from the anchor as the alignment says.
 TEST(PdfFileTest, TextInAFontOfOutlines) {
-  TFakePdfFonts fonts;
-  TPdfFile file(&fonts, "Tesselor test");
-  ASSERT_TRUE(file.AddPage(Page(4000, 2000, [](TCanvas& c) {
-    TFont f;
+  FakePdfFonts fonts;
+  PdfFile file(&fonts, "Tesselor test");
+  ASSERT_TRUE(file.AddPage(Page(4000, 2000, [](Canvas& c) {
+    Font f;
     f.height = -200;  // an em of 2 mm
-    f.colour = 0x0000FF;
+    f.color = 0x0000FF;
     f.style = fsUnderline;
     c.SetFont(f);
     c.SetTextAlign(taCenter | taBaseline);
@@ -284,8 +284,8 @@ TEST(PdfFileTest, TextInAFontOfOutlines) {
 
 namespace {
 // A page of many lines, none like another, that compress badly.
-TMetafile ManyLines(int lines) {
-  return Page(20000, 28000, [&](TCanvas& c) {
+Metafile ManyLines(int lines) {
+  return Page(20000, 28000, [&](Canvas& c) {
     c.SetPen({0, 10});
     for (int i = 0; i < lines; ++i) c.MoveTo(i * 7 % 19997, -(i * 13 % 27991)), c.LineTo(i * 31 % 19993, -(i * 17 % 27997));
   });
@@ -318,10 +318,10 @@ std::string Output(const std::string& cmd) {
 // Pages drawn alike share one content stream, whether drawn again or added as
 // copies: each costs its page object, whatever its drawing holds.
 TEST(PdfFileTest, CopiesCostBytesPerPageNotPerLine) {
-  const TMetafile a = ManyLines(3000), b = ManyLines(2000);
-  const TPaperPage page{20000, 28000, 0, 0};
+  const Metafile a = ManyLines(3000), b = ManyLines(2000);
+  const PaperPage page{20000, 28000, 0, 0};
   const auto size = [&](int copies, bool replay) {
-    TPdfFile file(nullptr, "Tesselor test");
+    PdfFile file(nullptr, "Tesselor test");
     EXPECT_TRUE(file.AddPage(a, page));
     for (int i = 1; i < copies; ++i) EXPECT_TRUE(replay ? file.AddPage(a, page) : file.AddCopy());
     const std::string pdf = file.Finish();
@@ -336,13 +336,13 @@ TEST(PdfFileTest, CopiesCostBytesPerPageNotPerLine) {
     EXPECT_LT((size(201, replay) - one) / 200, 150);
   }
   // Only a page like the one before shares: a a b b a has three contents.
-  TPdfFile file(nullptr, "Tesselor test");
-  for (const TMetafile* mf : {&a, &a, &b, &b, &a}) ASSERT_TRUE(file.AddPage(*mf, page));
+  PdfFile file(nullptr, "Tesselor test");
+  for (const Metafile* mf : {&a, &a, &b, &b, &a}) ASSERT_TRUE(file.AddPage(*mf, page));
   const std::string pdf = file.Finish();
   EXPECT_EQ(Contents(pdf).size(), 3u);
   EXPECT_NE(pdf.find("/Count 5 "), std::string::npos);
   // A copy of nothing is no page.
-  TPdfFile none(nullptr, "Tesselor test");
+  PdfFile none(nullptr, "Tesselor test");
   EXPECT_FALSE(none.AddCopy());
   EXPECT_TRUE(none.Finish().empty());
 }
@@ -350,15 +350,15 @@ TEST(PdfFileTest, CopiesCostBytesPerPageNotPerLine) {
 // With a sink the writer keeps no page: each is given away whole as it is added,
 // and what the sink gets is the document the writer would have held.
 TEST(PdfFileTest, PagesGoToTheSinkAsTheyAreMade) {
-  const TPaperPage page{20000, 28000, 0, 0};
-  const TMetafile pages[] = {ManyLines(500), ManyLines(600), ManyLines(700)};
-  const TPdfInfo info{"Pages", 1799066008};
+  const PaperPage page{20000, 28000, 0, 0};
+  const Metafile pages[] = {ManyLines(500), ManyLines(600), ManyLines(700)};
+  const PdfInfo info{"Pages", 1799066008};
   std::string got;
-  TPdfFile file(nullptr, "Tesselor test", info, [&](const char* data, size_t size) {
+  PdfFile file(nullptr, "Tesselor test", info, [&](const char* data, size_t size) {
     got.append(data, size);
     return true;
   });
-  TPdfFile held(nullptr, "Tesselor test", info);
+  PdfFile held(nullptr, "Tesselor test", info);
   for (int k = 0; k < 3; ++k) {
     ASSERT_TRUE(file.AddPage(pages[k], page));
     ASSERT_TRUE(held.AddPage(pages[k], page));
@@ -372,7 +372,7 @@ TEST(PdfFileTest, PagesGoToTheSinkAsTheyAreMade) {
 
   // A sink that refuses fails the page and the document.
   int calls = 0;
-  TPdfFile refused(nullptr, "Tesselor test", info, [&](const char*, size_t) { return ++calls < 2; });
+  PdfFile refused(nullptr, "Tesselor test", info, [&](const char*, size_t) { return ++calls < 2; });
   EXPECT_TRUE(refused.AddPage(pages[0], page));
   EXPECT_FALSE(refused.AddPage(pages[1], page));
   EXPECT_FALSE(refused.AddCopy());
@@ -382,10 +382,10 @@ TEST(PdfFileTest, PagesGoToTheSinkAsTheyAreMade) {
 
 // The Info dictionary names the document and when it was made; the trailer identifies it.
 TEST(PdfFileTest, TheDocumentSaysWhatItIsAndWhenItWasMade) {
-  const TMetafile mf = Page(1000, 1000, [](TCanvas& c) { c.FillRect({0, 0, 500, -500}); });
+  const Metafile mf = Page(1000, 1000, [](Canvas& c) { c.FillRect({0, 0, 500, -500}); });
   const std::time_t made = 1799066008;  // 2027-01-04 12:33:28 UTC
   const auto pdf = [&](const std::string& title) {
-    TPdfFile file(nullptr, "Tesselor test", {title, made});
+    PdfFile file(nullptr, "Tesselor test", {title, made});
     EXPECT_TRUE(file.AddPage(mf, {1000, 1000, 0, 0}));
     return file.Finish();
   };
@@ -428,11 +428,11 @@ TEST(PdfFileTest, TheDocumentSaysWhatItIsAndWhenItWasMade) {
 // Every reader takes a document of many pages, copies, pages of their own and
 // text among them, without a warning.
 TEST(PdfFileTest, ReadersTakeADocumentOfManyPages) {
-  TFakePdfFonts fonts;
-  TPdfFile file(&fonts, "Tesselor test", {"Graph paper: Many and 1 more"});
-  const TMetafile lines = ManyLines(400);
-  const TMetafile text = Page(4000, 2000, [](TCanvas& c) {
-    TFont f;
+  FakePdfFonts fonts;
+  PdfFile file(&fonts, "Tesselor test", {"Graph paper: Many and 1 more"});
+  const Metafile lines = ManyLines(400);
+  const Metafile text = Page(4000, 2000, [](Canvas& c) {
+    Font f;
     f.height = -200;
     c.SetFont(f);
     c.TextOut(100, -1000, "Many pages");

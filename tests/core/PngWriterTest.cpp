@@ -11,7 +11,7 @@
 
 #include "../common/Files.h"
 #include "model/DataDir.h"
-#include "output/PngWriter.h"
+#include "canvas/PngWriter.h"
 
 namespace {
 uint32_t Be32(const std::string& s, size_t at) {
@@ -19,15 +19,15 @@ uint32_t Be32(const std::string& s, size_t at) {
          uint32_t(uint8_t(s[at + 3]));
 }
 
-struct TDecoded {
+struct Decoded {
   bool ok = false;
   uint32_t width = 0, height = 0, dotsPerMetre = 0;
-  int colourType = -1;
+  int colorType = -1;
   std::vector<uint32_t> pixels;  // 0xRRGGBB
 };
 
-TDecoded Decode(const std::string& png) {
-  TDecoded d;
+Decoded Decode(const std::string& png) {
+  Decoded d;
   if (png.size() < 8 || png.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return d;
   std::map<std::string, std::string> once;
   std::string idat;
@@ -46,9 +46,9 @@ TDecoded Decode(const std::string& png) {
   }
   if (!ended || !once.count("IHDR")) return d;
   const std::string& h = once["IHDR"];
-  d.width = Be32(h, 0), d.height = Be32(h, 4), d.colourType = uint8_t(h[9]);
+  d.width = Be32(h, 0), d.height = Be32(h, 4), d.colorType = uint8_t(h[9]);
   if (once.count("pHYs")) d.dotsPerMetre = Be32(once["pHYs"], 0);
-  const size_t bpp = d.colourType == 3 ? 1 : 3;
+  const size_t bpp = d.colorType == 3 ? 1 : 3;
   const size_t stride = size_t(d.width) * bpp + 1;
   std::vector<uint8_t> raw(stride * d.height);
   uLongf size = uLongf(raw.size());
@@ -96,20 +96,20 @@ TEST_F(PngWriterTest, RowsReadBackExactly) {
     const char* name;
     const std::vector<uint32_t>& px;
     uint32_t chunk;
-    int colourType;
+    int colorType;
   } cases[] = {{"few, a row at a time", few, 1, 3}, {"few, all at once", few, h, 3}, {"many, two rows", many, 2, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir_ + "/p.png";
-    TAtomicFile file(path);
+    AtomicFile file(path);
     std::string err;
     ASSERT_TRUE(file.Open(&err)) << err;
     bool done = false;
-    for (const auto colours : {TPngWriter::TColours::Palette, TPngWriter::TColours::Rgb}) {
-      if (colours == TPngWriter::TColours::Rgb) {
+    for (const auto colors : {PngWriter::Colors::Palette, PngWriter::Colors::Rgb}) {
+      if (colors == PngWriter::Colors::Rgb) {
         ASSERT_TRUE(file.Restart(&err));
       }
-      TPngWriter png(file, w, h, 11811, colours);
+      PngWriter png(file, w, h, 11811, colors);
       ASSERT_TRUE(png.Start(&err)) << err;
       bool ok = true;
       for (uint32_t y = 0; y < h && ok; y += c.chunk)
@@ -124,11 +124,11 @@ TEST_F(PngWriterTest, RowsReadBackExactly) {
     }
     ASSERT_TRUE(done);
     ASSERT_TRUE(file.Commit(&err)) << err;
-    const TDecoded d = Decode(Slurp(path));
+    const Decoded d = Decode(Slurp(path));
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.width, w);
     EXPECT_EQ(d.height, h);
-    EXPECT_EQ(d.colourType, c.colourType);
+    EXPECT_EQ(d.colorType, c.colorType);
     EXPECT_EQ(d.dotsPerMetre, 11811u);
     EXPECT_EQ(d.pixels, c.px);
   }
@@ -140,9 +140,9 @@ TEST_F(PngWriterTest, IncompleteImagesAreRefused) {
   const std::string path = dir_ + "/p.png";
   std::string err;
   {
-    TAtomicFile file(path);
+    AtomicFile file(path);
     ASSERT_TRUE(file.Open(&err));
-    TPngWriter png(file, 4, 3, 0, TPngWriter::TColours::Palette);
+    PngWriter png(file, 4, 3, 0, PngWriter::Colors::Palette);
     ASSERT_TRUE(png.Start(&err));
     EXPECT_TRUE(png.AddRows(row.data(), 4, 1, &err));
     EXPECT_FALSE(png.AddRows(row.data(), 0, 3, &err)) << "more rows than the image has";
@@ -152,9 +152,9 @@ TEST_F(PngWriterTest, IncompleteImagesAreRefused) {
   EXPECT_FALSE(Exists(path));
   // No side of zero pixels, none past the limit, and no row buffer made for one.
   for (const auto& [w, h] : {std::pair<uint32_t, uint32_t>{0, 3}, {3, 0}, {uint32_t(kMaxPngSide) + 1, 1}}) {
-    TAtomicFile file(path);
+    AtomicFile file(path);
     ASSERT_TRUE(file.Open(&err));
-    TPngWriter png(file, w, h, 0, TPngWriter::TColours::Rgb);
+    PngWriter png(file, w, h, 0, PngWriter::Colors::Rgb);
     EXPECT_FALSE(png.Start(&err)) << w << "x" << h;
     EXPECT_FALSE(png.AddRows(row.data(), 4, 1, &err)) << w << "x" << h;
   }

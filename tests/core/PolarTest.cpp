@@ -8,78 +8,79 @@
 #include <limits>
 
 #include "Fixtures.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/polar/PapAxono.h"
-#include "papers/polar/PapPolar.h"
-#include "papers/rectangular/PapCart.h"
+#include "designs/perspective/PerspectivePaper.h"
+#include "designs/polar/PolarPaper.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
-const TLineSet kPens{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
+const LineSet kPens{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
 enum { kMajor = 0x0000FF, kMedium = 0x00FF00, kMinor = 0xFF0000 };
 
-std::vector<uint8_t> Stream(const TPap& d) {
-  TWriter w;
+std::vector<uint8_t> Stream(const Design& d) {
+  StreamWriter w;
   d.SaveToStream(w);
   return w.Bytes;
 }
 
 // The last n bytes of the design's stream: its own fields after the base ones.
-std::vector<uint8_t> OwnBytes(const TPap& d, size_t n) {
+std::vector<uint8_t> OwnBytes(const Design& d, size_t n) {
   const std::vector<uint8_t> all = Stream(d);
   return n < all.size() ? std::vector<uint8_t>(all.end() - static_cast<ptrdiff_t>(n), all.end()) : all;
 }
 
 // A fresh design of the kind, its own fields replaced by the given bytes, read back whole.
-std::unique_ptr<TPap> ReadWithOwn(int kind, const std::vector<uint8_t>& own) {
+std::unique_ptr<Design> ReadWithOwn(int kind, const std::vector<uint8_t>& own) {
   std::vector<uint8_t> bytes = Stream(*CreateDesign(kind));
   bytes.resize(bytes.size() - own.size());
   bytes.insert(bytes.end(), own.begin(), own.end());
-  TReader r(bytes);
+  StreamReader r(bytes);
   auto back = CreateDesignFromStream(kind, r);
   EXPECT_EQ(r.Left(), 0u) << kind;
   return back;
 }
 
 // Only the drawing area, its top-left corner at (-31000, 31000).
-TMetafile Render(TPap& d) {
+Metafile Render(Design& d) {
   d.UpdateAreaSize();
-  TMetafile mf;
-  TFixedTextMeasurer m;
+  Metafile mf;
+  FixedTextMeasurer m;
   RenderMetafile(mf, m, d, false, dmOutput);
   return mf;
 }
 
 // A circle or arc as recorded: its first point lies at angle 0, its 25th at 90 degrees.
-struct TArc {
+struct ArcSeen {
   int32_t cx, cy, rx, ry;
   size_t points;
-  uint32_t colour;
+  uint32_t color;
 };
-std::vector<TArc> ArcsOf(const TMetafile& mf) {
-  std::vector<TArc> out;
-  uint32_t colour = 0;
-  for (const TRecord& r : mf.Records) {
-    if (r.op == TOp::SetPen) colour = static_cast<uint32_t>(r.args[0]);
-    if (r.op != TOp::PolyBezier) continue;
-    const TPoint right = r.points[0], top = r.points[24];
-    out.push_back({top.x, right.y, right.x - top.x, top.y - right.y, r.points.size(), colour});
+std::vector<ArcSeen> ArcsOf(const Metafile& mf) {
+  std::vector<ArcSeen> out;
+  uint32_t color = 0;
+  for (const MetafileRecord& r : mf.Records) {
+    if (r.op == RecordOp::SetPen) color = static_cast<uint32_t>(r.args[0]);
+    if (r.op != RecordOp::PolyBezier) continue;
+    const Point right = r.points[0], top = r.points[24];
+    out.push_back({top.x, right.y, right.x - top.x, top.y - right.y, r.points.size(), color});
   }
   return out;
 }
 
 // Radii (in 0.01 mm) and colours of the recorded circles, in drawing order.
-std::vector<std::pair<int32_t, uint32_t>> RadiiOf(const TMetafile& mf) {
+std::vector<std::pair<int32_t, uint32_t>> RadiiOf(const Metafile& mf) {
   std::vector<std::pair<int32_t, uint32_t>> out;
-  for (const TArc& a : ArcsOf(mf)) out.push_back({a.rx, a.colour});
+  for (const ArcSeen& a : ArcsOf(mf)) out.push_back({a.rx, a.color});
   return out;
 }
 
-TPapPolar& Polar(std::unique_ptr<TPap>& d, Extended w, Extended h) {
-  auto& p = dynamic_cast<TPapPolar&>(*d);
+PolarPaper& Polar(std::unique_ptr<Design>& d, Extended w, Extended h) {
+  auto& p = dynamic_cast<PolarPaper&>(*d);
   p.AreaLeft = 0, p.AreaTop = 0, p.AreaRight = w, p.AreaBottom = h;
-  p.LineSet = kPens;
+  p.LineStyles = kPens;
   return p;
 }
 
@@ -90,9 +91,9 @@ uint32_t FormulaPen(int i) { return i % 10 == 0 ? kMajor : i % 5 == 0 ? kMedium 
 class PolarTest : public CoreTest {};
 
 TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
-  Settings.SubdivThreshold10 = 1.25L, Settings.SubdivThreshold5 = 0.75L, Settings.SubdivThreshold2 = 0.375L;
-  Settings.WithSubdiv = false;
-  Settings.MultiLineSet = kPens;
+  GlobalSettings.SubdivThreshold10 = 1.25L, GlobalSettings.SubdivThreshold5 = 0.75L, GlobalSettings.SubdivThreshold2 = 0.375L;
+  GlobalSettings.WithSubdiv = false;
+  GlobalSettings.MultiLineSet = kPens;
   const struct {
     int row;
     const char* name;
@@ -103,14 +104,14 @@ TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
                {6, "Polar 1/4 circle paper", 2, 1.0L, 0}};
   for (const auto& k : kinds) {
     auto d = CreateDesign(k.row);
-    auto& p = dynamic_cast<TPapPolar&>(*d);
+    auto& p = dynamic_cast<PolarPaper&>(*d);
     EXPECT_EQ(p.Kind, 4) << k.row;
     EXPECT_EQ(p.FrameClassName, "TFrPolar");
     EXPECT_EQ(p.DesignName, k.name);
     EXPECT_EQ(p.PolarShape, k.shape);
     EXPECT_EQ(p.Ratio, k.ratio);
     EXPECT_EQ(p.Orientation, k.orientation);
-    EXPECT_EQ(p.LineSet, kPens);
+    EXPECT_EQ(p.LineStyles, kPens);
     // Metric "2 mm" over 10 divisions, 8 sectors, the settings' subdivisions, formula 5/2, outwards.
     const std::vector<uint8_t> own = {
         0x00, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0x08, 0, 0, 0, k.shape, 0x00,
@@ -125,14 +126,14 @@ TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
     p.UpdateAreaSize();
     EXPECT_NEAR(static_cast<double>(p.AreaHeight / p.AreaWidth), static_cast<double>(k.ratio), 1e-12) << k.row;
   }
-  EXPECT_TRUE(dynamic_cast<TPapHalfPolar*>(CreateDesign(5).get()));
-  EXPECT_TRUE(dynamic_cast<TPapQuartPolar*>(CreateDesign(6).get()));
+  EXPECT_TRUE(dynamic_cast<HalfPolarPaper*>(CreateDesign(5).get()));
+  EXPECT_TRUE(dynamic_cast<QuarterPolarPaper*>(CreateDesign(6).get()));
 }
 
 TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
   auto d = CreateDesign(4);
-  auto& p = dynamic_cast<TPapPolar&>(*d);
-  p.ScaleKind = 3, p.DivIndex = 2, p.DivCount = 0x12345, p.SectorCount = 12;
+  auto& p = dynamic_cast<PolarPaper&>(*d);
+  p.ScaleKindOf = 3, p.DivIndex = 2, p.DivCount = 0x12345, p.SectorCount = 12;
   p.PolarShape = 1, p.WithSubdiv = false;
   p.SubdivThreshold10 = 1.5L, p.SubdivThreshold5 = 0.75L, p.SubdivThreshold2 = 0.25L;
   p.MediumEvery = 4, p.MajorEvery = 3, p.IncreasingOutwards = false;
@@ -155,8 +156,8 @@ TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
 
   // The base part of a fresh design followed by the bytes above reads back into these fields.
   auto back = ReadWithOwn(4, own);
-  auto& b = dynamic_cast<TPapPolar&>(*back);
-  EXPECT_EQ(b.ScaleKind, 3);
+  auto& b = dynamic_cast<PolarPaper&>(*back);
+  EXPECT_EQ(b.ScaleKindOf, 3);
   EXPECT_EQ(b.DivIndex, 2);
   EXPECT_EQ(b.DivCount, 0x12345);
   EXPECT_EQ(b.SectorCount, 12);
@@ -175,11 +176,11 @@ TEST_F(PolarTest, SavedHalfAndQuarterComeBackAsPolarAndDrawAsBefore) {
   for (int row : {5, 6}) {
     auto d = CreateDesign(row);
     const std::vector<uint8_t> bytes = Stream(*d);
-    TReader r(bytes);
+    StreamReader r(bytes);
     auto back = CreateDesignFromStream(d->Kind, r);
-    EXPECT_EQ(typeid(*back), typeid(TPapPolar)) << row;
-    const auto& b = dynamic_cast<const TPapPolar&>(*back);
-    EXPECT_EQ(b.PolarShape, dynamic_cast<TPapPolar&>(*d).PolarShape);
+    EXPECT_EQ(typeid(*back), typeid(PolarPaper)) << row;
+    const auto& b = dynamic_cast<const PolarPaper&>(*back);
+    EXPECT_EQ(b.PolarShape, dynamic_cast<PolarPaper&>(*d).PolarShape);
     EXPECT_EQ(b.DesignName, d->DesignName);
     EXPECT_EQ(b.Orientation, d->Orientation);
     EXPECT_EQ(b.Ratio, d->Ratio);
@@ -189,21 +190,21 @@ TEST_F(PolarTest, SavedHalfAndQuarterComeBackAsPolarAndDrawAsBefore) {
 }
 
 TEST_F(PolarTest, SavedDesignsFileKeepsEveryShape) {
-  TListPap list;
+  DesignList list;
   for (int row : {4, 5, 6, 7}) list.AddCopy(*CreateDesign(row), "d" + std::to_string(row));
   const std::vector<uint8_t> file = list.FileBytes();
-  TListPap back;
+  DesignList back;
   ASSERT_TRUE(back.Parse(file));
   ASSERT_EQ(back.Count(), 4u);
   const uint8_t shapes[] = {psFull, psHalf, psQuarter};
   for (size_t i = 0; i < 3; ++i) {
-    auto* p = dynamic_cast<TPapPolar*>(back.SavedDesign(i));
+    auto* p = dynamic_cast<PolarPaper*>(back.SavedDesign(i));
     ASSERT_TRUE(p) << i;
     EXPECT_EQ(p->Kind, 4);
     EXPECT_EQ(p->PolarShape, shapes[i]);
     EXPECT_TRUE(p->ValuesInRange());
   }
-  EXPECT_TRUE(dynamic_cast<TPapAxono*>(back.SavedDesign(3)));
+  EXPECT_TRUE(dynamic_cast<PerspectivePaper*>(back.SavedDesign(3)));
   EXPECT_EQ(back.FileBytes(), file);
 }
 
@@ -222,10 +223,10 @@ TEST_F(PolarTest, EqualStepScales) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(4);
-    TPapPolar& p = Polar(d, 13.7L, 13.7L);
-    p.ScaleKind = c.kind, p.DivIndex = c.divIndex, p.DivCount = 10;
+    PolarPaper& p = Polar(d, 13.7L, 13.7L);
+    p.ScaleKindOf = c.kind, p.DivIndex = c.divIndex, p.DivCount = 10;
     p.SectorCount = 0;
-    const std::vector<TArc> arcs = ArcsOf(Render(p));
+    const std::vector<ArcSeen> arcs = ArcsOf(Render(p));
     ASSERT_EQ(arcs.size(), c.circles) << int(c.kind);
     for (size_t i = 0; i < arcs.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
@@ -234,7 +235,7 @@ TEST_F(PolarTest, EqualStepScales) {
       EXPECT_EQ(arcs[i].rx, Nearest(n * c.step)) << int(c.kind) << " circle " << n;
       EXPECT_EQ(arcs[i].ry, arcs[i].rx);
       EXPECT_EQ(arcs[i].points, 97u);
-      EXPECT_EQ(arcs[i].colour, FormulaPen(n)) << int(c.kind) << " circle " << n;
+      EXPECT_EQ(arcs[i].color, FormulaPen(n)) << int(c.kind) << " circle " << n;
     }
   }
 }
@@ -245,8 +246,8 @@ TEST_F(PolarTest, LogarithmicOneCycleBothWays) {
   const int32_t inwards[] = {5000, 3495, 2614, 1990, 1505, 1109, 775, 485, 229};      // 5000 - 5000 log10 i
   for (bool out : {true, false}) {
     auto d = CreateDesign(4);
-    TPapPolar& p = Polar(d, 10, 10);
-    p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = false, p.IncreasingOutwards = out;
+    PolarPaper& p = Polar(d, 10, 10);
+    p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = false, p.IncreasingOutwards = out;
     const auto radii = RadiiOf(Render(p));
     ASSERT_EQ(radii.size(), 9u);
     for (size_t i = 0; i < 9; ++i) {
@@ -258,8 +259,8 @@ TEST_F(PolarTest, LogarithmicOneCycleBothWays) {
 
 TEST_F(PolarTest, LogarithmicCyclesShareTheRadius) {
   auto d = CreateDesign(4);
-  TPapPolar& p = Polar(d, 10, 10);
-  p.ScaleKind = skLog, p.DivIndex = 1, p.WithSubdiv = false;
+  PolarPaper& p = Polar(d, 10, 10);
+  p.ScaleKindOf = skLog, p.DivIndex = 1, p.WithSubdiv = false;
   const auto radii = RadiiOf(Render(p));
   ASSERT_EQ(radii.size(), 18u);
   std::vector<int32_t> majors;
@@ -286,8 +287,8 @@ TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(4);
-    TPapPolar& p = Polar(d, 10, 10);
-    p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = true;
+    PolarPaper& p = Polar(d, 10, 10);
+    p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = true;
     p.SubdivThreshold10 = c.t10, p.SubdivThreshold5 = c.t5, p.SubdivThreshold2 = c.t2;
     int inside = 0;
     for (const auto& r : RadiiOf(Render(p))) inside += r.second == kMinor && r.first > 4771 && r.first < 5000;
@@ -295,8 +296,8 @@ TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
   }
   // Inwards the interval from 1 to 2 is the widest: 10 parts at values 1.1 ... 1.9.
   auto d = CreateDesign(4);
-  TPapPolar& p = Polar(d, 10, 10);
-  p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = true, p.IncreasingOutwards = false;
+  PolarPaper& p = Polar(d, 10, 10);
+  p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = true, p.IncreasingOutwards = false;
   p.SubdivThreshold10 = 1, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.2L;
   const auto radii = RadiiOf(Render(p));
   ASSERT_GE(radii.size(), 11u);
@@ -308,8 +309,8 @@ TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
 TEST_F(PolarTest, PowerScales) {
   for (uint8_t kind : {skQuadratic, skSquareRoot}) {
     auto d = CreateDesign(4);
-    TPapPolar& p = Polar(d, 10, 10);
-    p.ScaleKind = kind, p.DivIndex = 0, p.WithSubdiv = false;  // "0 to 10"
+    PolarPaper& p = Polar(d, 10, 10);
+    p.ScaleKindOf = kind, p.DivIndex = 0, p.WithSubdiv = false;  // "0 to 10"
     const auto radii = RadiiOf(Render(p));
     ASSERT_EQ(radii.size(), 11u);
     for (int k = 0; k < 10; ++k) {
@@ -322,8 +323,8 @@ TEST_F(PolarTest, PowerScales) {
   // "0 to 20" quadratic: the last interval is 5 x (1 - 0.9025) = 0.4875 cm, two parts under the
   // default thresholds, so one minor circle at 5 x 0.975^2 = 4.753 cm before the closing one.
   auto d = CreateDesign(4);
-  TPapPolar& p = Polar(d, 10, 10);
-  p.ScaleKind = skQuadratic, p.DivIndex = 1, p.WithSubdiv = true;
+  PolarPaper& p = Polar(d, 10, 10);
+  p.ScaleKindOf = skQuadratic, p.DivIndex = 1, p.WithSubdiv = true;
   const auto radii = RadiiOf(Render(p));
   ASSERT_GE(radii.size(), 3u);
   EXPECT_EQ(radii[radii.size() - 3].second, uint32_t{kMedium});
@@ -338,7 +339,7 @@ TEST_F(PolarTest, ShapesPlaceTheCentreAndTheFan) {
     int32_t sectors;
     int32_t cx, cy;
     size_t points, circles;
-    std::vector<TPoint> ends;  // offsets from the centre, y upwards
+    std::vector<Point> ends;  // offsets from the centre, y upwards
   } cases[] = {
       {4, 10, 10, 4, -31000 + 5000, 31000 - 5000, 97, 5, {{5000, 0}, {0, 5000}, {-5000, 0}, {0, -5000}, {5000, 0}}},
       {5, 10, 5, 4, -31000 + 5000, 31000 - 5000, 49, 5,
@@ -349,93 +350,93 @@ TEST_F(PolarTest, ShapesPlaceTheCentreAndTheFan) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(c.row);
-    TPapPolar& p = Polar(d, c.w, c.h);
+    PolarPaper& p = Polar(d, c.w, c.h);
     p.DivIndex = 3;  // "10 mm"
     p.SectorCount = c.sectors;
-    const TMetafile mf = Render(p);
-    const std::vector<TArc> arcs = ArcsOf(mf);
+    const Metafile mf = Render(p);
+    const std::vector<ArcSeen> arcs = ArcsOf(mf);
     ASSERT_EQ(arcs.size(), c.circles) << c.row;
-    for (const TArc& a : arcs) {
+    for (const ArcSeen& a : arcs) {
       EXPECT_EQ(a.cx, c.cx) << c.row;
       EXPECT_EQ(a.cy, c.cy) << c.row;
       EXPECT_EQ(a.points, c.points) << c.row;
     }
     EXPECT_EQ(arcs.back().rx, static_cast<int32_t>(c.circles) * 1000);
-    const std::vector<TLine> lines = LinesOf(mf);
+    const std::vector<SeenLine> lines = LinesOf(mf);
     ASSERT_EQ(lines.size(), c.ends.size()) << c.row << " " << c.sectors;
     for (size_t e = 0; e < lines.size(); ++e) {
-      EXPECT_EQ(lines[e].a, (TPoint{c.cx, c.cy}));
-      EXPECT_EQ(lines[e].b, (TPoint{c.cx + c.ends[e].x, c.cy + c.ends[e].y})) << c.row << " radius " << e;
-      EXPECT_EQ(lines[e].pen.colour, uint32_t{kMedium});
+      EXPECT_EQ(lines[e].a, (Point{c.cx, c.cy}));
+      EXPECT_EQ(lines[e].b, (Point{c.cx + c.ends[e].x, c.cy + c.ends[e].y})) << c.row << " radius " << e;
+      EXPECT_EQ(lines[e].pen.color, uint32_t{kMedium});
     }
   }
 }
 
 TEST_F(PolarTest, ValuesFromAFileAreChecked) {
-  const std::function<void(TPapPolar&)> bad[] = {
-      [](TPapPolar& p) { p.ScaleKind = 6; },
-      [](TPapPolar& p) { p.DivIndex = 4; },  // metric has four entries
-      [](TPapPolar& p) { p.ScaleKind = skQuadratic, p.DivIndex = 7; },
-      [](TPapPolar& p) { p.DivIndex = -1; },
-      [](TPapPolar& p) { p.DivCount = 1; },
-      [](TPapPolar& p) { p.DivCount = 501; },
-      [](TPapPolar& p) { p.SectorCount = -1; },
-      [](TPapPolar& p) { p.SectorCount = 501; },
-      [](TPapPolar& p) { p.PolarShape = 3; },
-      [](TPapPolar& p) { p.SubdivThreshold10 = std::numeric_limits<Extended>::quiet_NaN(); },
-      [](TPapPolar& p) { p.SubdivThreshold5 = std::numeric_limits<Extended>::infinity(); },
-      [](TPapPolar& p) { p.SubdivThreshold2 = 0; },
-      [](TPapPolar& p) { p.SubdivThreshold10 = 0.45L, p.SubdivThreshold5 = 0.3L; },  // below the least 10-part width
-      [](TPapPolar& p) { p.SubdivThreshold5 = 1.5L; },  // more than the 10-part width
-      [](TPapPolar& p) { p.MediumEvery = 0; },
-      [](TPapPolar& p) { p.MajorEvery = 1001; },
+  const std::function<void(PolarPaper&)> bad[] = {
+      [](PolarPaper& p) { p.ScaleKindOf = 6; },
+      [](PolarPaper& p) { p.DivIndex = 4; },  // metric has four entries
+      [](PolarPaper& p) { p.ScaleKindOf = skQuadratic, p.DivIndex = 7; },
+      [](PolarPaper& p) { p.DivIndex = -1; },
+      [](PolarPaper& p) { p.DivCount = 1; },
+      [](PolarPaper& p) { p.DivCount = 501; },
+      [](PolarPaper& p) { p.SectorCount = -1; },
+      [](PolarPaper& p) { p.SectorCount = 501; },
+      [](PolarPaper& p) { p.PolarShape = 3; },
+      [](PolarPaper& p) { p.SubdivThreshold10 = std::numeric_limits<Extended>::quiet_NaN(); },
+      [](PolarPaper& p) { p.SubdivThreshold5 = std::numeric_limits<Extended>::infinity(); },
+      [](PolarPaper& p) { p.SubdivThreshold2 = 0; },
+      [](PolarPaper& p) { p.SubdivThreshold10 = 0.45L, p.SubdivThreshold5 = 0.3L; },  // below the least 10-part width
+      [](PolarPaper& p) { p.SubdivThreshold5 = 1.5L; },  // more than the 10-part width
+      [](PolarPaper& p) { p.MediumEvery = 0; },
+      [](PolarPaper& p) { p.MajorEvery = 1001; },
   };
   for (size_t i = 0; i < std::size(bad); ++i) {
     auto d = CreateDesign(4);
-    auto& p = dynamic_cast<TPapPolar&>(*d);
+    auto& p = dynamic_cast<PolarPaper&>(*d);
     bad[i](p);
     EXPECT_FALSE(p.ValuesInRange()) << "case " << i;
   }
   auto d = CreateDesign(4);
-  auto& p = dynamic_cast<TPapPolar&>(*d);
-  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
+  auto& p = dynamic_cast<PolarPaper&>(*d);
+  p.ScaleKindOf = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
   p.SubdivThreshold10 = 0.5L, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.1L;  // the dialog's limits
   EXPECT_TRUE(p.ValuesInRange());
 }
 
 TEST_F(PolarTest, DrawingStaysBoundedWhateverTheFieldsHold) {
   auto d = CreateDesign(4);
-  TPapPolar& p = Polar(d, 10, 10);
-  p.ScaleKind = skNDivided, p.DivCount = INT32_MAX, p.SectorCount = INT32_MAX;
+  PolarPaper& p = Polar(d, 10, 10);
+  p.ScaleKindOf = skNDivided, p.DivCount = INT32_MAX, p.SectorCount = INT32_MAX;
   p.MediumEvery = 0, p.MajorEvery = -3;
-  const TMetafile mf = Render(p);
+  const Metafile mf = Render(p);
   EXPECT_LE(ArcsOf(mf).size(), 10000u);
   EXPECT_LE(LinesOf(mf).size(), 100001u);
   p.DivCount = 0, p.SectorCount = 0;
   EXPECT_TRUE(ArcsOf(Render(p)).empty());
-  p.ScaleKind = skLog, p.DivIndex = INT32_MAX, p.WithSubdiv = false;
+  p.ScaleKindOf = skLog, p.DivIndex = INT32_MAX, p.WithSubdiv = false;
   EXPECT_EQ(ArcsOf(Render(p)).size(), 8u * 9);  // held to eight cycles
 }
 
 // ---- axonometric ----
 
 namespace {
-TPapAxono& Axono(std::unique_ptr<TPap>& d, Extended w, Extended h) {
-  auto& a = dynamic_cast<TPapAxono&>(*d);
+PerspectivePaper& Perspective(std::unique_ptr<Design>& d, Extended w, Extended h) {
+  auto& a = dynamic_cast<PerspectivePaper&>(*d);
   a.AreaLeft = 0, a.AreaTop = 0, a.AreaRight = w, a.AreaBottom = h;
-  a.LineSet = kPens;
+  a.LineStyles = kPens;
   return a;
 }
 }  // namespace
 
 TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
-  Settings.MultiLineSet = kPens;
+  GlobalSettings.MultiLineSet = kPens;
   auto d = CreateDesign(7);
-  auto& a = dynamic_cast<TPapAxono&>(*d);
+  auto& a = dynamic_cast<PerspectivePaper&>(*d);
   EXPECT_EQ(a.Kind, 7);
   EXPECT_EQ(a.DesignName, "Axonometric paper");
   EXPECT_EQ(a.FrameClassName, "TFrAxono");
-  EXPECT_EQ(a.LineSet, kPens);
+  EXPECT_EQ(a.LineStyles, kPens);
   EXPECT_EQ(a.Ratio, 0);
   EXPECT_EQ(a.AreaRight - a.AreaLeft, a.SheetWidth);
   EXPECT_EQ(a.AreaBottom - a.AreaTop, a.SheetHeight);
@@ -444,7 +445,7 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
                                                    0, 0, 0x1E, 0, 0, 0, 0x2D, 0, 0, 0}));
   EXPECT_TRUE(a.ValuesInRange());
 
-  a.ScaleKind = 1, a.DivIndex = 4, a.DivCount = 0x102, a.WithVerticals = false;
+  a.ScaleKindOf = 1, a.DivIndex = 4, a.DivCount = 0x102, a.WithVerticals = false;
   a.MediumEvery = 4, a.MajorEvery = 3, a.LeftAngle = 25, a.RightAngle = 70;
   const std::vector<uint8_t> own = {
       0x01,                // ScaleKind
@@ -468,20 +469,20 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
 TEST_F(PolarTest, AxonometricRectangleAndBasePoints) {
   // "Metric" "10 mm" over 18.4 cm: 18 steps of 1 cm, 0.2 cm free at each side.
   auto d = CreateDesign(7);
-  TPapAxono& a = Axono(d, 18.4L, 10);
-  const TMetafile mf = Render(a);
+  PerspectivePaper& a = Perspective(d, 18.4L, 10);
+  const Metafile mf = Render(a);
   const int32_t left = -31000 + 200, right = left + 18000, top = 31000, bottom = 21000;
-  const TRecord* outline = nullptr;
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::Polyline) outline = &r;
+  const MetafileRecord* outline = nullptr;
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::Polyline) outline = &r;
   ASSERT_TRUE(outline);
   EXPECT_EQ(outline->points,
-            (std::vector<TPoint>{{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}));
+            (std::vector<Point>{{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}}));
 
   int verticals = 0, rightFamily = 0, leftFamily = 0, corners = 0;
   std::vector<uint32_t> fromBottomRight(19, 0), fromBottomLeft(19, 0);
-  for (const TLine& l : LinesOf(mf)) {
-    for (TPoint q : {l.a, l.b}) {
+  for (const SeenLine& l : LinesOf(mf)) {
+    for (Point q : {l.a, l.b}) {
       EXPECT_TRUE(q.x >= left && q.x <= right && q.y >= bottom && q.y <= top) << q.x << "," << q.y;
     }
     if (l.a == l.b) {
@@ -491,17 +492,17 @@ TEST_F(PolarTest, AxonometricRectangleAndBasePoints) {
     }
     if (l.a.x == l.b.x) {
       ++verticals;
-      EXPECT_EQ(l.pen.colour, uint32_t{kMinor});
+      EXPECT_EQ(l.pen.color, uint32_t{kMinor});
       EXPECT_EQ((l.a.x - left) % 1000, 0);
       continue;
     }
     // Right-rising lines run from their start to the upper right, left-rising ones end at the lower right.
     const bool rising = l.b.x >= l.a.x && l.b.y >= l.a.y;
     (rising ? rightFamily : leftFamily)++;
-    const TPoint base = rising ? l.a : l.b;
+    const Point base = rising ? l.a : l.b;
     if (base.y != bottom) continue;
     ASSERT_EQ((base.x - left) % 1000, 0);
-    (rising ? fromBottomRight : fromBottomLeft)[(base.x - left) / 1000] = l.pen.colour;
+    (rising ? fromBottomRight : fromBottomLeft)[(base.x - left) / 1000] = l.pen.color;
   }
   EXPECT_EQ(verticals, 17);
   // Over 10 cm, beside the corner points: 27 lines at 45 degrees, 35 at 30 degrees.
@@ -525,9 +526,9 @@ TEST_F(PolarTest, AxonometricAnglesAndVerticals) {
   } cases[] = {{30, 45}, {30, 30}, {10, 80}, {80, 10}};
   for (const auto& c : cases) {
     auto d = CreateDesign(7);
-    TPapAxono& a = Axono(d, 18.4L, 10);
+    PerspectivePaper& a = Perspective(d, 18.4L, 10);
     a.LeftAngle = c.left, a.RightAngle = c.right, a.WithVerticals = false;
-    for (const TLine& l : LinesOf(Render(a))) {
+    for (const SeenLine& l : LinesOf(Render(a))) {
       if (l.a == l.b) continue;
       ASSERT_NE(l.a.x, l.b.x) << "no verticals";
       const double dx = l.b.x - l.a.x, dy = l.b.y - l.a.y;
@@ -540,27 +541,27 @@ TEST_F(PolarTest, AxonometricAnglesAndVerticals) {
 
 TEST_F(PolarTest, AxonometricNDividedAndChecks) {
   auto d = CreateDesign(7);
-  TPapAxono& a = Axono(d, 18.4L, 10);
-  a.ScaleKind = skNDivided, a.DivCount = 23;
-  const TMetafile mf = Render(a);
+  PerspectivePaper& a = Perspective(d, 18.4L, 10);
+  a.ScaleKindOf = skNDivided, a.DivCount = 23;
+  const Metafile mf = Render(a);
   int verticals = 0;
-  for (const TLine& l : LinesOf(mf)) {
+  for (const SeenLine& l : LinesOf(mf)) {
     if (l.a.x != l.b.x || l.a == l.b) continue;
     ++verticals;
     EXPECT_EQ(l.a.x, -31000 + Nearest(verticals * 18400 / 23.0L));
   }
   EXPECT_EQ(verticals, 22);
 
-  const std::function<void(TPapAxono&)> bad[] = {
-      [](TPapAxono& x) { x.ScaleKind = 3; },       [](TPapAxono& x) { x.LeftAngle = 9; },
-      [](TPapAxono& x) { x.RightAngle = 81; },     [](TPapAxono& x) { x.DivIndex = 4; },
-      [](TPapAxono& x) { x.DivCount = 501; },      [](TPapAxono& x) { x.MediumEvery = 0; },
-      [](TPapAxono& x) { x.MajorEvery = 0; },
-      [](TPapAxono& x) { x.ScaleKind = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
+  const std::function<void(PerspectivePaper&)> bad[] = {
+      [](PerspectivePaper& x) { x.ScaleKindOf = 3; },       [](PerspectivePaper& x) { x.LeftAngle = 9; },
+      [](PerspectivePaper& x) { x.RightAngle = 81; },     [](PerspectivePaper& x) { x.DivIndex = 4; },
+      [](PerspectivePaper& x) { x.DivCount = 501; },      [](PerspectivePaper& x) { x.MediumEvery = 0; },
+      [](PerspectivePaper& x) { x.MajorEvery = 0; },
+      [](PerspectivePaper& x) { x.ScaleKindOf = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
   };
   for (size_t i = 0; i < std::size(bad); ++i) {
     auto e = CreateDesign(7);
-    auto& x = dynamic_cast<TPapAxono&>(*e);
+    auto& x = dynamic_cast<PerspectivePaper&>(*e);
     bad[i](x);
     EXPECT_FALSE(x.ValuesInRange()) << "case " << i;
     Render(x);  // bounded whatever it holds

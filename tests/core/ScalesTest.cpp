@@ -6,10 +6,11 @@
 #include <set>
 
 #include "Fixtures.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/ScaleKinds.h"
-#include "papers/rectangular/PapCart.h"
-#include "papers/rectangular/Scales.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "designs/statistics/Scales.h"
+#include "kinds/KindTable.h"
 
 namespace {
 // Values from Python's statistics.NormalDist and math.log, computed apart from this code.
@@ -20,45 +21,45 @@ const struct {
                 {0.6, 0.253347103},    {0.7, 0.524400513},    {0.9, 1.281551566},   {0.95, 1.644853627},
                 {0.99, 2.326347874},   {0.995, 2.575829304},  {0.999, 3.090232306}};
 
-const TLineSet kDistinct{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
+const LineSet kDistinct{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
 
-int LevelOf(const TPen& p) {
+int LevelOf(const Pen& p) {
   for (int l = 0; l < 3; ++l)
-    if (p.colour == kDistinct.Pen(l).colour) return l;
+    if (p.color == kDistinct.LevelPen(l).color) return l;
   return -1;
 }
 
-struct TDrawn {
-  std::vector<TLine> lines;
+struct DrawnPage {
+  std::vector<SeenLine> lines;
   std::vector<std::string> texts;
 };
 
 // Draws a design with only an abscissa of the given kind (the ordinate draws nothing).
-TDrawn DrawAbscissa(uint8_t kind, int32_t divIndex, Extended areaWidth, bool subdiv = true) {
+DrawnPage DrawAbscissa(uint8_t kind, int32_t divIndex, Extended areaWidth, bool subdiv = true) {
   auto d = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(d.get());
+  auto* c = static_cast<CartesianPaper*>(d.get());
   c->XScaleKind = kind;
   c->XDivIndex = divIndex;
   c->YScaleKind = skNone;
   c->WithSubdiv = subdiv;
   c->AreaLeft = 1, c->AreaRight = 1 + areaWidth, c->AreaTop = 1, c->AreaBottom = 20;
   c->UpdateAreaSize();
-  c->LineSet = kDistinct;
-  TMetafile mf;
-  TFixedTextMeasurer m;
+  c->LineStyles = kDistinct;
+  Metafile mf;
+  FixedTextMeasurer m;
   RenderMetafile(mf, m, *c, false, dmOutput);
-  TDrawn out;
+  DrawnPage out;
   out.lines = LinesOf(mf);
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::TextOut) out.texts.push_back(r.text);
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::TextOut) out.texts.push_back(r.text);
   return out;
 }
 
-int CountLevel(const TDrawn& d, int level) {
-  return static_cast<int>(std::count_if(d.lines.begin(), d.lines.end(), [&](const TLine& l) { return LevelOf(l.pen) == level; }));
+int CountLevel(const DrawnPage& d, int level) {
+  return static_cast<int>(std::count_if(d.lines.begin(), d.lines.end(), [&](const SeenLine& l) { return LevelOf(l.pen) == level; }));
 }
 
-std::set<std::string> Texts(const TDrawn& d) { return {d.texts.begin(), d.texts.end()}; }
+std::set<std::string> Texts(const DrawnPage& d) { return {d.texts.begin(), d.texts.end()}; }
 }  // namespace
 
 TEST(ScaleFunctions, AgreeWithIndependentValues) {
@@ -80,8 +81,8 @@ TEST(ScaleFunctions, DivisionChoiceOfAnyKindAndIndex) {
   for (int k = 0; k <= 255; ++k)
     for (int32_t i : {std::numeric_limits<int32_t>::min(), -1, 0, 3, 99, std::numeric_limits<int32_t>::max()}) {
       const auto kind = static_cast<uint8_t>(k);
-      const TScaleKind& sk = ScaleKind(kind);
-      const TDivisionChoice& c = DivisionChoice(kind, i);
+      const ScaleKind& sk = ScaleKindOf(kind);
+      const DivisionChoice& c = DivisionChoiceOf(kind, i);
       if (sk.DivisionCount > 0) {
         EXPECT_EQ(&c, &sk.Divisions[std::clamp(i, 0, sk.DivisionCount - 1)]) << k << " " << i;
       } else {
@@ -117,7 +118,7 @@ TEST_F(ScaleDrawTest, LogDecadeLabelSets) {
       {6.6L, {"1", "2", "5"}},
   };
   for (const auto& c : cases) {
-    const TDrawn d = DrawAbscissa(skLog, 2, c.width);  // 3 decades
+    const DrawnPage d = DrawAbscissa(skLog, 2, c.width);  // 3 decades
     EXPECT_EQ(Texts(d), c.digits) << static_cast<double>(c.width);
     EXPECT_EQ(CountLevel(d, 0), 4);
     EXPECT_EQ(CountLevel(d, 1), 3 * 8);
@@ -126,7 +127,7 @@ TEST_F(ScaleDrawTest, LogDecadeLabelSets) {
 
 TEST_F(ScaleDrawTest, QuadraticStartValues) {
   // "0 to 80": majors 10..80 and 0 apart, mediums from 11.
-  TDrawn d = DrawAbscissa(skQuadratic, 6, 20);
+  DrawnPage d = DrawAbscissa(skQuadratic, 6, 20);
   EXPECT_EQ(CountLevel(d, 0), 15 + 1);
   EXPECT_EQ(CountLevel(d, 1), 69 - 13);  // 11..79 without the multiples of 5
   EXPECT_EQ(d.texts.back(), "0");
@@ -141,7 +142,7 @@ TEST_F(ScaleDrawTest, QuadraticStartValues) {
 }
 
 TEST_F(ScaleDrawTest, ShortProbabilityAbscissaSkipsTheMiddleLabels) {
-  TDrawn d = DrawAbscissa(skProbability, 0, 8.2L);  // grid under 8 cm once the label margins are off
+  DrawnPage d = DrawAbscissa(skProbability, 0, 8.2L);  // grid under 8 cm once the label margins are off
   EXPECT_EQ(Texts(d), (std::set<std::string>{"0.01", "0.10", "0.90", "0.99"}));
   d = DrawAbscissa(skProbability, 0, 12);
   EXPECT_TRUE(Texts(d).count("0.50"));
@@ -153,29 +154,29 @@ TEST_F(ScaleDrawTest, SubdivisionsFollowTheSwitchAndThresholds) {
   for (uint8_t kind : {skLog, skQuadratic, skSquareRoot, skProbability, skRayleigh})
     EXPECT_EQ(CountLevel(DrawAbscissa(kind, 0, 18, false), 2), 0) << int(kind);
   // One decade of 10 cm: interval 1-2 is 3.01 cm long (10 subdivisions), 9-10 is 0.46 cm (2).
-  const TDrawn d = DrawAbscissa(skLog, 0, 10.4L);
+  const DrawnPage d = DrawAbscissa(skLog, 0, 10.4L);
   EXPECT_GT(CountLevel(d, 2), 9 + 4);
 }
 
 TEST_F(ScaleDrawTest, SubdivisionComparisonIsStrict) {
   auto d = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(d.get());
+  auto* c = static_cast<CartesianPaper*>(d.get());
   c->XScaleKind = skQuadratic;
   c->XDivIndex = 0;  // 0 to 10: interval 9-10 is 19 % of the axis
   c->YScaleKind = skNone;
   c->XGraduations = false;
   c->AreaLeft = 0, c->AreaRight = 10, c->AreaTop = 0, c->AreaBottom = 10;
   c->UpdateAreaSize();
-  c->LineSet = kDistinct;
+  c->LineStyles = kDistinct;
   // The threshold equals the length of interval 9-10 on the 10 cm axis, as the drawing computes it.
   c->SubdivThreshold10 = Square(10.0L / 10) * 10 - Square(9.0L / 10) * 10;
   c->SubdivThreshold5 = 0.05L;
   c->SubdivThreshold2 = 0.01L;
-  TMetafile mf;
-  TFixedTextMeasurer m;
+  Metafile mf;
+  FixedTextMeasurer m;
   RenderMetafile(mf, m, *c, false, dmOutput);
   std::vector<int32_t> xs;
-  for (const TLine& l : LinesOf(mf))
+  for (const SeenLine& l : LinesOf(mf))
     if (LevelOf(l.pen) == 2) xs.push_back(l.a.x);
   // Interval 9-10 gets 4 lines (5 parts), not 9: its length equals the threshold.
   const int32_t x9 = -31000 + Nearest(0.81L * 10000), x10 = -31000 + 10000;
@@ -184,23 +185,23 @@ TEST_F(ScaleDrawTest, SubdivisionComparisonIsStrict) {
 }
 
 TEST_F(ScaleDrawTest, RayleighAndLogitLabels) {
-  TDrawn d = DrawAbscissa(skRayleigh, 0, 10);  // short axis
+  DrawnPage d = DrawAbscissa(skRayleigh, 0, 10);  // short axis
   EXPECT_EQ(Texts(d), (std::set<std::string>{"0.01", "0.10", "0.50", "0.90", "0.99"}));
   d = DrawAbscissa(skRayleigh, 1, 10);
   EXPECT_EQ(Texts(d), (std::set<std::string>{"0.001", "0.010", "0.050", "0.100", "0.900", "0.990"}));
 
   auto p = CreateDesign(0);
-  auto* c = static_cast<TPapCart*>(p.get());
+  auto* c = static_cast<CartesianPaper*>(p.get());
   c->XScaleKind = skNone;
   c->YScaleKind = skLogit;
   c->YGraduations = false;  // logit figures are written anyway
   c->UpdateAreaSize();
-  TMetafile mf;
-  TFixedTextMeasurer m;
+  Metafile mf;
+  FixedTextMeasurer m;
   RenderMetafile(mf, m, *c, false, dmOutput);
   std::vector<std::string> texts;
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::TextOut) texts.push_back(r.text);
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::TextOut) texts.push_back(r.text);
   EXPECT_EQ(texts.size(), 11u);
   EXPECT_EQ(texts.front(), "0.07");
   EXPECT_EQ(texts.back(), "0.97");

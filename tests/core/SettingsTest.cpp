@@ -10,27 +10,27 @@
 
 namespace {
 void ExpectDefaults() {
-  EXPECT_EQ(Settings.AccuracyX, 1.0L);
-  EXPECT_EQ(Settings.AccuracyY, 1.0L);
-  EXPECT_EQ(Settings.UnitSystem, 0);
-  EXPECT_EQ(Settings.MultiLineSet.Name, "Blue lines");
-  EXPECT_EQ(Settings.SingleLineSet.Name, "Black lines");
-  EXPECT_EQ(Settings.DotLineSet.MajorWidth, 40);
-  EXPECT_EQ(Settings.LabelFontName, "Arial");
-  EXPECT_EQ(Settings.LabelFontSize, 800.0L);
-  EXPECT_TRUE(Settings.ShowResolutionWarning);
-  EXPECT_FALSE(Settings.HideSplash);
+  EXPECT_EQ(GlobalSettings.AccuracyX, 1.0L);
+  EXPECT_EQ(GlobalSettings.AccuracyY, 1.0L);
+  EXPECT_EQ(GlobalSettings.UnitSystem, 0);
+  EXPECT_EQ(GlobalSettings.MultiLineSet.Name, "Blue lines");
+  EXPECT_EQ(GlobalSettings.SingleLineSet.Name, "Black lines");
+  EXPECT_EQ(GlobalSettings.DotLineSet.MajorWidth, 40);
+  EXPECT_EQ(GlobalSettings.LabelFontName, "Arial");
+  EXPECT_EQ(GlobalSettings.LabelFontSize, 800.0L);
+  EXPECT_TRUE(GlobalSettings.ShowResolutionWarning);
+  EXPECT_FALSE(GlobalSettings.HideSplash);
   ASSERT_EQ(LineSets.Count(), 5u);
   EXPECT_EQ(LineSets[4].Name, "Yellow lines");
   EXPECT_EQ(UnitFactor, 1.0L);
 }
 
 std::vector<uint8_t> CustomFile() {
-  Settings.UnitSystem = 1;
-  Settings.AccuracyX = 1.013L;
-  Settings.LabelFontName = "Liberation Serif";
-  Settings.LabelAngle = -45;
-  Settings.SubdivThreshold5 = 0.7L;
+  GlobalSettings.UnitSystem = 1;
+  GlobalSettings.AccuracyX = 1.013L;
+  GlobalSettings.LabelFontName = "Liberation Serif";
+  GlobalSettings.LabelAngle = -45;
+  GlobalSettings.SubdivThreshold5 = 0.7L;
   LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
   HolidayRules = 0x03;
   FixedHolidays.Clear();
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, FileRoundTripIsByteForByte) {
   const std::vector<uint8_t> b = CustomFile();
   ResetSettings();
   ASSERT_TRUE(ParseSettingsFile(b));
-  EXPECT_EQ(Settings.AccuracyX, 1.013L);
+  EXPECT_EQ(GlobalSettings.AccuracyX, 1.013L);
   EXPECT_EQ(UnitFactor, 1.0L / 2.54L);
   EXPECT_EQ(LineSets.Count(), 6u);
   EXPECT_EQ(SettingsFileBytes(), b);
@@ -87,9 +87,9 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
   // Truncated at every offset.
   for (size_t n = 0; n < good.size(); ++n) {
     ResetSettings();
-    Settings.UnitSystem = 1;
+    GlobalSettings.UnitSystem = 1;
     ASSERT_FALSE(ParseSettingsFile(std::vector<uint8_t>(good.begin(), good.begin() + n))) << n;
-    EXPECT_EQ(Settings.UnitSystem, 1) << "a refused file leaves the state alone";
+    EXPECT_EQ(GlobalSettings.UnitSystem, 1) << "a refused file leaves the state alone";
   }
   // Magic with another last byte, or another length.
   std::vector<uint8_t> b = good;
@@ -112,8 +112,8 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWithoutCrash) {
   for (int i = 0; i < 4; ++i) b.push_back(0xFF);
   ResetSettings();
   EXPECT_TRUE(ParseSettingsFile(b));
-  EXPECT_EQ(Settings.UnitSystem, 1);
-  EXPECT_EQ(Settings.AccuracyX, 1.013L);
+  EXPECT_EQ(GlobalSettings.UnitSystem, 1);
+  EXPECT_EQ(GlobalSettings.AccuracyX, 1.013L);
   EXPECT_EQ(LineSets.Count(), 6u);
   EXPECT_EQ(HolidayRules, 0x03);
   EXPECT_EQ(FixedHolidays.Count(), 0u);
@@ -134,7 +134,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
   std::string err;
   bool wrote = true;
   {
-    const TFileSizeLimit limit(16);
+    const FileSizeLimit limit(16);
     wrote = WriteSettings(&err);
   }
   EXPECT_FALSE(wrote);
@@ -154,24 +154,24 @@ TEST_F(SettingsTest, WriteIntoAnImpossibleDirectoryFailsCleanly) {
 }
 
 TEST_F(SettingsTest, QuerySheet) {
-  TFakePrinter prn;
+  FakePrinter prn;
   SetPrinterService(&prn);
   prn.w = 203, prn.h = 271;
-  Settings.UnitSystem = 1;
+  GlobalSettings.UnitSystem = 1;
   ApplyUnitFactor();
-  TSheet s = QuerySheet(0);
+  Sheet s = QuerySheet(0);
   EXPECT_NEAR(static_cast<double>(s.width), 7.95 * 2.54, 1e-12);
   EXPECT_NEAR(static_cast<double>(s.height), 10.62 * 2.54, 1e-12);
   EXPECT_TRUE(PrinterPresent);
 
-  Settings.UnitSystem = 0;
+  GlobalSettings.UnitSystem = 0;
   ApplyUnitFactor();
-  Settings.AccuracyX = Settings.AccuracyY = 1.02L;
+  GlobalSettings.AccuracyX = GlobalSettings.AccuracyY = 1.02L;
   s = QuerySheet(1);
   EXPECT_EQ(prn.lastOrientation, 1);
   EXPECT_NEAR(static_cast<double>(s.width), 26.47, 1e-12);  // (27.1 - 0.1) / 1.02, cut to 0.01 cm
   EXPECT_NEAR(static_cast<double>(s.height), 19.80, 1e-12);  // (20.3 - 0.1) / 1.02
-  Settings.AccuracyX = Settings.AccuracyY = 1.0L;
+  GlobalSettings.AccuracyX = GlobalSettings.AccuracyY = 1.0L;
 
   prn.w = 700;
   s = QuerySheet(0);
@@ -187,14 +187,14 @@ TEST_F(SettingsTest, QuerySheet) {
 TEST_F(SettingsTest, SnapToUnit) {
   EXPECT_NEAR(static_cast<double>(SnapToUnit(20.2L)), 20.2, 1e-15);
   EXPECT_NEAR(static_cast<double>(SnapToUnit(20.209L)), 20.2, 1e-15);
-  Settings.UnitSystem = 1;
+  GlobalSettings.UnitSystem = 1;
   ApplyUnitFactor();
   EXPECT_NEAR(static_cast<double>(SnapToUnit(20.2L)), 20.193, 1e-12);
 }
 
 TEST_F(SettingsTest, ImperialPenWidth) {
   // 5/1000 in entered: round(5 / UnitFactor) hundredths of a millimetre.
-  Settings.UnitSystem = 1;
+  GlobalSettings.UnitSystem = 1;
   ApplyUnitFactor();
   EXPECT_EQ(Nearest(5 / UnitFactor), 13);
 }

@@ -10,61 +10,62 @@
 
 #include "../common/Designs.h"
 #include "Fixtures.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/shapes/PapDial.h"
-#include "papers/shapes/PapEllipseShape.h"
-#include "papers/shapes/PapPolygonShape.h"
-#include "papers/shapes/PapSmith.h"
-#include "papers/shapes/PapSpiral.h"
-#include "papers/shapes/PapStar.h"
-#include "papers/shapes/PapTarget.h"
+#include "designs/miscellaneous/DialPaper.h"
+#include "designs/shapes/EllipseShapePaper.h"
+#include "designs/shapes/PolygonShapePaper.h"
+#include "designs/statistics/SmithChartPaper.h"
+#include "designs/shapes/SpiralPaper.h"
+#include "designs/shapes/StarPaper.h"
+#include "designs/miscellaneous/TargetPaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
 constexpr double kPiD = std::numbers::pi;  // in doubles, as the expected points are worked out
 constexpr size_t kBaseBytes = 205;
-const TLineSet kPens{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
-constexpr TColour kMajor = 0x0000FF, kMedium = 0x00FF00, kMinor = 0xFF0000, kWhite = 0xFFFFFF;
+const LineSet kPens{"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
+constexpr Color kMajor = 0x0000FF, kMedium = 0x00FF00, kMinor = 0xFF0000, kWhite = 0xFFFFFF;
 
-struct TText {
-  TPoint at;
+struct TextSeen {
+  Point at;
   std::string text;
-  TFont font;
+  Font font;
   int32_t align;
 };
 
-struct TDrawing {
-  TMetafile mf;
-  std::vector<TLine> lines;
-  std::vector<TText> texts;
-  std::vector<TRecord> curves;  // poly-Béziers
-  std::vector<TRecord> ellipses;
-  std::vector<TPen> ellipsePens;
-  std::vector<TBrush> ellipseBrushes;
-  TBrush lastBrush;
+struct Drawing {
+  Metafile mf;
+  std::vector<SeenLine> lines;
+  std::vector<TextSeen> texts;
+  std::vector<MetafileRecord> curves;  // poly-Béziers
+  std::vector<MetafileRecord> ellipses;
+  std::vector<Pen> ellipsePens;
+  std::vector<Brush> ellipseBrushes;
+  Brush lastBrush;
 };
 
 // Draws d on an area of w x h cm at 1000 canvas units per cm, the area's
 // top-left corner at the canvas origin.
-TDrawing DrawOn(TPap& d, Extended w, Extended h) {
+Drawing DrawOn(Design& d, Extended w, Extended h) {
   d.AreaLeft = 0, d.AreaTop = 0, d.AreaRight = w, d.AreaBottom = h;
   d.UpdateAreaSize();
-  TDrawing out;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(out.mf, m);
+  Drawing out;
+  FixedTextMeasurer m;
+  RecordingCanvas c(out.mf, m);
   d.Draw(c, Nearest(1000 * w), -Nearest(1000 * h), kPens, dmOutput);
   out.lines = LinesOf(out.mf);
-  TFont font;
-  TPen pen;
+  Font font;
+  Pen pen;
   int32_t align = 0;
-  for (const TRecord& r : out.mf.Records) {
-    if (r.op == TOp::SetTextAlign) align = r.args[0];
-    if (r.op == TOp::SetFont) font = {r.text, r.args[0], uint8_t(r.args[1]), TColour(r.args[2]), r.args[3]};
-    if (r.op == TOp::SetPen) pen = {TColour(r.args[0]), r.args[1], TPenStyle(r.args[2])};
-    if (r.op == TOp::SetBrush) out.lastBrush = {TColour(r.args[0]), TBrushStyle(r.args[1])};
-    if (r.op == TOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font, align});
-    if (r.op == TOp::PolyBezier) out.curves.push_back(r);
-    if (r.op == TOp::Ellipse) {
+  for (const MetafileRecord& r : out.mf.Records) {
+    if (r.op == RecordOp::SetTextAlign) align = r.args[0];
+    if (r.op == RecordOp::SetFont) font = {r.text, r.args[0], uint8_t(r.args[1]), Color(r.args[2]), r.args[3]};
+    if (r.op == RecordOp::SetPen) pen = {Color(r.args[0]), r.args[1], PenStyle(r.args[2])};
+    if (r.op == RecordOp::SetBrush) out.lastBrush = {Color(r.args[0]), BrushStyle(r.args[1])};
+    if (r.op == RecordOp::TextOut) out.texts.push_back({{r.args[0], r.args[1]}, r.text, font, align});
+    if (r.op == RecordOp::PolyBezier) out.curves.push_back(r);
+    if (r.op == RecordOp::Ellipse) {
       out.ellipses.push_back(r);
       out.ellipsePens.push_back(pen);
       out.ellipseBrushes.push_back(out.lastBrush);
@@ -73,27 +74,27 @@ TDrawing DrawOn(TPap& d, Extended w, Extended h) {
   return out;
 }
 
-double Dist(TPoint a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
+double Dist(Point a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
 int32_t Round(double v) { return int32_t(std::lrint(v)); }
 
-std::vector<TPoint> Polyline(const TMetafile& mf) {
-  for (const TRecord& r : mf.Records)
-    if (r.op == TOp::Polyline) return r.points;
+std::vector<Point> Polyline(const Metafile& mf) {
+  for (const MetafileRecord& r : mf.Records)
+    if (r.op == RecordOp::Polyline) return r.points;
   return {};
 }
 
 // Little-endian bytes written by hand.
-struct TBytes {
+struct StreamBytes {
   std::vector<uint8_t> b;
-  TBytes& I32(int32_t v) {
+  StreamBytes& I32(int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
     return *this;
   }
-  TBytes& U8(uint8_t v) {
+  StreamBytes& U8(uint8_t v) {
     b.push_back(v);
     return *this;
   }
-  TBytes& Raw(std::initializer_list<uint8_t> v) {
+  StreamBytes& Raw(std::initializer_list<uint8_t> v) {
     b.insert(b.end(), v);
     return *this;
   }
@@ -106,11 +107,11 @@ class ShapesTest : public CoreTest {};
 TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
   const std::vector<uint8_t> ext600{0, 0, 0, 0, 0, 0, 0, 0x96, 0x08, 0x40};
   const std::vector<uint8_t> extHalfPi{0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0xFF, 0x3F};
-  TBytes target;
+  StreamBytes target;
   target.I32(6).I32(1).I32(0).U8(5).I32(700);
   for (int32_t s : {0, 25, 15, -1, 5, 0, 100, 70, 80, 90, 1}) target.I32(s);
   target.U8(0);
-  TBytes dial;
+  StreamBytes dial;
   dial.I32(1).I32(36).I32(2).U8(0).I32(2).U8(0);
   dial.b.insert(dial.b.end(), ext600.begin(), ext600.end());
   dial.I32(0x0000FF).U8(3).I32(5).Raw({'A', 'r', 'i', 'a', 'l'}).I32(7);
@@ -121,44 +122,44 @@ TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
     int kind;
     const char* name;
     Extended ratio;
-    std::function<void(TPap&)> set;
+    std::function<void(Design&)> set;
     std::vector<uint8_t> own;
   } cases[] = {
-      {21, "Ellipse", 0, [](TPap& p) { static_cast<TPapEllipseShape&>(p).SectorCount = 7; }, TBytes{}.I32(7).b},
+      {21, "Ellipse", 0, [](Design& p) { static_cast<EllipseShapePaper&>(p).SectorCount = 7; }, StreamBytes{}.I32(7).b},
       {31, "Archimedes's spiral", 0,
-       [](TPap& p) {
-         auto& s = static_cast<TPapSpiral&>(p);
+       [](Design& p) {
+         auto& s = static_cast<SpiralPaper&>(p);
          s.TurnCount = 3, s.EndSide = 2, s.SectorCount = 12, s.Clockwise = false;
        },
-       TBytes{}.I32(3).I32(2).I32(12).U8(0).b},
+       StreamBytes{}.I32(3).I32(2).I32(12).U8(0).b},
       {32, "Polygon", 1,
-       [](TPap& p) {
-         auto& s = static_cast<TPapPolygonShape&>(p);
+       [](Design& p) {
+         auto& s = static_cast<PolygonShapePaper&>(p);
          s.SideCount = 5, s.ShowRadii = false;
        },
-       TBytes{}.I32(5).U8(0).U8(1).b},
+       StreamBytes{}.I32(5).U8(0).U8(1).b},
       {35, "Star paper", 1,
-       [](TPap& p) {
-         auto& s = static_cast<TPapStar&>(p);
+       [](Design& p) {
+         auto& s = static_cast<StarPaper&>(p);
          s.PointCount = 6, s.HeartSize = 0, s.DoubleSize = 25, s.SingleStar = true;
        },
-       TBytes{}.I32(6).I32(0).I32(25).U8(1).b},
+       StreamBytes{}.I32(6).I32(0).I32(25).U8(1).b},
       {41, "Target for shooting", 1,
-       [](TPap& p) {
-         auto& s = static_cast<TPapTarget&>(p);
+       [](Design& p) {
+         auto& s = static_cast<TargetPaper&>(p);
          s.ZoneCount = 6, s.FilledCount = 1, s.Expo = 0, s.FillStyle = 5, s.FontSize = 700;
          s.Scores = {0, 25, 15, -1, 5, 0, 100, 70, 80, 90, 1};
          s.ShowScores = false;
        },
        target.b},
       {40, "Dial", 1,
-       [](TPap& p) {
-         auto& s = static_cast<TPapDial&>(p);
+       [](Design& p) {
+         auto& s = static_cast<DialPaper&>(p);
          s.OriginSide = 1, s.MainCount = 36, s.SecondaryCount = 2, s.Clockwise = false, s.LabelEvery = 2;
-         s.ShowCenter = false, s.FontColour = 0x0000FF, s.FontStyle = 3, s.TickSize = 7, s.HideOutline = true;
+         s.ShowCenter = false, s.FontColor = 0x0000FF, s.FontStyle = 3, s.TickSize = 7, s.HideOutline = true;
        },
        dial.b},
-      {39, "Smith chart", 1, [](TPap&) {}, {}},
+      {39, "Smith chart", 1, [](Design&) {}, {}},
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(c.kind);
@@ -173,7 +174,7 @@ TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
     // The hand-made bytes read back into the same fields.
     std::vector<uint8_t> made(bytes.begin(), bytes.begin() + kBaseBytes);
     made.insert(made.end(), c.own.begin(), c.own.end());
-    TReader r(made);
+    StreamReader r(made);
     auto back = CreateDesignFromStream(c.kind, r);
     EXPECT_EQ(r.Left(), 0u) << c.kind;
     EXPECT_EQ(DesignBytes(*back), bytes) << c.kind;
@@ -183,37 +184,37 @@ TEST_F(ShapesTest, StreamsLayTheirFieldsOutByteForByte) {
 TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
   const struct {
     int kind;
-    std::function<void(TPap&)> set;
+    std::function<void(Design&)> set;
   } cases[] = {
-      {21, [](TPap& p) { static_cast<TPapEllipseShape&>(p).SectorCount = 501; }},
-      {31, [](TPap& p) { static_cast<TPapSpiral&>(p).TurnCount = 0; }},
-      {31, [](TPap& p) { static_cast<TPapSpiral&>(p).EndSide = 4; }},
-      {32, [](TPap& p) { static_cast<TPapPolygonShape&>(p).SideCount = 31; }},
-      {35, [](TPap& p) { static_cast<TPapStar&>(p).HeartSize = 21; }},
-      {35, [](TPap& p) { static_cast<TPapStar&>(p).DoubleSize = 4; }},
-      {41, [](TPap& p) { static_cast<TPapTarget&>(p).FilledCount = 6; }},
-      {41, [](TPap& p) { static_cast<TPapTarget&>(p).FillStyle = 1; }},
-      {41, [](TPap& p) { static_cast<TPapTarget&>(p).Scores[4] = 101; }},
-      {41, [](TPap& p) { static_cast<TPapTarget&>(p).FontSize = INT32_MAX; }},
-      {40, [](TPap& p) { static_cast<TPapDial&>(p).MainCount = -1; }},
-      {40, [](TPap& p) { static_cast<TPapDial&>(p).DeadAngle = 5; }},
-      {40, [](TPap& p) { static_cast<TPapDial&>(p).FontHeight = std::nanl(""); }},
+      {21, [](Design& p) { static_cast<EllipseShapePaper&>(p).SectorCount = 501; }},
+      {31, [](Design& p) { static_cast<SpiralPaper&>(p).TurnCount = 0; }},
+      {31, [](Design& p) { static_cast<SpiralPaper&>(p).EndSide = 4; }},
+      {32, [](Design& p) { static_cast<PolygonShapePaper&>(p).SideCount = 31; }},
+      {35, [](Design& p) { static_cast<StarPaper&>(p).HeartSize = 21; }},
+      {35, [](Design& p) { static_cast<StarPaper&>(p).DoubleSize = 4; }},
+      {41, [](Design& p) { static_cast<TargetPaper&>(p).FilledCount = 6; }},
+      {41, [](Design& p) { static_cast<TargetPaper&>(p).FillStyle = 1; }},
+      {41, [](Design& p) { static_cast<TargetPaper&>(p).Scores[4] = 101; }},
+      {41, [](Design& p) { static_cast<TargetPaper&>(p).FontSize = INT32_MAX; }},
+      {40, [](Design& p) { static_cast<DialPaper&>(p).MainCount = -1; }},
+      {40, [](Design& p) { static_cast<DialPaper&>(p).DeadAngle = 5; }},
+      {40, [](Design& p) { static_cast<DialPaper&>(p).FontHeight = std::nanl(""); }},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     auto d = CreateDesign(cases[i].kind);
     cases[i].set(*d);
     EXPECT_FALSE(d->ValuesInRange()) << "case " << i;
     // It still draws, with fonts no taller than the editors can make them.
-    for (const TText& t : DrawOn(*d, 10, 10).texts) EXPECT_LE(std::abs(t.font.height), 100000) << "case " << i;
+    for (const TextSeen& t : DrawOn(*d, 10, 10).texts) EXPECT_LE(std::abs(t.font.height), 100000) << "case " << i;
   }
 }
 
 TEST_F(ShapesTest, EllipseRadiiAndCurve) {
   auto d = CreateDesign(21);
-  auto& e = static_cast<TPapEllipseShape&>(*d);
+  auto& e = static_cast<EllipseShapePaper&>(*d);
   const struct {
     int32_t sectors;
-    std::vector<TPoint> ends;  // first radii
+    std::vector<Point> ends;  // first radii
   } cases[] = {
       {0, {}},
       {4, {{16000, -5000}, {8000, -10000}, {0, -5000}, {8000, 0}}},
@@ -221,52 +222,52 @@ TEST_F(ShapesTest, EllipseRadiiAndCurve) {
   };
   for (const auto& c : cases) {
     e.SectorCount = c.sectors;
-    const TDrawing dr = DrawOn(e, 16, 10);
+    const Drawing dr = DrawOn(e, 16, 10);
     ASSERT_EQ(dr.lines.size(), size_t(c.sectors));
     for (size_t k = 0; k < c.ends.size(); ++k) {
-      EXPECT_EQ(dr.lines[k].a, (TPoint{8000, -5000}));
+      EXPECT_EQ(dr.lines[k].a, (Point{8000, -5000}));
       EXPECT_EQ(dr.lines[k].b, c.ends[k]) << c.sectors << " radius " << k;
-      EXPECT_EQ(dr.lines[k].pen.colour, kMedium);
+      EXPECT_EQ(dr.lines[k].pen.color, kMedium);
     }
     ASSERT_EQ(dr.curves.size(), 1u);
-    const std::vector<TPoint>& p = dr.curves[0].points;
+    const std::vector<Point>& p = dr.curves[0].points;
     ASSERT_EQ(p.size(), 97u);
-    EXPECT_EQ(p[0], (TPoint{16000, -5000}));
-    EXPECT_EQ(p[24], (TPoint{8000, 0}));
-    EXPECT_EQ(p[48], (TPoint{0, -5000}));
+    EXPECT_EQ(p[0], (Point{16000, -5000}));
+    EXPECT_EQ(p[24], (Point{8000, 0}));
+    EXPECT_EQ(p[48], (Point{0, -5000}));
   }
 }
 
 TEST_F(ShapesTest, SpiralEndsOnTheChosenSideAndItsRadiiOnTheOuterTurn) {
   auto d = CreateDesign(31);
-  auto& s = static_cast<TPapSpiral&>(*d);
+  auto& s = static_cast<SpiralPaper&>(*d);
   const struct {
     int32_t turns, side;
     bool clockwise;
-    TPoint end;
+    Point end;
   } cases[] = {
       {1, 3, true, {8000, 0}},       {1, 0, true, {16000, -5000}}, {2, 1, false, {8000, -10000}},
       {2, 2, true, {0, -5000}},      {3, 3, false, {8000, 0}},
   };
   for (const auto& c : cases) {
     s.TurnCount = c.turns, s.EndSide = c.side, s.Clockwise = c.clockwise, s.SectorCount = 4;
-    const TDrawing dr = DrawOn(s, 16, 10);
+    const Drawing dr = DrawOn(s, 16, 10);
     ASSERT_EQ(dr.curves.size(), 1u);
-    const std::vector<TPoint>& p = dr.curves[0].points;
+    const std::vector<Point>& p = dr.curves[0].points;
     const size_t n = size_t(24 * c.turns + 1);
     ASSERT_EQ(p.size(), 3 * n - 2) << c.turns;
-    EXPECT_EQ(p.front(), (TPoint{8000, -5000}));
+    EXPECT_EQ(p.front(), (Point{8000, -5000}));
     EXPECT_EQ(p.back(), c.end) << c.turns << " side " << c.side;
     // Each whole turn further out by the same step, on the ray to the end.
     for (int j = 0; j <= c.turns; ++j) {
       const double f = double(j) / c.turns;
-      const TPoint q = p[size_t(3 * 24 * j)];
+      const Point q = p[size_t(3 * 24 * j)];
       EXPECT_LE(Dist(q, 8000 + f * (c.end.x - 8000), -5000 + f * (c.end.y + 5000)), 1.0) << c.turns << " turn " << j;
     }
     // The first quarter turn outwards: clockwise on the page goes from the
     // end side's direction towards the next side clockwise.
     const double a0 = c.side * kPiD / 2, a1 = a0 + (c.clockwise ? 1 : -1) * kPiD / 2;
-    const TPoint q = p[3 * 6];
+    const Point q = p[3 * 6];
     const double qx = q.x - 8000, qy = -(q.y + 5000);  // y down as on the page
     EXPECT_GT(qx * std::cos(a1) + qy * std::sin(a1), 0) << c.turns << " side " << c.side;
     // Radius k ends on the outer turn at (turns - k/4) / turns: spiral point (n - 1) (1 - k / (4 turns)).
@@ -282,15 +283,15 @@ TEST_F(ShapesTest, SpiralEndsOnTheChosenSideAndItsRadiiOnTheOuterTurn) {
 
 TEST_F(ShapesTest, PolygonVerticesRadiiAndCircle) {
   auto d = CreateDesign(32);
-  auto& g = static_cast<TPapPolygonShape&>(*d);
+  auto& g = static_cast<PolygonShapePaper&>(*d);
   g.SideCount = 4;
   EXPECT_EQ(Polyline(DrawOn(g, 10, 10).mf),
-            (std::vector<TPoint>{{5000, 0}, {10000, -5000}, {5000, -10000}, {0, -5000}, {5000, 0}}));
+            (std::vector<Point>{{5000, 0}, {10000, -5000}, {5000, -10000}, {0, -5000}, {5000, 0}}));
   g.SideCount = 3;
-  const std::vector<TPoint> tri = Polyline(DrawOn(g, 10, 10).mf);
+  const std::vector<Point> tri = Polyline(DrawOn(g, 10, 10).mf);
   ASSERT_EQ(tri.size(), 4u);
-  EXPECT_EQ(tri[0], (TPoint{5000, 0}));
-  EXPECT_EQ(tri[1], (TPoint{5000 + Round(5000 * std::cos(kPiD / 6)), -7500}));  // clockwise: right first
+  EXPECT_EQ(tri[0], (Point{5000, 0}));
+  EXPECT_EQ(tri[1], (Point{5000 + Round(5000 * std::cos(kPiD / 6)), -7500}));  // clockwise: right first
   for (int i = 0; i < 3; ++i) {
     const double side = std::hypot(tri[size_t(i + 1)].x - tri[size_t(i)].x, tri[size_t(i + 1)].y - tri[size_t(i)].y);
     EXPECT_NEAR(side, 5000 * std::sqrt(3.0), 2) << i;
@@ -301,12 +302,12 @@ TEST_F(ShapesTest, PolygonVerticesRadiiAndCircle) {
   g.SideCount = 7;
   for (const auto& c : cases) {
     g.ShowRadii = c.radii, g.ShowCircle = c.circle;
-    const TDrawing dr = DrawOn(g, 10, 10);
+    const Drawing dr = DrawOn(g, 10, 10);
     EXPECT_EQ(dr.lines.size(), c.radii ? 7u : 0u);
-    for (const TLine& l : dr.lines) EXPECT_EQ(l.pen.colour, kMedium);
+    for (const SeenLine& l : dr.lines) EXPECT_EQ(l.pen.color, kMedium);
     ASSERT_EQ(dr.curves.size(), c.circle ? 1u : 0u);
     if (c.circle) {
-      EXPECT_EQ(dr.curves[0].points[0], (TPoint{10000, -5000}));
+      EXPECT_EQ(dr.curves[0].points[0], (Point{10000, -5000}));
     }
     ASSERT_EQ(Polyline(dr.mf).size(), 8u);
   }
@@ -314,7 +315,7 @@ TEST_F(ShapesTest, PolygonVerticesRadiiAndCircle) {
 
 TEST_F(ShapesTest, StarPointsAndNotches) {
   auto d = CreateDesign(35);
-  auto& s = static_cast<TPapStar&>(*d);
+  auto& s = static_cast<StarPaper&>(*d);
   const double out = 5000;
   const struct {
     bool single;
@@ -328,10 +329,10 @@ TEST_F(ShapesTest, StarPointsAndNotches) {
   };
   for (const auto& c : cases) {
     s.SingleStar = c.single, s.PointCount = c.points, s.HeartSize = c.heart, s.DoubleSize = c.dbl;
-    const std::vector<TPoint> p = Polyline(DrawOn(s, 10, 10).mf);
+    const std::vector<Point> p = Polyline(DrawOn(s, 10, 10).mf);
     const size_t n = size_t(c.points) * (c.single ? 2 : 4);
     ASSERT_EQ(p.size(), n + 1);
-    EXPECT_EQ(p.front(), (TPoint{5000, 0}));
+    EXPECT_EQ(p.front(), (Point{5000, 0}));
     EXPECT_EQ(p.back(), p.front());
     for (size_t i = 0; i < n; ++i) {
       EXPECT_NEAR(Dist(p[i], 5000, -5000), c.radii[i % c.radii.size()], 1.0) << c.points << " point " << i;
@@ -355,56 +356,56 @@ TEST_F(ShapesTest, TargetRingsFillsAndScores) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(41);
-    auto& t = static_cast<TPapTarget&>(*d);
+    auto& t = static_cast<TargetPaper&>(*d);
     t.FilledCount = c.filled, t.Expo = c.expo, t.FillStyle = c.style;
-    const TDrawing dr = DrawOn(t, 10, 10);
+    const Drawing dr = DrawOn(t, 10, 10);
     const auto f = [&](int a) { return std::pow(a / 5.0, 1 + c.expo / 10.0); };
     // Outlines from the outside in, then the filled discs.
     ASSERT_EQ(dr.curves.size(), size_t(5 - c.filled));
     for (size_t k = 0; k < dr.curves.size(); ++k)
-      EXPECT_EQ(dr.curves[k].points[0], (TPoint{5000 + int32_t(Round(5000 * f(5 - int(k)))), -5000})) << k;
+      EXPECT_EQ(dr.curves[k].points[0], (Point{5000 + int32_t(Round(5000 * f(5 - int(k)))), -5000})) << k;
     ASSERT_EQ(dr.ellipses.size(), size_t(c.filled));
     for (size_t k = 0; k < dr.ellipses.size(); ++k) {
       const int32_t r = int32_t(Round(5000 * f(c.filled - int(k))));
       EXPECT_EQ(dr.ellipses[k].args, (std::vector<int32_t>{5000 - r, -5000 + r, 5000 + r, -5000 - r})) << k;
-      EXPECT_EQ(dr.ellipseBrushes[k].colour, kMedium);
-      EXPECT_EQ(dr.ellipseBrushes[k].style, c.style == 0 ? TBrushStyle::bsSolid : TBrushStyle::bsBDiagonal);
-      EXPECT_EQ(dr.ellipsePens[k].colour, c.style == 0 ? kWhite : kMedium);
+      EXPECT_EQ(dr.ellipseBrushes[k].color, kMedium);
+      EXPECT_EQ(dr.ellipseBrushes[k].style, c.style == 0 ? BrushStyle::bsSolid : BrushStyle::bsBDiagonal);
+      EXPECT_EQ(dr.ellipsePens[k].color, c.style == 0 ? kWhite : kMedium);
       EXPECT_EQ(dr.ellipsePens[k].width, 20);
     }
-    EXPECT_EQ(dr.lastBrush, (TBrush{kWhite, TBrushStyle::bsSolid}));
+    EXPECT_EQ(dr.lastBrush, (Brush{kWhite, BrushStyle::bsSolid}));
     // Each ring's score on its middle line above and below the centre; the
     // centre disc's on the centre. A 5 mm character height: tops 3 mm above.
     ASSERT_EQ(dr.texts.size(), 9u);
     for (int i = 0; i < 4; ++i) {
       const int32_t mid = int32_t(Round((f(5 - i) + f(4 - i)) * 5000 / 2));
       for (int side = 0; side < 2; ++side) {
-        const TText& x = dr.texts[size_t(2 * i + side)];
+        const TextSeen& x = dr.texts[size_t(2 * i + side)];
         EXPECT_EQ(x.text, std::to_string(10 * (i + 1)));
-        EXPECT_EQ(x.at, (TPoint{5000, -5000 + (side == 0 ? mid : -mid) + 300}));
+        EXPECT_EQ(x.at, (Point{5000, -5000 + (side == 0 ? mid : -mid) + 300}));
       }
     }
     EXPECT_EQ(dr.texts[8].text, "50");
-    EXPECT_EQ(dr.texts[8].at, (TPoint{5000, -4700}));
-    for (const TText& x : dr.texts) {
+    EXPECT_EQ(dr.texts[8].at, (Point{5000, -4700}));
+    for (const TextSeen& x : dr.texts) {
       EXPECT_EQ(x.font.height, -500);
       const bool white = std::count(c.white.begin(), c.white.end(), x.text) > 0;
-      EXPECT_EQ(x.font.colour, white ? kWhite : kMedium) << x.text << " filled " << c.filled;
+      EXPECT_EQ(x.font.color, white ? kWhite : kMedium) << x.text << " filled " << c.filled;
     }
   }
   // An empty score removes both labels of its ring; no scores at all.
   auto d = CreateDesign(41);
-  auto& t = static_cast<TPapTarget&>(*d);
+  auto& t = static_cast<TargetPaper&>(*d);
   t.Scores[2] = -1;
-  for (const TText& x : DrawOn(t, 10, 10).texts) EXPECT_NE(x.text, "20");
+  for (const TextSeen& x : DrawOn(t, 10, 10).texts) EXPECT_NE(x.text, "20");
   t.ShowScores = false;
   EXPECT_TRUE(DrawOn(t, 10, 10).texts.empty());
 }
 
 TEST_F(ShapesTest, DialTicksNumbersAndOutline) {
   // Main ticks are 5 mm, secondary 2.5 mm; the cross arms are 1 mm.
-  const auto length = [](const TLine& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
-  const auto pageAngle = [](TPoint p) {  // degrees, from the centre of a 20 cm area
+  const auto length = [](const SeenLine& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
+  const auto pageAngle = [](Point p) {  // degrees, from the centre of a 20 cm area
     return std::atan2(p.y + 10000.0, p.x - 10000.0) * 180 / kPiD;
   };
   const struct {
@@ -423,30 +424,30 @@ TEST_F(ShapesTest, DialTicksNumbersAndOutline) {
   };
   for (const auto& c : cases) {
     auto d = CreateDesign(40);
-    auto& g = static_cast<TPapDial&>(*d);
+    auto& g = static_cast<DialPaper&>(*d);
     g.DeadAngle = c.dead * std::numbers::pi_v<Extended> / 180;
     g.Clockwise = c.clockwise, g.SecondaryCount = c.secondary, g.LabelEvery = c.labelEvery;
-    const TDrawing dr = DrawOn(g, 20, 20);
-    std::vector<TLine> mains, secs, cross;
-    for (const TLine& l : dr.lines) (std::abs(length(l) - 500) < 2 ? mains : std::abs(length(l) - 250) < 2 ? secs : cross).push_back(l);
+    const Drawing dr = DrawOn(g, 20, 20);
+    std::vector<SeenLine> mains, secs, cross;
+    for (const SeenLine& l : dr.lines) (std::abs(length(l) - 500) < 2 ? mains : std::abs(length(l) - 250) < 2 ? secs : cross).push_back(l);
     ASSERT_EQ(mains.size(), c.mains) << c.dead;
     EXPECT_EQ(secs.size(), size_t(50 * (c.secondary - 1))) << c.dead;
     ASSERT_EQ(cross.size(), 2u);
     EXPECT_EQ(cross[0].pen.width, 0);
-    EXPECT_EQ(cross[0].a, (TPoint{9900, -10000}));
-    EXPECT_EQ(cross[1].b, (TPoint{10000, -9900}));
-    for (const TLine& l : mains) {
+    EXPECT_EQ(cross[0].a, (Point{9900, -10000}));
+    EXPECT_EQ(cross[1].b, (Point{10000, -9900}));
+    for (const SeenLine& l : mains) {
       EXPECT_NEAR(Dist(l.a, 10000, -10000), 10000, 1);  // on the outline, pointing inwards
       EXPECT_NEAR(Dist(l.b, 10000, -10000), 9500, 1.5);
     }
     EXPECT_NEAR(std::remainder(pageAngle(mains[0].a) - c.first, 360), 0, 0.01) << c.dead;
     EXPECT_NEAR(std::remainder(pageAngle(mains[1].a) - c.second, 360), 0, 0.01) << c.dead;
     std::vector<std::string> texts;
-    for (const TText& t : dr.texts) texts.push_back(t.text);
+    for (const TextSeen& t : dr.texts) texts.push_back(t.text);
     EXPECT_EQ(texts, c.texts) << c.dead;
     // Each number at the inner end of its tick, its top towards the outline.
     for (size_t k = 0; k < dr.texts.size() && c.labelEvery == 3; ++k) {
-      const TLine& tick = mains[c.dead == 0 ? 5 * k + 4 : 5 * k];
+      const SeenLine& tick = mains[c.dead == 0 ? 5 * k + 4 : 5 * k];
       EXPECT_EQ(dr.texts[k].at, tick.b);
       const double phi = c.first + double(c.dead == 0 ? 5 * k + 4 : 5 * k) * (c.second - c.first);
       const int32_t turn = dr.texts[k].font.escapement + Round(900 - phi * 10);
@@ -454,7 +455,7 @@ TEST_F(ShapesTest, DialTicksNumbersAndOutline) {
       EXPECT_EQ(dr.texts[k].font.height, -600);
     }
     ASSERT_EQ(dr.curves.size(), 1u);
-    const std::vector<TPoint>& o = dr.curves[0].points;
+    const std::vector<Point>& o = dr.curves[0].points;
     // The outline runs counter-clockwise from one edge of the gap to the other.
     EXPECT_NEAR(pageAngle(o.front()), std::remainder(-90 + c.dead / 2.0, 360), 0.01) << c.dead;
     EXPECT_NEAR(std::remainder(pageAngle(o.back()) - (-90 - c.dead / 2.0), 360), 0, 0.01) << c.dead;
@@ -463,14 +464,14 @@ TEST_F(ShapesTest, DialTicksNumbersAndOutline) {
 
 TEST_F(ShapesTest, EllipticDialTicksStandAtEqualTrueAngles) {
   auto d = CreateDesign(40);
-  auto& g = static_cast<TPapDial&>(*d);
+  auto& g = static_cast<DialPaper&>(*d);
   g.Ratio = 0;
   g.MainCount = 12;
   g.SecondaryCount = 1;
-  const TDrawing dr = DrawOn(g, 30, 10);
+  const Drawing dr = DrawOn(g, 30, 10);
   ASSERT_EQ(dr.lines.size(), 13u + 2u);
   for (int n = 0; n <= 12; ++n) {
-    const TLine& l = dr.lines[size_t(n)];
+    const SeenLine& l = dr.lines[size_t(n)];
     const double want = 225 - n * 22.5;
     const double at = std::atan2(l.a.y + 5000.0, l.a.x - 15000.0) * 180 / kPiD;
     const double towards = std::atan2(double(l.a.y - l.b.y), double(l.a.x - l.b.x)) * 180 / kPiD;
@@ -482,21 +483,21 @@ TEST_F(ShapesTest, EllipticDialTicksStandAtEqualTrueAngles) {
   }
   // The outline's gap spans the dead angle in true angle too.
   ASSERT_EQ(dr.curves.size(), 1u);
-  const TPoint from = dr.curves[0].points.front(), to = dr.curves[0].points.back();
+  const Point from = dr.curves[0].points.front(), to = dr.curves[0].points.back();
   EXPECT_NEAR(std::atan2(from.y + 5000.0, from.x - 15000.0) * 180 / kPiD, -45, 0.02);
   EXPECT_NEAR(std::atan2(to.y + 5000.0, to.x - 15000.0) * 180 / kPiD, -135, 0.02);
 }
 
 TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
   auto d = CreateDesign(39);
-  const TDrawing dr = DrawOn(*d, 20, 20);
+  const Drawing dr = DrawOn(*d, 20, 20);
   const double cx = 10000, cy = -10000, R = 0.865 * 10000;
   // Whether some curve of that pen has all its on-curve points on the circle.
-  const auto hasArc = [&](double x, double y, double radius, TColour pen) {
-    TColour current = 0;
-    for (const TRecord& r : dr.mf.Records) {
-      if (r.op == TOp::SetPen) current = TColour(r.args[0]);
-      if (r.op != TOp::PolyBezier || current != pen) continue;
+  const auto hasArc = [&](double x, double y, double radius, Color pen) {
+    Color current = 0;
+    for (const MetafileRecord& r : dr.mf.Records) {
+      if (r.op == RecordOp::SetPen) current = Color(r.args[0]);
+      if (r.op != RecordOp::PolyBezier || current != pen) continue;
       bool on = true;
       for (size_t i = 0; i < r.points.size() && on; i += 3) on = std::abs(Dist(r.points[i], x, y) - radius) < 1.5;
       if (on) return true;
@@ -506,7 +507,7 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
   for (double k : {1.0, 0.967, 0.935, 0.9}) EXPECT_TRUE(hasArc(cx, cy, k * 10000, kMajor)) << k;
   const struct {
     double value;
-    TColour pen;
+    Color pen;
   } res[] = {{0, kMajor}, {0.5, kMajor}, {1, kMajor}, {2, kMedium}, {10, kMajor}, {0.3, kMedium}, {0.05, kMinor}},
     reac[] = {{0.2, kMedium}, {1, kMajor}, {5, kMajor}, {0.7, kMedium}, {0.15, kMinor}};
   for (const auto& r : res) EXPECT_TRUE(hasArc(cx + R - R / (r.value + 1), cy, R / (r.value + 1), r.pen)) << "r " << r.value;
@@ -529,12 +530,12 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
   for (const auto& l : labels) {
     const auto [x, y] = at(l.r, l.x);
     bool found = false;
-    for (const TText& t : dr.texts)
+    for (const TextSeen& t : dr.texts)
       found |= t.text == l.text && Dist(t.at, x, y) <= 1.5 && (l.turn == INT32_MIN || t.font.escapement == l.turn);
     EXPECT_TRUE(found) << l.text << " at " << l.r << ", " << l.x;
   }
   const auto count = [&](const std::string& s) {
-    return std::count_if(dr.texts.begin(), dr.texts.end(), [&](const TText& t) { return t.text == s; });
+    return std::count_if(dr.texts.begin(), dr.texts.end(), [&](const TextSeen& t) { return t.text == s; });
   };
   for (const char* none : {"6", "7", "8", "9"}) EXPECT_EQ(count(none), 0) << none;
   EXPECT_EQ(count("0.00"), 2);
@@ -543,9 +544,9 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
   EXPECT_EQ(count("-170"), 1);
   EXPECT_EQ(count("170"), 1);
   // The rotated texts leave the font as they found it.
-  const TRecord* last = nullptr;
-  for (const TRecord& r : dr.mf.Records)
-    if (r.op == TOp::SetFont) last = &r;
+  const MetafileRecord* last = nullptr;
+  for (const MetafileRecord& r : dr.mf.Records)
+    if (r.op == RecordOp::SetFont) last = &r;
   ASSERT_TRUE(last);
   EXPECT_EQ(last->args[3], 0);
 }
@@ -554,14 +555,14 @@ TEST_F(ShapesTest, SmithChartCirclesArcsAndLabelsWhereTheImpedancesAre) {
 // along the circle, in the chart's 0.9 % character height.
 TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
   auto d = CreateDesign(39);
-  const TDrawing dr = DrawOn(*d, 20, 20);
+  const Drawing dr = DrawOn(*d, 20, 20);
   // On the circle of radius k x 10 cm about the centre, at page angle -a (clockwise).
   const auto on = [](double k, double a) {
-    return TPoint{10000 + Round(k * 10000 * std::cos(a)), -10000 - Round(k * 10000 * std::sin(a))};
+    return Point{10000 + Round(k * 10000 * std::cos(a)), -10000 - Round(k * 10000 * std::sin(a))};
   };
   const struct {
     const char* text;
-    TPoint at;
+    Point at;
     int32_t escapement, align;
   } cases[] = {
       {"0.00", on(0.977, kPiD), 900, taBottom | taCenter},  // wavelengths from the left end of the axis
@@ -576,7 +577,7 @@ TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
       {"10", on(0.91, 35 * kPiD / 18), -4400, taBottom | taCenter},
   };
   for (const auto& c : cases) {
-    const auto it = std::find_if(dr.texts.begin(), dr.texts.end(), [&](const TText& t) {
+    const auto it = std::find_if(dr.texts.begin(), dr.texts.end(), [&](const TextSeen& t) {
       return t.text == c.text && t.at == c.at;
     });
     ASSERT_NE(it, dr.texts.end()) << c.text << " at " << c.at.x << ", " << c.at.y;
@@ -593,20 +594,20 @@ TEST_F(ShapesTest, SmithScaleLabelsStandAtTheirTicksTurnedAlongTheCircle) {
 // impedances lie on the chart.
 TEST_F(ShapesTest, SmithLinesEndWhereTheirRangesEnd) {
   auto d = CreateDesign(39);
-  const TDrawing dr = DrawOn(*d, 20, 20);
+  const Drawing dr = DrawOn(*d, 20, 20);
   const double cx = 10000, cy = -10000, R = 0.865 * 10000;
   const auto at = [&](std::complex<double> z) {
     const std::complex<double> g = (z - 1.0) / (z + 1.0);
     return std::pair{cx + g.real() * R, cy + g.imag() * R};
   };
-  const auto near = [](TPoint p, std::pair<double, double> q) { return Dist(p, q.first, q.second) <= 1.5; };
+  const auto near = [](Point p, std::pair<double, double> q) { return Dist(p, q.first, q.second) <= 1.5; };
   // Whether a curve of that pen joins the two impedances, in either direction.
-  const auto joins = [&](std::complex<double> a, std::complex<double> b, TColour pen) {
-    TColour current = 0;
-    for (const TRecord& r : dr.mf.Records) {
-      if (r.op == TOp::SetPen) current = TColour(r.args[0]);
-      if (r.op != TOp::PolyBezier || current != pen) continue;
-      const TPoint p = r.points.front(), q = r.points.back();
+  const auto joins = [&](std::complex<double> a, std::complex<double> b, Color pen) {
+    Color current = 0;
+    for (const MetafileRecord& r : dr.mf.Records) {
+      if (r.op == RecordOp::SetPen) current = Color(r.args[0]);
+      if (r.op != RecordOp::PolyBezier || current != pen) continue;
+      const Point p = r.points.front(), q = r.points.back();
       if ((near(p, at(a)) && near(q, at(b))) || (near(p, at(b)) && near(q, at(a)))) return true;
     }
     return false;
@@ -615,7 +616,7 @@ TEST_F(ShapesTest, SmithLinesEndWhereTheirRangesEnd) {
   const struct {
     bool resistance;
     double value, from, to;  // the other family's range
-    TColour pen;
+    Color pen;
   } cases[] = {
       {true, 0.1, 0, 3, kMedium},    {true, 2, 0, 20, kMedium},   {true, 50, 0, inf, kMedium},
       {true, 0.5, 0, 3, kMajor},     {true, 10, 0, 20, kMajor},   {true, 0.15, 1, 2, kMinor},

@@ -7,26 +7,27 @@
 #include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Extended.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/rectangular/PapBinomial.h"
-#include "papers/rectangular/PapCustDiv.h"
-#include "papers/rectangular/PapGradu.h"
-#include "papers/rectangular/Scales.h"
+#include "designs/statistics/BinomialPaper.h"
+#include "designs/rectangular/CustomDivisionsPaper.h"
+#include "designs/rectangular/GraduatedAxesPaper.h"
+#include "designs/statistics/Scales.h"
+#include "kinds/KindTable.h"
 
 namespace {
-struct TPage {
-  TMetafile mf;
+struct StatPage {
+  Metafile mf;
   std::vector<std::string> texts;
 };
 
-TPage Render(TPap& d, bool wholePage = false) {
+StatPage Render(Design& d, bool wholePage = false) {
   d.UpdateAreaSize();
-  TPage p;
-  TFixedTextMeasurer m;
+  StatPage p;
+  FixedTextMeasurer m;
   RenderMetafile(p.mf, m, d, wholePage, dmOutput);
-  for (const TRecord& r : p.mf.Records)
-    if (r.op == TOp::TextOut) p.texts.push_back(r.text);
+  for (const MetafileRecord& r : p.mf.Records)
+    if (r.op == RecordOp::TextOut) p.texts.push_back(r.text);
   return p;
 }
 
@@ -51,7 +52,7 @@ TEST_F(StatPapersTest, EveryKindCreatesStreamsAndCopiesBitForBit) {
     EXPECT_EQ(d->DesignName, k.name);
     EXPECT_EQ(d->FrameClassName, k.frame);
     const std::vector<uint8_t> a = DesignBytes(*d);
-    TReader r(a);
+    StreamReader r(a);
     auto back = CreateDesignFromStream(k.kind, r);
     EXPECT_EQ(r.Left(), 0u) << k.kind;
     EXPECT_EQ(DesignBytes(*back), a) << k.kind;
@@ -64,10 +65,10 @@ TEST_F(StatPapersTest, EveryKindCreatesStreamsAndCopiesBitForBit) {
 
 TEST_F(StatPapersTest, GraduatedOwnFieldsSitAtTheirOffsets) {
   auto d = CreateDesign(12);
-  auto* g = dynamic_cast<TPapGradu*>(d.get());
+  auto* g = dynamic_cast<GraduatedAxesPaper*>(d.get());
   g->XAxis.Density = 3, g->YAxis.Density = 2;
-  TPapGradu::SetRange(g->XAxis, 7.5L, -1.5L);
-  TPapGradu::SetRange(g->YAxis, 9.5L, 2.5L);
+  GraduatedAxesPaper::SetRange(g->XAxis, 7.5L, -1.5L);
+  GraduatedAxesPaper::SetRange(g->YAxis, 9.5L, 2.5L);
   g->FontSize = 600, g->XAxis.SubDivs = 10, g->YAxis.SubDivs = 2, g->XLabelEvery = 5, g->YLabelEvery = 2;
   const std::vector<uint8_t> a = DesignBytes(*g);
   ASSERT_EQ(a.size(), 205u + 68u);
@@ -95,9 +96,9 @@ TEST_F(StatPapersTest, GraduatedStepChoice) {
       {0, 0.35L, 4, 0.1L, 0, 0.4L, 4, 1}, {-3, 7, 4, 2, -4, 8, 6, 0}, {0, 11, 4, 2, 0, 12, 6, 0},
   };
   for (const auto& c : cases) {
-    TGraduAxis a;
+    GraduatedAxis a;
     a.Density = c.density;
-    TPapGradu::SetRange(a, c.max, c.min);
+    GraduatedAxesPaper::SetRange(a, c.max, c.min);
     EXPECT_NEAR(static_cast<double>(a.Step), static_cast<double>(c.step), 1e-12) << static_cast<double>(c.max);
     EXPECT_NEAR(static_cast<double>(a.First), static_cast<double>(c.first), 1e-12) << static_cast<double>(c.min);
     EXPECT_NEAR(static_cast<double>(a.Last), static_cast<double>(c.last), 1e-12) << static_cast<double>(c.max);
@@ -108,8 +109,8 @@ TEST_F(StatPapersTest, GraduatedStepChoice) {
 
 TEST_F(StatPapersTest, GraduatedLabelsAndSecondaryLines) {
   auto d = CreateDesign(12);
-  auto* g = static_cast<TPapGradu*>(d.get());
-  TPage p = Render(*g);
+  auto* g = static_cast<GraduatedAxesPaper*>(d.get());
+  StatPage p = Render(*g);
   for (const char* t : {"0", "2", "4", "6", "8", "10", "15", "20"}) EXPECT_TRUE(Has(p.texts, t)) << t;
   const struct {
     int32_t subdivs;
@@ -117,9 +118,9 @@ TEST_F(StatPapersTest, GraduatedLabelsAndSecondaryLines) {
   } cases[] = {{0, 0}, {2, 5 * 1 + 4 * 1}, {5, 5 * 4 + 4 * 4}, {10, 5 * 9 + 4 * 9}};  // 5 and 4 main divisions
   for (const auto& c : cases) {
     g->XAxis.SubDivs = g->YAxis.SubDivs = c.subdivs;
-    g->LineSet = {"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
-    const std::vector<TLine> lines = LinesOf(Render(*g).mf);
-    EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const TLine& l) { return l.pen.colour == 0x00FF00; })),
+    g->LineStyles = {"t", 0x0000FF, 30, 0x00FF00, 20, 0xFF0000, 10};
+    const std::vector<SeenLine> lines = LinesOf(Render(*g).mf);
+    EXPECT_EQ(static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const SeenLine& l) { return l.pen.color == 0x00FF00; })),
               c.lines)
         << c.subdivs;
   }
@@ -127,31 +128,31 @@ TEST_F(StatPapersTest, GraduatedLabelsAndSecondaryLines) {
 
 TEST_F(StatPapersTest, CustomStepGrid) {
   auto d = CreateDesign(1);
-  auto* c = static_cast<TPapCart*>(d.get());
+  auto* c = static_cast<CartesianPaper*>(d.get());
   EXPECT_EQ(c->XStep, 0.5L);
   c->XStep = 0.1L;
   c->AreaLeft = 0, c->AreaRight = 20;
   size_t vertical = 0;
-  for (const TLine& l : LinesOf(Render(*c).mf)) vertical += l.a.x == l.b.x && l.a.y != l.b.y;
+  for (const SeenLine& l : LinesOf(Render(*c).mf)) vertical += l.a.x == l.b.x && l.a.y != l.b.y;
   EXPECT_EQ(vertical, 201u);
-  Settings.UnitSystem = 1;
-  EXPECT_EQ(static_cast<TPapCart*>(CreateDesign(1).get())->XStep, 0.508L);
+  GlobalSettings.UnitSystem = 1;
+  EXPECT_EQ(static_cast<CartesianPaper*>(CreateDesign(1).get())->XStep, 0.508L);
 }
 
 TEST_F(StatPapersTest, WeibullConstructions) {
   auto d = CreateDesign(26);
-  auto* c = static_cast<TPapCart*>(d.get());
-  const TPage p = Render(*c);
+  auto* c = static_cast<CartesianPaper*>(d.get());
+  const StatPage p = Render(*c);
   // Shape ruler 1, 2, 3 ... and median ranks 1, 5, 10 ... 50.
   for (const char* t : {"1", "2", "3", "5", "10", "45", "50"}) EXPECT_TRUE(Has(p.texts, t)) << t;
   EXPECT_FALSE(Has(p.texts, "49"));
   bool circle = false;
-  for (const TRecord& r : p.mf.Records) circle |= r.op == TOp::PolyBezier && r.points.size() == 97;
+  for (const MetafileRecord& r : p.mf.Records) circle |= r.op == RecordOp::PolyBezier && r.points.size() == 97;
   EXPECT_TRUE(circle);
   // Ten points on a tall axis: every rank labelled.
   c->YDivCount = 10;
   c->ExtraAxes = false;
-  const TPage ten = Render(*c);
+  const StatPage ten = Render(*c);
   for (int i = 1; i <= 10; ++i) EXPECT_TRUE(Has(ten.texts, std::to_string(i))) << i;
   // The 63.2 % line lies where the transform is 0.
   EXPECT_NEAR(static_cast<double>(WeibullTransform(1 - std::exp(-1.0L))), 0.0, 1e-15);
@@ -159,23 +160,23 @@ TEST_F(StatPapersTest, WeibullConstructions) {
 
 TEST_F(StatPapersTest, MercatorDefaults) {
   auto d = CreateDesign(22);
-  const TPage p = Render(*d);
+  const StatPage p = Render(*d);
   ASSERT_FALSE(p.texts.empty());
   EXPECT_EQ(p.texts.back(), "Mercator grid - latitude = 45.0\xC2\xB0");
 }
 
 // The ordinate range a diagram of the design's area gets, as RenderMetafile draws it.
-int32_t OrdinateRange(TPapBinomial& b) {
+int32_t OrdinateRange(BinomialPaper& b) {
   b.UpdateAreaSize();
-  TMetafile mf;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(mf, m);
+  Metafile mf;
+  FixedTextMeasurer m;
+  RecordingCanvas c(mf, m);
   return b.OrdinateRange(c, Nearest(1000 * b.AreaWidth), -Nearest(1000 * b.AreaHeight));
 }
 
 TEST_F(StatPapersTest, BinomialOrdinateRounding) {
   auto d = CreateDesign(33);
-  auto* b = static_cast<TPapBinomial*>(d.get());
+  auto* b = static_cast<BinomialPaper*>(d.get());
   b->YDivIndex = 10;
   EXPECT_GT(OrdinateRange(*b), 0);
   EXPECT_EQ(OrdinateRange(*b) % 10, 0);
@@ -185,7 +186,7 @@ TEST_F(StatPapersTest, BinomialOrdinateRounding) {
   EXPECT_EQ(OrdinateRange(*b), free - free % 5);
   // Too low for one step: no grid.
   b->AreaBottom = b->AreaTop + 0.5L;
-  const TPage none = Render(*b);
+  const StatPage none = Render(*b);
   EXPECT_EQ(OrdinateRange(*b), 0);
   EXPECT_TRUE(LinesOf(none.mf).empty());
 }

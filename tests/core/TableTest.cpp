@@ -9,46 +9,47 @@
 
 #include "../common/StaleTable.h"
 #include "Fixtures.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Stream.h"
-#include "papers/lines/PapTable.h"
+#include "designs/miscellaneous/TablePaper.h"
+#include "kinds/KindTable.h"
 
 namespace {
-constexpr TColour kMajor = 0x11, kMedium = 0x22, kYellow = 0x0000FFFF;
+constexpr Color kMajor = 0x11, kMedium = 0x22, kYellow = 0x0000FFFF;
 
-TPapTable& Table(std::unique_ptr<TPap>& p) { return dynamic_cast<TPapTable&>(*p); }
+TablePaper& Table(std::unique_ptr<Design>& p) { return dynamic_cast<TablePaper&>(*p); }
 
-std::unique_ptr<TPap> NewTable(Extended w = 16, Extended h = 20) {
+std::unique_ptr<Design> NewTable(Extended w = 16, Extended h = 20) {
   auto p = CreateDesign(28);
   p->AreaLeft = 2, p->AreaTop = 3, p->AreaRight = 2 + w, p->AreaBottom = 3 + h;
   p->UpdateAreaSize();
   return p;
 }
 
-TPapTable::TPositions Positions(std::initializer_list<Extended> v) {
-  TPapTable::TPositions p{};
+TablePaper::LinePositions Positions(std::initializer_list<Extended> v) {
+  TablePaper::LinePositions p{};
   std::copy(v.begin(), v.end(), p.begin());
   return p;
 }
 
-void ExpectPositions(const TPapTable::TPositions& p, std::initializer_list<Extended> v, const char* what) {
+void ExpectPositions(const TablePaper::LinePositions& p, std::initializer_list<Extended> v, const char* what) {
   size_t i = 0;
   for (Extended x : v) EXPECT_NEAR(p[i++], x, 1e-15L) << what << " at " << i - 1;
 }
 
-TMetafile Drawn(const TPapTable& t, TDrawMode mode) {
-  TMetafile mf;
-  TFixedTextMeasurer m;
-  TRecordingCanvas c(mf, m);
+Metafile Drawn(const TablePaper& t, DrawMode mode) {
+  Metafile mf;
+  FixedTextMeasurer m;
+  RecordingCanvas c(mf, m);
   OriginX = OriginY = 0;
-  TLineSet ls = t.LineSet;
-  ls.MajorColour = kMajor, ls.MediumColour = kMedium;
+  LineSet ls = t.LineStyles;
+  ls.MajorColor = kMajor, ls.MediumColor = kMedium;
   t.Draw(c, Nearest(t.AreaWidth * 1000), -Nearest(t.AreaHeight * 1000), ls, mode);
   return mf;
 }
 
-TEtiquette& Label(TPap& d, int32_t column, int32_t row) {
-  auto l = std::make_unique<TEtiquette>();
+TextLabel& Label(Design& d, int32_t column, int32_t row) {
+  auto l = std::make_unique<TextLabel>();
   l->LabelText = "x";
   l->CellColumn = column, l->CellRow = row;
   return d.Labels.Append(std::move(l));
@@ -59,23 +60,23 @@ class TableTest : public CoreTest {};
 
 TEST_F(TableTest, NewTableRulesEighthsAndTwentiethsWithTheFrameLast) {
   auto p = NewTable();
-  TPapTable& t = Table(p);
+  TablePaper& t = Table(p);
   EXPECT_EQ(t.DesignName, "Table");
   EXPECT_EQ(t.FrameClassName, "TFrTable");
   EXPECT_EQ(t.ColCount, 8);
   EXPECT_EQ(t.RowCount, 20);
-  const TMetafile drawn = Drawn(t, dmOutput);
-  const std::vector<TLine> lines = LinesOf(drawn);
+  const Metafile drawn = Drawn(t, dmOutput);
+  const std::vector<SeenLine> lines = LinesOf(drawn);
   ASSERT_EQ(lines.size(), 7u + 19u);
   for (int i = 1; i < 8; ++i) {
-    EXPECT_EQ(lines[size_t(i) - 1].a, (TPoint{2000 * i, 0}));
-    EXPECT_EQ(lines[size_t(i) - 1].b, (TPoint{2000 * i, -20000}));
-    EXPECT_EQ(lines[size_t(i) - 1].pen.colour, kMedium);
+    EXPECT_EQ(lines[size_t(i) - 1].a, (Point{2000 * i, 0}));
+    EXPECT_EQ(lines[size_t(i) - 1].b, (Point{2000 * i, -20000}));
+    EXPECT_EQ(lines[size_t(i) - 1].pen.color, kMedium);
   }
-  for (int i = 1; i < 20; ++i) EXPECT_EQ(lines[6 + size_t(i)].a, (TPoint{0, -1000 * i}));
-  const TRecord& frame = drawn.Records.back();
-  ASSERT_EQ(frame.op, TOp::Polyline);
-  EXPECT_EQ(frame.points, (std::vector<TPoint>{{0, 0}, {16000, 0}, {16000, -20000}, {0, -20000}, {0, 0}}));
+  for (int i = 1; i < 20; ++i) EXPECT_EQ(lines[6 + size_t(i)].a, (Point{0, -1000 * i}));
+  const MetafileRecord& frame = drawn.Records.back();
+  ASSERT_EQ(frame.op, RecordOp::Polyline);
+  EXPECT_EQ(frame.points, (std::vector<Point>{{0, 0}, {16000, 0}, {16000, -20000}, {0, -20000}, {0, 0}}));
 }
 
 TEST_F(TableTest, CountChangesKeepProportions) {
@@ -94,8 +95,8 @@ TEST_F(TableTest, CountChangesKeepProportions) {
       {"all on the left edge: spread evenly", {0, 0, 0, 1}, 3, 2, {0, 0.5L, 1}},
   };
   for (const auto& c : cases) {
-    TPapTable::TPositions p = Positions(c.before);
-    TPapTable::TFlags f{};
+    TablePaper::LinePositions p = Positions(c.before);
+    TablePaper::Flags f{};
     f.fill(true);
     ChangeLineCount(p, f, c.m, c.n);
     ExpectPositions(p, c.after, c.what);
@@ -113,7 +114,7 @@ TEST_F(TableTest, CountChangesKeepProportions) {
 
 TEST_F(TableTest, EqualizingFlaggedColumns) {
   auto p = NewTable();
-  TPapTable& t = Table(p);
+  TablePaper& t = Table(p);
   t.SetColumnCount(3);
   t.ColPos = Positions({0, 0.1L, 0.5L, 1});
   t.ColSelected[1] = true;
@@ -148,7 +149,7 @@ TEST_F(TableTest, DroppedLineMovesThroughTheListUntilSorted) {
       {"an edge is not a line to drag", 0, 0.5L, 0, {0, 0.25L, 0.5L, 0.75L, 1}},
   };
   for (const auto& c : cases) {
-    TPapTable::TPositions p = Positions({0, 0.25L, 0.5L, 0.75L, 1});
+    TablePaper::LinePositions p = Positions({0, 0.25L, 0.5L, 0.75L, 1});
     EXPECT_EQ(DropLine(p, 4, c.index, c.value), c.at) << c.what;
     ExpectPositions(p, c.after, c.what);
   }
@@ -156,14 +157,14 @@ TEST_F(TableTest, DroppedLineMovesThroughTheListUntilSorted) {
 
 TEST_F(TableTest, PreviewPixelsHitsAndToggles) {
   auto p = NewTable();
-  TPapTable& t = Table(p);
+  TablePaper& t = Table(p);
   ScreenScaleX = ScreenScaleY = 50;  // 0.5 mm per pixel: the 16 cm area is 320 pixels wide
   t.TakePreviewPixels(16000, -20000);
   EXPECT_EQ(t.ColPix[1], 40);
   EXPECT_EQ(t.ColPix[8], 320);
-  EXPECT_EQ(t.ColHandles[1], (TRect{39, 0, 42, 7}));
+  EXPECT_EQ(t.ColHandles[1], (Rect{39, 0, 42, 7}));
   EXPECT_EQ(t.RowPix[2], 40);
-  EXPECT_EQ(t.RowHandles[2], (TRect{-1, 39, 5, 42}));
+  EXPECT_EQ(t.RowHandles[2], (Rect{-1, 39, 5, 42}));
   const struct {
     int32_t x;
     bool found;
@@ -190,13 +191,13 @@ TEST_F(TableTest, PreviewPixelsHitsAndToggles) {
 
 TEST_F(TableTest, FlagsShowInThePreviewOnly) {
   auto p = NewTable();
-  TPapTable& t = Table(p);
+  TablePaper& t = Table(p);
   t.ColSelected[2] = true;
   t.RowSelected[20] = true;
-  const auto yellow = [](const TMetafile& mf) {
+  const auto yellow = [](const Metafile& mf) {
     std::vector<std::vector<int32_t>> out;
-    for (const TRecord& r : mf.Records)
-      if (r.op == TOp::Rectangle) out.push_back(r.args);
+    for (const MetafileRecord& r : mf.Records)
+      if (r.op == RecordOp::Rectangle) out.push_back(r.args);
     return out;
   };
   const auto shown = yellow(Drawn(t, dmPreview));
@@ -204,7 +205,7 @@ TEST_F(TableTest, FlagsShowInThePreviewOnly) {
   EXPECT_EQ(shown[0], (std::vector<int32_t>{2000, 0, 4001, -20000}));
   EXPECT_EQ(shown[1], (std::vector<int32_t>{0, -19000, 16000, -20000}));
   bool yellowBrush = false;
-  for (const TRecord& r : Drawn(t, dmPreview).Records) yellowBrush |= r.op == TOp::SetBrush && TColour(r.args[0]) == kYellow;
+  for (const MetafileRecord& r : Drawn(t, dmPreview).Records) yellowBrush |= r.op == RecordOp::SetBrush && Color(r.args[0]) == kYellow;
   EXPECT_TRUE(yellowBrush);
   EXPECT_TRUE(yellow(Drawn(t, dmOutput)).empty());
   EXPECT_TRUE(yellow(Drawn(t, dmZoom)).empty());
@@ -212,10 +213,10 @@ TEST_F(TableTest, FlagsShowInThePreviewOnly) {
 
 TEST_F(TableTest, LabelsKeepToTheirCells) {
   auto p = NewTable();  // area 16 x 20 cm at (2, 3)
-  TPapTable& t = Table(p);
-  TEtiquette& inSecond = Label(t, 2, 3);
+  TablePaper& t = Table(p);
+  TextLabel& inSecond = Label(t, 2, 3);
   Label(t, 7, 3);
-  TEtiquette& free = Label(t, -1, -1);
+  TextLabel& free = Label(t, -1, -1);
   free.LabelX = 5, free.LabelY = 6;
   t.FitLabels(t.Labels);
   ASSERT_EQ(t.Labels.Count(), 3u);
@@ -236,26 +237,26 @@ TEST_F(TableTest, LabelsKeepToTheirCells) {
 
 namespace {
 // Every page the design is drawn on but the preview's paint box.
-std::vector<std::string> OutputPages(const TPap& d) {
-  TFixedTextMeasurer m;
+std::vector<std::string> OutputPages(const Design& d) {
+  FixedTextMeasurer m;
   std::vector<std::string> pages;
   for (const bool wholePage : {true, false})
-    for (const TDrawMode mode : {dmOutput, dmZoom}) {
-      TMetafile mf;
+    for (const DrawMode mode : {dmOutput, dmZoom}) {
+      Metafile mf;
       RenderMetafile(mf, m, d, wholePage, mode);
       pages.push_back(mf.ToJson());
     }
-  TMetafile printed;
-  TRecordingCanvas printer(printed, m);
+  Metafile printed;
+  RecordingCanvas printer(printed, m);
   PrintPage(printer, d);
   pages.push_back(printed.ToJson());
   return pages;
 }
 
-std::string PreviewJson(TPap& d) {
-  TFixedTextMeasurer m;
-  TMetafile mf;
-  TRecordingCanvas c(mf, m);
+std::string PreviewJson(Design& d) {
+  FixedTextMeasurer m;
+  Metafile mf;
+  RecordingCanvas c(mf, m);
   PreviewPage(c, d, PreviewAreaRect(d));
   return mf.ToJson();
 }
@@ -285,7 +286,7 @@ TEST_F(TableTest, EveryPageShowsTheLabelsInTheirCells) {
 
 TEST_F(TableTest, StreamHoldsRowsThenColumnsAndNoFlags) {
   auto p = NewTable();
-  TPapTable& t = Table(p);
+  TablePaper& t = Table(p);
   t.SetRowCount(2);
   t.SetColumnCount(5);
   t.RowPos = Positions({0, 0.5L, 1});
@@ -294,21 +295,21 @@ TEST_F(TableTest, StreamHoldsRowsThenColumnsAndNoFlags) {
   const uint8_t zero[10] = {}, quarter[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFD, 0x3F},
                 half[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFE, 0x3F}, threeQ[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFE, 0x3F},
                 sevenE[10] = {0, 0, 0, 0, 0, 0, 0, 0xE0, 0xFE, 0x3F}, one[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F};
-  TWriter base;
-  t.TPap::SaveToStream(base);
+  StreamWriter base;
+  t.Design::SaveToStream(base);
   std::vector<uint8_t> bytes = base.Bytes;
   const auto put = [&bytes](const uint8_t* b, size_t n) { bytes.insert(bytes.end(), b, b + n); };
   const uint8_t two[4] = {2, 0, 0, 0}, five[4] = {5, 0, 0, 0};
   put(two, 4), put(zero, 10), put(half, 10), put(one, 10);
   put(five, 4), put(zero, 10), put(quarter, 10), put(half, 10), put(threeQ, 10), put(sevenE, 10), put(one, 10);
-  TWriter w;
+  StreamWriter w;
   t.SaveToStream(w);
   EXPECT_EQ(w.Bytes, bytes);
 
-  TReader r(bytes);
+  StreamReader r(bytes);
   auto back = CreateDesignFromStream(28, r);
   EXPECT_EQ(r.Left(), 0u);
-  TPapTable& b = Table(back);
+  TablePaper& b = Table(back);
   EXPECT_EQ(b.ColCount, 5);
   EXPECT_EQ(b.ColPos[4], 0.875L);
   EXPECT_FALSE(b.ColSelected[1] || b.RowSelected[1]);
@@ -320,11 +321,11 @@ TEST_F(TableTest, StreamHoldsRowsThenColumnsAndNoFlags) {
   // A count beyond the arrays cannot be read; unordered or open lists are refused.
   std::vector<uint8_t> bad = bytes;
   bad[base.Bytes.size()] = 101;
-  TReader rb(bad);
-  EXPECT_THROW(CreateDesignFromStream(28, rb), EStreamError);
+  StreamReader rb(bad);
+  EXPECT_THROW(CreateDesignFromStream(28, rb), StreamError);
   const struct {
     const char* what;
-    TPapTable::TPositions cols;
+    TablePaper::LinePositions cols;
   } refused[] = {{"unordered", Positions({0, 0.5L, 0.25L, 0.75L, 0.875L, 1})},
                  {"last not 1", Positions({0, 0.25L, 0.5L, 0.75L, 0.875L, 0.9L})},
                  {"not finite", Positions({0, 0.25L, NAN, 0.75L, 0.875L, 1})}};
@@ -335,14 +336,14 @@ TEST_F(TableTest, StreamHoldsRowsThenColumnsAndNoFlags) {
 }
 
 TEST_F(TableTest, RulerTicksEveryCentimetreOrHalfInch) {
-  const std::vector<TRulerTick> metric = RulerTicks(320, 16, false);
+  const std::vector<RulerTick> metric = RulerTicks(320, 16, false);
   ASSERT_EQ(metric.size(), 15u);  // 20 pixels per cm, the 16th tick is on the edge
   EXPECT_EQ(metric[0].at, 20);
   EXPECT_FALSE(metric[0].major);
   EXPECT_TRUE(metric[1].major);
   EXPECT_EQ(metric[1].label, 2);
   EXPECT_EQ(metric[14].at, 300);
-  const std::vector<TRulerTick> imperial = RulerTicks(320, 16, true);
+  const std::vector<RulerTick> imperial = RulerTicks(320, 16, true);
   ASSERT_EQ(imperial.size(), 12u);  // 25.4 pixels per half inch
   EXPECT_EQ(imperial[0].at, 25);
   EXPECT_EQ(imperial[1].at, 51);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "output/TextPlace.h"
+#include "canvas/TextPlace.h"
 
 TEST(TextScale, EmHeightOfAnyNegativeValue) {
   // The most negative height is the largest em, not an overflow.

@@ -8,11 +8,12 @@
 
 #include "../common/DrawViews.h"
 #include "../common/FakePdfFonts.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Settings.h"
 #include "model/Stream.h"
-#include "output/PdfFile.h"
+#include "canvas/PdfFile.h"
+#include "kinds/KindTable.h"
 
 constexpr size_t kMostWrittenPrimitives = 20000;
 
@@ -24,23 +25,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)ready;
-  if (!TListPap().Parse(std::vector<uint8_t>(data, data + size))) return 0;
+  if (!DesignList().Parse(std::vector<uint8_t>(data, data + size))) return 0;
   // The designs the reader left out as well: no drawing may run away, whatever a design holds.
-  TReader r(data, size);
+  StreamReader r(data, size);
   r.RawString();
   const int32_t n = r.Int32();
-  TFixedTextMeasurer measurer;
+  FixedTextMeasurer measurer;
   for (int32_t i = 0; i < n; ++i) {
     const uint8_t kind = r.Byte();
     // Each page its own document; the largest pages are left out, as their
     // bytes would only take the memory the fuzzer watches.
-    const auto write = [](const TMetafile& mf) {
+    const auto write = [](const Metafile& mf) {
       size_t primitives = 0;
-      for (const TRecord& rec : mf.Records) primitives += 1 + rec.points.size();
+      for (const MetafileRecord& rec : mf.Records) primitives += 1 + rec.points.size();
       if (primitives > kMostWrittenPrimitives) return;
-      TFakePdfFonts fonts;
-      TPdfFile pdf(&fonts, "fuzz");
-      if (pdf.AddPage(mf, TPaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}) && pdf.Finish().empty()) std::abort();
+      FakePdfFonts fonts;
+      PdfFile pdf(&fonts, "fuzz");
+      if (pdf.AddPage(mf, PaperPage{mf.FrameWidth, mf.FrameHeight, 0, 0}) && pdf.Finish().empty()) std::abort();
     };
     if (DrawEveryView(*CreateDesignFromStream(kind, r), measurer, write) > kMaxPagePrimitives) std::abort();  // the limit did not hold
   }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "../common/Sfnt.h"
-#include "output/FontSubset.h"
+#include "canvas/FontSubset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const TTables tables = SfntTables(std::string(reinterpret_cast<const char*>(data), size));
+  const TableSet tables = SfntTables(std::string(reinterpret_cast<const char*>(data), size));
   const auto maxp = tables.find(SfntTag("maxp"));
   if (maxp == tables.end() || maxp->second.size() < 6) return 0;
   const uint16_t numGlyphs = Be16(maxp->second, 4);
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A text's glyphs, as its cmap would give them: within the font, some repeated.
   std::vector<uint16_t> glyphs;
   for (uint32_t i = 0; i < 40; ++i) glyphs.push_back(uint16_t(i * 7919 % numGlyphs));
-  TTrueTypeGlyphs check(FontTables(tables));
+  TrueTypeGlyphs check(FontTables(tables));
   if (check.Sound() == SubsetTrueType(FontTables(tables), {}).font.empty()) std::abort();
   if (check.Sound()) {
     std::vector<uint16_t> whole;
@@ -32,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (SubsetTrueType(FontTables(tables), whole).font.empty()) std::abort();
   }
-  const TFontSubset cut = SubsetTrueType(FontTables(tables), glyphs);
+  const FontSubset cut = SubsetTrueType(FontTables(tables), glyphs);
   if (cut.font.empty()) return 0;
   if (cut.newIds.size() != glyphs.size() || cut.advances.empty()) std::abort();
   for (uint16_t id : cut.newIds)
     if (id >= cut.advances.size()) std::abort();
-  const TTables subset = SfntTables(cut.font);
+  const TableSet subset = SfntTables(cut.font);
   if (subset.empty()) std::abort();  // its own directory does not read
   std::vector<uint16_t> every(cut.advances.size());
   std::iota(every.begin(), every.end(), uint16_t(0));
-  const TFontSubset again = SubsetTrueType(FontTables(subset), every);
+  const FontSubset again = SubsetTrueType(FontTables(subset), every);
   if (again.font != cut.font || again.newIds != every || again.advances != cut.advances) std::abort();
   return 0;
 }

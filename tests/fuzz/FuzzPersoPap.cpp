@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "model/ListPap.h"
+#include "model/DesignList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  TListPap list;
+  DesignList list;
   if (!list.Parse(std::vector<uint8_t>(data, data + size))) return 0;
   const std::vector<uint8_t> written = list.FileBytes();
-  TListPap again;
+  DesignList again;
   if (!again.Parse(written)) std::abort();  // we refuse our own file
   if (again.FileBytes() != written) std::abort();  // a second save would change it
   return 0;

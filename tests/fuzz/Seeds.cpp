@@ -9,10 +9,11 @@
 #include "../common/Sfnt.h"
 #include "model/DataDir.h"
 #include "model/Holidays.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "papers/rectangular/PapCart.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "kinds/KindTable.h"
 
 namespace fs = std::filesystem;
 
@@ -32,20 +33,20 @@ void Holidays(uint16_t rules, const std::vector<std::pair<int, int>>& days) {
   for (auto [d, m] : days) FixedHolidays.Add({d, m});
 }
 
-void AddLabel(TPap& d, const std::string& text, Extended x, Extended y, int32_t angle) {
-  auto e = std::make_unique<TEtiquette>();
+void AddLabel(Design& d, const std::string& text, Extended x, Extended y, int32_t angle) {
+  auto e = std::make_unique<TextLabel>();
   e->LabelText = text;
   e->LabelX = x;
   e->LabelY = y;
   e->LabelAngle = angle;
   e->LabelStyle = 3;
-  e->LabelColour = 0x00336699;
+  e->LabelColor = 0x00336699;
   d.Labels.Append(std::move(e));
 }
 
 // A cut-down font of glyphs spread over the whole of a Liberation font, composites among them.
 bool FontSeed(const fs::path& p, const std::string& font, uint32_t count) {
-  const TTables t = SfntTables(Slurp(kLiberationDir + font));
+  const TableSet t = SfntTables(Slurp(kLiberationDir + font));
   if (t.empty() || !t.count(SfntTag("maxp"))) {
     std::fprintf(stderr, "fuzz_seeds: %s%s cannot be read\n", kLiberationDir, font.c_str());
     return false;
@@ -61,8 +62,8 @@ bool FontSeed(const fs::path& p, const std::string& font, uint32_t count) {
 // A whole Liberation font as the font engine hands it to the PDF writer: the
 // tables the writer asks for, as the file holds them.
 bool EngineSeed(const fs::path& p, const std::string& font) {
-  const TTables file = SfntTables(Slurp(kLiberationDir + font));
-  TTables handed;
+  const TableSet file = SfntTables(Slurp(kLiberationDir + font));
+  TableSet handed;
   for (const char* tag : kTrueTypeTables)
     if (const auto it = file.find(SfntTag({tag[0], tag[1], tag[2], tag[3], 0})); it != file.end()) handed.insert(*it);
   if (handed.empty()) std::fprintf(stderr, "fuzz_seeds: %s%s cannot be read\n", kLiberationDir, font.c_str());
@@ -70,8 +71,8 @@ bool EngineSeed(const fs::path& p, const std::string& font) {
   return !handed.empty() && Write(p, std::vector<uint8_t>(seed.begin(), seed.end()));
 }
 
-std::vector<uint8_t> Designs(const std::vector<std::unique_ptr<TPap>>& ds) {
-  TListPap l;
+std::vector<uint8_t> Designs(const std::vector<std::unique_ptr<Design>>& ds) {
+  DesignList l;
   for (const auto& d : ds) l.Append(CopyDesign(*d));
   return l.FileBytes();
 }
@@ -92,13 +93,13 @@ int main(int argc, char** argv) {
   ResetSettings();
   ok &= Write(root / "Config" / "defaults.qvx", SettingsFileBytes());
 
-  Settings.UnitSystem = 1;
-  Settings.AccuracyX = 1.013L;
-  Settings.AccuracyY = 0.985L;
-  Settings.LabelFontName = "DejaVu Sans";
-  Settings.LabelAngle = -30;
-  Settings.HideSplash = true;
-  Settings.MultiLineSet = {"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0};
+  GlobalSettings.UnitSystem = 1;
+  GlobalSettings.AccuracyX = 1.013L;
+  GlobalSettings.AccuracyY = 0.985L;
+  GlobalSettings.LabelFontName = "DejaVu Sans";
+  GlobalSettings.LabelAngle = -30;
+  GlobalSettings.HideSplash = true;
+  GlobalSettings.MultiLineSet = {"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0};
   LineSets.Append({"Mine", 0x112233, 7, 0x445566, 5, 0x778899, 0});
   LineSets.Append({"Rötlich", 0x000000C0, 10, 0x004040E0, 6, 0x008080FF, 0});
   LineSets.Append({"蓝线", 0x00FF0000, 12, 0x00FF8080, 8, 0x00FFC0C0, 4});
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
   ok &= Write(root / "Config" / "many.qvx", SettingsFileBytes());
   ResetSettings();
 
-  std::vector<std::unique_ptr<TPap>> ds;
+  std::vector<std::unique_ptr<Design>> ds;
   ok &= Write(root / "PersoPap" / "empty.qvx", Designs(ds));
 
   ds.push_back(CreateDesign(0));
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
   // And each alone, labelled: small inputs whose changes all land in one kind's fields.
   for (size_t k = 0; k < ds.size(); ++k) {
     AddLabel(*ds[k], "A", 2, 3, 30);
-    std::vector<std::unique_ptr<TPap>> one;
+    std::vector<std::unique_ptr<Design>> one;
     one.push_back(std::move(ds[k]));
     ok &= Write(root / "PersoPap" / ("kind-" + std::to_string(k) + ".qvx"), Designs(one));  // 5 and 6 store kind 4
   }
@@ -156,7 +157,7 @@ int main(int argc, char** argv) {
   for (uint8_t k = 0; k <= skRayleigh; ++k)
     for (int32_t index : {0, 1}) {
       auto d = CreateDesign(0);
-      auto& c = static_cast<TPapCart&>(*d);
+      auto& c = static_cast<CartesianPaper&>(*d);
       c.XScaleKind = c.YScaleKind = k;
       c.XDivIndex = c.YDivIndex = index;
       c.XStep = c.YStep = 0.5L + index;
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     }
   for (int k : {26, 33})
     if (auto d = CreateDesign(k)) {
-      auto& c = static_cast<TPapCart&>(*d);
+      auto& c = static_cast<CartesianPaper&>(*d);
       c.ExtraAxes = c.MedianRanks = true;
       d->DesignName = "Extras " + std::to_string(k);
       ds.push_back(std::move(d));
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
     for (const auto& f : fs::directory_iterator(root / what)) {
       std::vector<uint8_t> b;
       ResetSettings();
-      TListPap l;
+      DesignList l;
       const bool read = ReadWholeFile(f.path().string(), b) &&
                         (std::string(what) == "Config" ? ParseSettingsFile(b) : l.Parse(b) && l.LeftOut().empty());
       if (!read) std::fprintf(stderr, "fuzz_seeds: %s does not read back\n", f.path().c_str());

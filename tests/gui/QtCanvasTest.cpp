@@ -17,33 +17,33 @@
 #include <sstream>
 
 #include "QtTestApp.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtExport.h"
-#include "platform/Recording.h"
+#include "QtCanvas.h"
+#include "QtExport.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace {
 constexpr QRgb kWhite = 0xFFFFFF, kGreen = 0x00FF00, kRed = 0xFF0000;
 // Window origin of the page: logical (-31050, 31050) is the frame's top-left.
 constexpr int32_t kLeft = -31050, kTop = 31050;
 
-using TDraw = std::function<void(TCanvas&)>;
+using DrawFunction = std::function<void(Canvas&)>;
 
 QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
-QImage Render(int w, int h, double k, const TDraw& draw, QRgb background = kWhite) {
+QImage Render(int w, int h, double k, const DrawFunction& draw, QRgb background = kWhite) {
   QImage img(w, h, QImage::Format_RGB32);
   img.fill(background | 0xFF000000);
   QPainter p(&img);
   {
-    TQtCanvas c(p, k, k);
+    QtCanvas c(p, k, k);
     draw(c);
   }
   p.end();
   return img;
 }
 
-void PageMapping(TCanvas& c) {
-  c.SetMapMode(TMapMode::mmHiMetric);
+void PageMapping(Canvas& c) {
+  c.SetMapMode(MapMode::mmHiMetric);
   c.SetWindowOrg(kLeft, kTop);
 }
 
@@ -70,12 +70,12 @@ std::vector<int> InkInColumn(const QImage& img, int x) {
   return ys;
 }
 
-TMetafile Page(int32_t w, int32_t h, const TDraw& draw) {
-  TMetafile mf;
+Metafile Page(int32_t w, int32_t h, const DrawFunction& draw) {
+  Metafile mf;
   mf.FrameWidth = w;
   mf.FrameHeight = h;
-  TFixedTextMeasurer m;
-  TRecordingCanvas rc(mf, m);
+  FixedTextMeasurer m;
+  RecordingCanvas rc(mf, m);
   PageMapping(rc);
   draw(rc);
   return mf;
@@ -88,22 +88,22 @@ class QtCanvasTest : public ::testing::Test {
 
 // ---- mapping -------------------------------------------------------------
 
-struct TMappingCase {
+struct MappingCase {
   const char* name;
-  TMapMode mode;
-  TPoint win, vp;
+  MapMode mode;
+  Point win, vp;
   double k;
-  TPoint logical;  // a vertical and a horizontal line cross here
+  Point logical;  // a vertical and a horizontal line cross here
   int column, row;
 };
 
-void PrintTo(const TMappingCase& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const MappingCase& t, std::ostream* os) { *os << t.name; }
 
-class MappingTest : public QtCanvasTest, public ::testing::WithParamInterface<TMappingCase> {};
+class MappingTest : public QtCanvasTest, public ::testing::WithParamInterface<MappingCase> {};
 
 TEST_P(MappingTest, LinesLandOnExpectedPixels) {
-  const TMappingCase& t = GetParam();
-  const QImage img = Render(200, 200, t.k, [&](TCanvas& c) {
+  const MappingCase& t = GetParam();
+  const QImage img = Render(200, 200, t.k, [&](Canvas& c) {
     c.SetMapMode(t.mode);
     c.SetWindowOrg(t.win.x, t.win.y);
     c.SetViewportOrg(t.vp.x, t.vp.y);
@@ -122,23 +122,23 @@ TEST_P(MappingTest, LinesLandOnExpectedPixels) {
 // it, an even one the pixels nearest its middle; the edges of fills and
 // points go to the pixel boundaries nearest them. At 254 dpi, where logical
 // 57 is 5.7 pixels.
-struct TPixelCase {
+struct PixelCase {
   const char* name;
   int32_t width;  // pen width, 0.01 mm
   bool fill;      // a rectangle from 5.7 to 8.2 pixels instead of a line at 5.7
   std::vector<int> columns, rows;
 };
 
-void PrintTo(const TPixelCase& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const PixelCase& t, std::ostream* os) { *os << t.name; }
 
-class PixelTest : public QtCanvasTest, public ::testing::WithParamInterface<TPixelCase> {};
+class PixelTest : public QtCanvasTest, public ::testing::WithParamInterface<PixelCase> {};
 
 TEST_P(PixelTest, ShapesLightThePixelsTheyCover) {
-  const TPixelCase& t = GetParam();
-  const QImage img = Render(40, 40, 0.1, [&](TCanvas& c) {
-    c.SetMapMode(TMapMode::mmHiMetric);
+  const PixelCase& t = GetParam();
+  const QImage img = Render(40, 40, 0.1, [&](Canvas& c) {
+    c.SetMapMode(MapMode::mmHiMetric);
     if (t.fill) {
-      c.SetPen({0, 0, TPenStyle::psClear});
+      c.SetPen({0, 0, PenStyle::psClear});
       c.SetBrush({0});
       c.Polygon({{57, -57}, {82, -57}, {82, -82}, {57, -82}});
       return;
@@ -153,20 +153,20 @@ TEST_P(PixelTest, ShapesLightThePixelsTheyCover) {
   EXPECT_EQ(InkInColumn(img, t.fill ? 7 : 25), t.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Canvas, PixelTest,
-                         ::testing::Values(TPixelCase{"Hairline", 0, false, {5}, {5}},
-                                           TPixelCase{"OnePixel", 10, false, {5}, {5}},
-                                           TPixelCase{"TwoPixels", 20, false, {5, 6}, {5, 6}},
-                                           TPixelCase{"ThreePixels", 30, false, {4, 5, 6}, {4, 5, 6}},
-                                           TPixelCase{"Fill", 0, true, {6, 7}, {6, 7}}),
+INSTANTIATE_TEST_SUITE_P(QtCanvasCases, PixelTest,
+                         ::testing::Values(PixelCase{"Hairline", 0, false, {5}, {5}},
+                                           PixelCase{"OnePixel", 10, false, {5}, {5}},
+                                           PixelCase{"TwoPixels", 20, false, {5, 6}, {5, 6}},
+                                           PixelCase{"ThreePixels", 30, false, {4, 5, 6}, {4, 5, 6}},
+                                           PixelCase{"Fill", 0, true, {6, 7}, {6, 7}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtCanvasTest, PointsAndOutlinesLightThePixelsThatContainThem) {
-  const QImage img = Render(40, 40, 0.1, [](TCanvas& c) {
-    c.SetMapMode(TMapMode::mmHiMetric);
+  const QImage img = Render(40, 40, 0.1, [](Canvas& c) {
+    c.SetMapMode(MapMode::mmHiMetric);
     c.SetPixel(57, -57, 0);
     c.SetPen({0, 0});
-    c.SetBrush({0, TBrushStyle::bsClear});
+    c.SetBrush({0, BrushStyle::bsClear});
     c.Rectangle(157, -157, 257, -257);
   });
   EXPECT_EQ(InkInRow(img, 5), std::vector<int>{5});
@@ -176,21 +176,21 @@ TEST_F(QtCanvasTest, PointsAndOutlinesLightThePixelsThatContainThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Canvas, MappingTest,
+    QtCanvasCases, MappingTest,
     ::testing::Values(
-        TMappingCase{"HiMetric2540dpi", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-31000, 31000}, 50, 50},
-        TMappingCase{"HiMetricYUp", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-30990, 30930}, 60, 120},
-        TMappingCase{"HiMetricScaled", TMapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 2.0, {-31000, 31020}, 100, 60},
-        TMappingCase{"HiMetricViewport", TMapMode::mmHiMetric, {kLeft, kTop}, {7, 11}, 1.0, {-31000, 31000}, 57, 61},
-        TMappingCase{"HiMetricFraction", TMapMode::mmHiMetric, {0, 0}, {0, 0}, 0.1, {500, -800}, 50, 80},
-        TMappingCase{"Pixel", TMapMode::mmPixel, {2, 3}, {0, 0}, 5.0, {12, 13}, 10, 10},
-        TMappingCase{"PixelYDown", TMapMode::mmPixel, {0, 0}, {0, 0}, 1.0, {40, 170}, 40, 170},
-        TMappingCase{"PixelViewport", TMapMode::mmPixel, {10, 10}, {-5, 20}, 1.0, {50, 50}, 35, 60}),
+        MappingCase{"HiMetric2540dpi", MapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-31000, 31000}, 50, 50},
+        MappingCase{"HiMetricYUp", MapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 1.0, {-30990, 30930}, 60, 120},
+        MappingCase{"HiMetricScaled", MapMode::mmHiMetric, {kLeft, kTop}, {0, 0}, 2.0, {-31000, 31020}, 100, 60},
+        MappingCase{"HiMetricViewport", MapMode::mmHiMetric, {kLeft, kTop}, {7, 11}, 1.0, {-31000, 31000}, 57, 61},
+        MappingCase{"HiMetricFraction", MapMode::mmHiMetric, {0, 0}, {0, 0}, 0.1, {500, -800}, 50, 80},
+        MappingCase{"Pixel", MapMode::mmPixel, {2, 3}, {0, 0}, 5.0, {12, 13}, 10, 10},
+        MappingCase{"PixelYDown", MapMode::mmPixel, {0, 0}, {0, 0}, 1.0, {40, 170}, 40, 170},
+        MappingCase{"PixelViewport", MapMode::mmPixel, {10, 10}, {-5, 20}, 1.0, {50, 50}, 35, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtCanvasTest, SetPixelPaintsExactlyOneDevicePixel) {
   for (double k : {1.0, 2.0, 0.5}) {
-    const QImage img = Render(120, 120, k, [](TCanvas& c) {
+    const QImage img = Render(120, 120, k, [](Canvas& c) {
       PageMapping(c);
       c.SetPixel(-31000, 31000, 0x000000FF);
     });
@@ -204,23 +204,23 @@ TEST_F(QtCanvasTest, SetPixelPaintsExactlyOneDevicePixel) {
 // line of a grid has the same thickness wherever it falls.
 TEST_F(QtCanvasTest, PenWidthIsLogicalAndSteadyOnRaster) {
   const struct {
-    TMapMode mode;
+    MapMode mode;
     double k;
     int32_t width;
     size_t pixels;
   } cases[] = {
-      {TMapMode::mmHiMetric, 1.0, 40, 40}, {TMapMode::mmHiMetric, 0.6, 4, 2}, {TMapMode::mmHiMetric, 0.3, 10, 3},
-      {TMapMode::mmHiMetric, 0.32, 10, 3}, {TMapMode::mmHiMetric, 0.1, 4, 1}, {TMapMode::mmHiMetric, 0.5, 0, 1},
-      {TMapMode::mmPixel, 0.5, 6, 6},
+      {MapMode::mmHiMetric, 1.0, 40, 40}, {MapMode::mmHiMetric, 0.6, 4, 2}, {MapMode::mmHiMetric, 0.3, 10, 3},
+      {MapMode::mmHiMetric, 0.32, 10, 3}, {MapMode::mmHiMetric, 0.1, 4, 1}, {MapMode::mmHiMetric, 0.5, 0, 1},
+      {MapMode::mmPixel, 0.5, 6, 6},
   };
   for (const auto& t : cases) {
-    const QImage img = Render(400, 40, t.k, [&](TCanvas& c) {
+    const QImage img = Render(400, 40, t.k, [&](Canvas& c) {
       c.SetMapMode(t.mode);
       c.SetPen({0, t.width});
       for (int i = 0; i < 5; ++i) {
-        const int32_t x = t.mode == TMapMode::mmPixel ? 50 + 70 * i : int32_t((50 + 70 * i) / t.k + 0.37 * i);
+        const int32_t x = t.mode == MapMode::mmPixel ? 50 + 70 * i : int32_t((50 + 70 * i) / t.k + 0.37 * i);
         c.MoveTo(x, 0);
-        c.LineTo(x, t.mode == TMapMode::mmPixel ? 40 : -int32_t(40 / t.k));
+        c.LineTo(x, t.mode == MapMode::mmPixel ? 40 : -int32_t(40 / t.k));
       }
     });
     const std::vector<int> row = InkInRow(img, 20);
@@ -233,21 +233,21 @@ TEST_F(QtCanvasTest, PenWidthIsLogicalAndSteadyOnRaster) {
 
 // ---- colours, pens, raster operations -------------------------------------
 
-TEST_F(QtCanvasTest, ColoursAreRedInTheLowByte) {
+TEST_F(QtCanvasTest, ColorsAreRedInTheLowByte) {
   const struct {
-    TColour colour;
+    Color color;
     QRgb rgb;
   } cases[] = {{0x000000FF, 0xFF0000}, {0x0000FF00, 0x00FF00}, {0x00FF0000, 0x0000FF}, {0x00123456, 0x563412}};
   for (const auto& t : cases) {
-    const QImage img = Render(40, 20, 1.0, [&](TCanvas& c) {
-      c.SetBrush({t.colour, TBrushStyle::bsSolid});
+    const QImage img = Render(40, 20, 1.0, [&](Canvas& c) {
+      c.SetBrush({t.color, BrushStyle::bsSolid});
       c.FillRect({0, 0, 20, 20});
-      c.SetPen({t.colour, 0});
+      c.SetPen({t.color, 0});
       c.MoveTo(30, 0);
       c.LineTo(30, 20);
     });
-    EXPECT_EQ(Rgb(img, 10, 10), t.rgb) << std::hex << t.colour << " brush";
-    EXPECT_EQ(Rgb(img, 30, 10), t.rgb) << std::hex << t.colour << " pen";
+    EXPECT_EQ(Rgb(img, 10, 10), t.rgb) << std::hex << t.color << " brush";
+    EXPECT_EQ(Rgb(img, 30, 10), t.rgb) << std::hex << t.color << " pen";
   }
 }
 
@@ -255,9 +255,9 @@ TEST_F(QtCanvasTest, DottedPenLeavesGapsUnpainted) {
   for (int32_t width : {0, 3}) {
     const QImage img = Render(
         300, 20, 1.0,
-        [&](TCanvas& c) {
+        [&](Canvas& c) {
           c.SetBkTransparent(true);
-          c.SetPen({0x000000FF, width, TPenStyle::psDot});
+          c.SetPen({0x000000FF, width, PenStyle::psDot});
           c.MoveTo(0, 10);
           c.LineTo(300, 10);
         },
@@ -274,16 +274,16 @@ TEST_F(QtCanvasTest, DottedPenLeavesGapsUnpainted) {
 }
 
 TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
-  const QImage filledOnly = Render(60, 60, 1.0, [](TCanvas& c) {
-    c.SetPen({0x000000FF, 3, TPenStyle::psClear});
-    c.SetBrush({0x00FF0000, TBrushStyle::bsSolid});
+  const QImage filledOnly = Render(60, 60, 1.0, [](Canvas& c) {
+    c.SetPen({0x000000FF, 3, PenStyle::psClear});
+    c.SetBrush({0x00FF0000, BrushStyle::bsSolid});
     c.Rectangle(10, 10, 50, 50);
   });
   EXPECT_EQ(Ink(filledOnly), QRect(10, 10, 40, 40));
   EXPECT_EQ(Rgb(filledOnly, 10, 30), 0x0000FFu);
-  const QImage outlineOnly = Render(60, 60, 1.0, [](TCanvas& c) {
+  const QImage outlineOnly = Render(60, 60, 1.0, [](Canvas& c) {
     c.SetPen({0x000000FF, 0});
-    c.SetBrush({0x00FF0000, TBrushStyle::bsClear});
+    c.SetBrush({0x00FF0000, BrushStyle::bsClear});
     c.Rectangle(10, 10, 50, 50);
   });
   EXPECT_EQ(Rgb(outlineOnly, 10, 30), kRed);
@@ -292,11 +292,11 @@ TEST_F(QtCanvasTest, ClearPenDrawsNoOutlineAndClearBrushNoFill) {
 
 // A dot in one colour on pixels covers its box and no more, and is round at
 // any size: no outline pixel around it, no square or lopsided small dots.
-TEST_F(QtCanvasTest, OneColourDiscOnPixelsIsRoundWithinItsBox) {
+TEST_F(QtCanvasTest, OneColorDiscOnPixelsIsRoundWithinItsBox) {
   for (int n : {4, 5, 9, 10, 24, 39, 60, 95}) {
-    const QImage img = Render(140, 140, 1.0, [n](TCanvas& c) {
+    const QImage img = Render(140, 140, 1.0, [n](Canvas& c) {
       c.SetPen({0x00000000, 0});
-      c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+      c.SetBrush({0x00000000, BrushStyle::bsSolid});
       c.Ellipse(20, 30, 20 + n, 30 + n);
     });
     EXPECT_EQ(Ink(img), QRect(20, 30, n, n)) << n;
@@ -319,21 +319,21 @@ TEST_F(QtCanvasTest, OneColourDiscOnPixelsIsRoundWithinItsBox) {
   {
     QPainter p(&img);
     p.translate(0, -150);
-    TQtCanvas c(p, 1.0, 1.0);
+    QtCanvas c(p, 1.0, 1.0);
     c.SetPen({0x00000000, 0});
-    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    c.SetBrush({0x00000000, BrushStyle::bsSolid});
     c.Ellipse(20, 180, 30, 190);
   }
   EXPECT_EQ(Ink(img), QRect(20, 30, 10, 10));
 }
 
 TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
-  const auto disc = [](TCanvas& c, int32_t r) {
-    c.SetPen({0, 0, TPenStyle::psClear});
-    c.SetBrush({0x000000FF, TBrushStyle::bsBDiagonal});
+  const auto disc = [](Canvas& c, int32_t r) {
+    c.SetPen({0, 0, PenStyle::psClear});
+    c.SetBrush({0x000000FF, BrushStyle::bsBDiagonal});
     c.Ellipse(50 - r, 50 - r, 50 + r, 50 + r);
   };
-  const QImage one = Render(100, 100, 1.0, [&](TCanvas& c) { disc(c, 40); });
+  const QImage one = Render(100, 100, 1.0, [&](Canvas& c) { disc(c, 40); });
   // Rows through the middle: lines every 8 pixels, the background between them untouched.
   for (int y : {40, 50, 60}) {
     const std::vector<int> xs = InkInRow(one, y);
@@ -350,7 +350,7 @@ TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
   for (int y = 10; y < 20; ++y)
     for (int x = 10; x < 20 - (y - 10); ++x) EXPECT_EQ(Rgb(one, x, y), kWhite) << x << "," << y;
   // A smaller disc laid over it falls on the same lines.
-  const QImage two = Render(100, 100, 1.0, [&](TCanvas& c) {
+  const QImage two = Render(100, 100, 1.0, [&](Canvas& c) {
     disc(c, 40);
     disc(c, 17);
   });
@@ -359,20 +359,20 @@ TEST_F(QtCanvasTest, HatchedEllipseRisesEveryEightPixelsOnOnePageGrid) {
 
 TEST_F(QtCanvasTest, RasterPenModesCombineWithTheImage) {
   const struct {
-    TPenMode mode;
+    PenMode mode;
     QRgb background, once, twice;
   } cases[] = {
-      {TPenMode::pmXor, kWhite, 0x00FFFF, kWhite},
-      {TPenMode::pmXor, 0x123456, 0x123456 ^ kRed, 0x123456},
-      {TPenMode::pmMask, 0x80FF0F, 0x800000, 0x800000},
-      {TPenMode::pmCopy, 0x80FF0F, kRed, kRed},
+      {PenMode::pmXor, kWhite, 0x00FFFF, kWhite},
+      {PenMode::pmXor, 0x123456, 0x123456 ^ kRed, 0x123456},
+      {PenMode::pmMask, 0x80FF0F, 0x800000, 0x800000},
+      {PenMode::pmCopy, 0x80FF0F, kRed, kRed},
   };
   for (const auto& t : cases) {
     for (int times : {1, 2}) {
       const QImage img = Render(
           20, 20, 1.0,
-          [&](TCanvas& c) {
-            c.SetPen({0x000000FF, 0, TPenStyle::psSolid, t.mode});
+          [&](Canvas& c) {
+            c.SetPen({0x000000FF, 0, PenStyle::psSolid, t.mode});
             for (int i = 0; i < times; ++i) {
               c.MoveTo(10, 0);
               c.LineTo(10, 20);
@@ -389,13 +389,13 @@ TEST_F(QtCanvasTest, RasterPenModesCombineWithTheImage) {
 // ---- shapes ---------------------------------------------------------------
 
 TEST_F(QtCanvasTest, BoxCornersMayComeInAnyOrder) {
-  using TShape = void (TCanvas::*)(int32_t, int32_t, int32_t, int32_t);
-  for (TShape shape : {static_cast<TShape>(&TCanvas::Rectangle), static_cast<TShape>(&TCanvas::Ellipse)}) {
+  using Shape = void (Canvas::*)(int32_t, int32_t, int32_t, int32_t);
+  for (Shape shape : {static_cast<Shape>(&Canvas::Rectangle), static_cast<Shape>(&Canvas::Ellipse)}) {
     const auto draw = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-      return Render(100, 100, 1.0, [&](TCanvas& c) {
+      return Render(100, 100, 1.0, [&](Canvas& c) {
         PageMapping(c);
         c.SetPen({0x000000FF, 3});
-        c.SetBrush({0x00FF0000, TBrushStyle::bsSolid});
+        c.SetBrush({0x00FF0000, BrushStyle::bsSolid});
         (c.*shape)(x1, y1, x2, y2);
       });
     };
@@ -408,9 +408,9 @@ TEST_F(QtCanvasTest, BoxCornersMayComeInAnyOrder) {
     EXPECT_EQ(draw(-30980, 31040, -31040, 31000), ref);
   }
   // FillRect in the page's y-up mapping: top above bottom.
-  const QImage filled = Render(100, 100, 1.0, [](TCanvas& c) {
+  const QImage filled = Render(100, 100, 1.0, [](Canvas& c) {
     PageMapping(c);
-    c.SetBrush({0x0000FF00, TBrushStyle::bsSolid});
+    c.SetBrush({0x0000FF00, BrushStyle::bsSolid});
     c.FillRect({-31040, 31040, -30980, 31000});
   });
   EXPECT_EQ(Ink(filled), QRect(10, 10, 60, 40));
@@ -419,9 +419,9 @@ TEST_F(QtCanvasTest, BoxCornersMayComeInAnyOrder) {
 TEST_F(QtCanvasTest, FillsUseTheWindingRule) {
   // Two squares overlapping in the same direction, and a pentagram: even-odd
   // filling would leave the shared area and the star's centre empty.
-  const QImage squares = Render(100, 100, 1.0, [](TCanvas& c) {
-    c.SetPen({0, 0, TPenStyle::psClear});
-    c.SetBrush({0, TBrushStyle::bsSolid});
+  const QImage squares = Render(100, 100, 1.0, [](Canvas& c) {
+    c.SetPen({0, 0, PenStyle::psClear});
+    c.SetBrush({0, BrushStyle::bsSolid});
     c.PolyPolygon({{10, 10}, {60, 10}, {60, 60}, {10, 60}, {40, 40}, {90, 40}, {90, 90}, {40, 90}}, {4, 4});
   });
   EXPECT_EQ(Rgb(squares, 50, 50), 0u);
@@ -429,14 +429,14 @@ TEST_F(QtCanvasTest, FillsUseTheWindingRule) {
   EXPECT_EQ(Rgb(squares, 80, 80), 0u);
   EXPECT_EQ(Rgb(squares, 80, 20), kWhite);
 
-  std::vector<TPoint> star;
+  std::vector<Point> star;
   for (int i = 0; i < 5; ++i) {
     const double a = std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
     star.push_back({int32_t(std::lround(50 + 45 * std::cos(a))), int32_t(std::lround(50 - 45 * std::sin(a)))});
   }
-  const QImage pentagram = Render(100, 100, 1.0, [&](TCanvas& c) {
-    c.SetPen({0, 0, TPenStyle::psClear});
-    c.SetBrush({0, TBrushStyle::bsSolid});
+  const QImage pentagram = Render(100, 100, 1.0, [&](Canvas& c) {
+    c.SetPen({0, 0, PenStyle::psClear});
+    c.SetBrush({0, BrushStyle::bsSolid});
     c.Polygon(star);
   });
   EXPECT_EQ(Rgb(pentagram, 50, 52), 0u);
@@ -445,7 +445,7 @@ TEST_F(QtCanvasTest, FillsUseTheWindingRule) {
 TEST_F(QtCanvasTest, PolyBezierFollowsItsSegments) {
   // Two segments with control points on the chord: straight lines through
   // (20, 80), (50, 20) and (80, 80).
-  const QImage img = Render(100, 100, 1.0, [](TCanvas& c) {
+  const QImage img = Render(100, 100, 1.0, [](Canvas& c) {
     c.SetPen({0, 0});
     c.PolyBezier({{20, 80}, {30, 60}, {40, 40}, {50, 20}, {60, 40}, {70, 60}, {80, 80}});
   });
@@ -459,34 +459,34 @@ TEST_F(QtCanvasTest, PolyBezierFollowsItsSegments) {
 
 // ---- arcs -----------------------------------------------------------------
 
-struct TArcCase {
+struct ArcCase {
   const char* name;
-  TMapMode mode;
+  MapMode mode;
   double fromDeg, toDeg;  // directions on the page, counter-clockwise from east
   double halfWidth, halfHeight;
 };
 
-void PrintTo(const TArcCase& t, std::ostream* os) { *os << t.name; }
+void PrintTo(const ArcCase& t, std::ostream* os) { *os << t.name; }
 
-class ArcTest : public QtCanvasTest, public ::testing::WithParamInterface<TArcCase> {};
+class ArcTest : public QtCanvasTest, public ::testing::WithParamInterface<ArcCase> {};
 
 // Every painted pixel lies between the two rays, going counter-clockwise as
 // seen on the page, and the arc reaches both rays.
 TEST_P(ArcTest, RunsCounterClockwiseBetweenTheRays) {
-  const TArcCase& t = GetParam();
+  const ArcCase& t = GetParam();
   const int cx = 100, cy = 100;
-  const bool hi = t.mode == TMapMode::mmHiMetric;
+  const bool hi = t.mode == MapMode::mmHiMetric;
   // Device pixel to logical, and page directions to logical offsets.
   const auto lx = [&](double x) { return int32_t(std::lround(hi ? kLeft + x : x)); };
   const auto ly = [&](double y) { return int32_t(std::lround(hi ? kTop - y : y)); };
   const auto ray = [&](double deg) {
     const double r = deg * std::numbers::pi / 180;
-    return TPoint{lx(cx + 1000 * std::cos(r)), ly(cy - 1000 * std::sin(r))};
+    return Point{lx(cx + 1000 * std::cos(r)), ly(cy - 1000 * std::sin(r))};
   };
-  const QImage img = Render(200, 200, 1.0, [&](TCanvas& c) {
+  const QImage img = Render(200, 200, 1.0, [&](Canvas& c) {
     if (hi) PageMapping(c);
     c.SetPen({0, 0});
-    const TPoint s = ray(t.fromDeg), e = ray(t.toDeg);
+    const Point s = ray(t.fromDeg), e = ray(t.toDeg);
     c.Arc(lx(cx - t.halfWidth), ly(cy - t.halfHeight), lx(cx + t.halfWidth), ly(cy + t.halfHeight), s.x, s.y, e.x, e.y);
   });
   double sweep = t.toDeg - t.fromDeg;
@@ -508,43 +508,43 @@ TEST_P(ArcTest, RunsCounterClockwiseBetweenTheRays) {
   EXPECT_NEAR(maxOffset, sweep, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Canvas, ArcTest,
-                         ::testing::Values(TArcCase{"PixelQuarter", TMapMode::mmPixel, 0, 90, 60, 60},
-                                           TArcCase{"HiMetricQuarter", TMapMode::mmHiMetric, 0, 90, 60, 60},
-                                           TArcCase{"PixelThreeQuarters", TMapMode::mmPixel, 90, 0, 60, 60},
-                                           TArcCase{"HiMetricThreeQuarters", TMapMode::mmHiMetric, 90, 0, 60, 60},
-                                           TArcCase{"HiMetricAcrossEast", TMapMode::mmHiMetric, 300, 30, 60, 60},
-                                           TArcCase{"WideEllipseRays", TMapMode::mmHiMetric, 45, 90, 90, 45},
-                                           TArcCase{"TallEllipseRays", TMapMode::mmPixel, 200, 250, 40, 90}),
+INSTANTIATE_TEST_SUITE_P(QtCanvasCases, ArcTest,
+                         ::testing::Values(ArcCase{"PixelQuarter", MapMode::mmPixel, 0, 90, 60, 60},
+                                           ArcCase{"HiMetricQuarter", MapMode::mmHiMetric, 0, 90, 60, 60},
+                                           ArcCase{"PixelThreeQuarters", MapMode::mmPixel, 90, 0, 60, 60},
+                                           ArcCase{"HiMetricThreeQuarters", MapMode::mmHiMetric, 90, 0, 60, 60},
+                                           ArcCase{"HiMetricAcrossEast", MapMode::mmHiMetric, 300, 30, 60, 60},
+                                           ArcCase{"WideEllipseRays", MapMode::mmHiMetric, 45, 90, 90, 45},
+                                           ArcCase{"TallEllipseRays", MapMode::mmPixel, 200, 250, 40, 90}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- text -----------------------------------------------------------------
 
 TEST_F(QtCanvasTest, TextExtentScalesLinearlyWithHeight) {
-  TQtTextMeasurer m;
+  QtTextMeasurer m;
   const std::string text = "Graph paper 0123456789";
   for (uint8_t style : {uint8_t(0), uint8_t(fsBold | fsItalic)}) {
-    const TSize base = m.Extent({"Arial", -1000, style}, text);
+    const Size base = m.Extent({"Arial", -1000, style}, text);
     ASSERT_GT(base.cx, 5000);
     ASSERT_GT(base.cy, 1000);  // the cell is taller than the em
     for (int32_t f : {2, 3, 7}) {
-      const TSize big = m.Extent({"Arial", -1000 * f, style}, text);
+      const Size big = m.Extent({"Arial", -1000 * f, style}, text);
       EXPECT_NEAR(big.cx, base.cx * f, f) << "x" << f;
       EXPECT_NEAR(big.cy, base.cy * f, f) << "x" << f;
     }
     // A positive height is the cell height: the same font, scaled.
-    const TSize cell = m.Extent({"Arial", base.cy * 2, style}, text);
+    const Size cell = m.Extent({"Arial", base.cy * 2, style}, text);
     EXPECT_EQ(cell.cy, base.cy * 2);
     EXPECT_NEAR(cell.cx, base.cx * 2, base.cx * 0.001);
   }
   EXPECT_GT(m.Extent({"Arial", -1000, fsBold}, text).cx, m.Extent({"Arial", -1000, 0}, text).cx);
-  EXPECT_EQ(m.Extent({"Arial", -1000, 0}, ""), (TSize{0, m.Extent({"Arial", -1000, 0}, "x").cy}));
+  EXPECT_EQ(m.Extent({"Arial", -1000, 0}, ""), (Size{0, m.Extent({"Arial", -1000, 0}, "x").cy}));
 }
 
 TEST_F(QtCanvasTest, CanvasExtentAgreesWithMeasurerOnVectorAndRasterDevices) {
-  TQtTextMeasurer m;
-  const TFont font{"Arial", -350, fsItalic};
-  const TSize expected = m.Extent(font, "Millimetre 5 mm");
+  QtTextMeasurer m;
+  const Font font{"Arial", -350, fsItalic};
+  const Size expected = m.Extent(font, "Millimetre 5 mm");
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -552,7 +552,7 @@ TEST_F(QtCanvasTest, CanvasExtentAgreesWithMeasurerOnVectorAndRasterDevices) {
   QImage img(10, 10, QImage::Format_RGB32);
   for (QPaintDevice* device : {static_cast<QPaintDevice*>(&pdf), static_cast<QPaintDevice*>(&img)}) {
     QPainter p(device);
-    TQtCanvas c(p, 1.0, 1.0);
+    QtCanvas c(p, 1.0, 1.0);
     PageMapping(c);
     c.SetFont(font);
     EXPECT_EQ(c.TextExtent("Millimetre 5 mm"), expected);
@@ -562,21 +562,21 @@ TEST_F(QtCanvasTest, CanvasExtentAgreesWithMeasurerOnVectorAndRasterDevices) {
 // The drawn text is as wide as measured: capital H has small side bearings.
 TEST_F(QtCanvasTest, DrawnTextMatchesItsExtent) {
   const struct {
-    TMapMode mode;
+    MapMode mode;
     double k;
     int32_t height;
-  } cases[] = {{TMapMode::mmPixel, 1.0, -60}, {TMapMode::mmHiMetric, 0.5, -120}, {TMapMode::mmHiMetric, 2.0, 40}};
+  } cases[] = {{MapMode::mmPixel, 1.0, -60}, {MapMode::mmHiMetric, 0.5, -120}, {MapMode::mmHiMetric, 2.0, 40}};
   for (const auto& t : cases) {
-    TSize extent;
-    const QImage img = Render(800, 200, t.k, [&](TCanvas& c) {
+    Size extent;
+    const QImage img = Render(800, 200, t.k, [&](Canvas& c) {
       c.SetMapMode(t.mode);
       c.SetFont({"Arial", t.height});
-      if (t.mode == TMapMode::mmHiMetric) c.SetWindowOrg(0, 0);
+      if (t.mode == MapMode::mmHiMetric) c.SetWindowOrg(0, 0);
       c.SetViewportOrg(20, 20);
       c.TextOut(0, 0, "HHHHHHHHHH");
       extent = c.TextExtent("HHHHHHHHHH");
     });
-    const double devWidth = extent.cx * (t.mode == TMapMode::mmHiMetric ? t.k : 1.0);
+    const double devWidth = extent.cx * (t.mode == MapMode::mmHiMetric ? t.k : 1.0);
     const QRect ink = Ink(img);
     EXPECT_LE(ink.width(), devWidth + 1) << "k=" << t.k;
     EXPECT_GE(ink.width(), devWidth * 0.95) << "k=" << t.k;
@@ -585,20 +585,20 @@ TEST_F(QtCanvasTest, DrawnTextMatchesItsExtent) {
   }
 }
 
-struct TAlignCase {
+struct AlignCase {
   int32_t flags;
   int left, right, top, bottom;  // expected ink edge relative to the reference point: -1 before, +1 after
 };
 
 TEST_F(QtCanvasTest, TextAlignmentPlacesTheReferencePoint) {
-  const TAlignCase cases[] = {
+  const AlignCase cases[] = {
       {taLeft | taTop, +1, +1, +1, +1},       {taRight | taTop, -1, -1, +1, +1},
       {taCenter | taTop, -1, +1, +1, +1},     {taLeft | taBottom, +1, +1, -1, -1},
       {taRight | taBaseline, -1, -1, -1, -1}, {taCenter | taBaseline, -1, +1, -1, -1},
   };
   const QPoint ref(200, 100);
   for (const auto& t : cases) {
-    const QImage img = Render(400, 200, 1.0, [&](TCanvas& c) {
+    const QImage img = Render(400, 200, 1.0, [&](Canvas& c) {
       c.SetFont({"Arial", -40});
       c.SetTextAlign(t.flags);
       c.TextOut(ref.x(), ref.y(), "HHHH");
@@ -620,19 +620,19 @@ TEST_F(QtCanvasTest, TextAlignmentPlacesTheReferencePoint) {
 
 TEST_F(QtCanvasTest, EscapementTurnsTextCounterClockwiseOnThePage) {
   const struct {
-    TMapMode mode;
+    MapMode mode;
     int32_t escapement;
     QPoint direction;  // where the text runs from the reference point, on screen
   } cases[] = {
-      {TMapMode::mmPixel, 0, {1, 0}},       {TMapMode::mmPixel, 900, {0, -1}},    {TMapMode::mmPixel, 1800, {-1, 0}},
-      {TMapMode::mmPixel, 2700, {0, 1}},    {TMapMode::mmHiMetric, 900, {0, -1}}, {TMapMode::mmHiMetric, -900, {0, 1}},
-      {TMapMode::mmHiMetric, 450, {1, -1}},
+      {MapMode::mmPixel, 0, {1, 0}},       {MapMode::mmPixel, 900, {0, -1}},    {MapMode::mmPixel, 1800, {-1, 0}},
+      {MapMode::mmPixel, 2700, {0, 1}},    {MapMode::mmHiMetric, 900, {0, -1}}, {MapMode::mmHiMetric, -900, {0, 1}},
+      {MapMode::mmHiMetric, 450, {1, -1}},
   };
   const QPoint ref(150, 150);
   for (const auto& t : cases) {
-    const QImage img = Render(300, 300, 1.0, [&](TCanvas& c) {
+    const QImage img = Render(300, 300, 1.0, [&](Canvas& c) {
       c.SetMapMode(t.mode);
-      if (t.mode == TMapMode::mmHiMetric) c.SetWindowOrg(0, 0);
+      if (t.mode == MapMode::mmHiMetric) c.SetWindowOrg(0, 0);
       c.SetViewportOrg(ref.x(), ref.y());
       c.SetFont({"Arial", -20, 0, 0, t.escapement});
       c.SetTextAlign(taLeft | taBaseline);
@@ -649,7 +649,7 @@ TEST_F(QtCanvasTest, EscapementTurnsTextCounterClockwiseOnThePage) {
 
 TEST_F(QtCanvasTest, TextRectCentredCentresTheLineInTheRect) {
   for (bool hi : {false, true}) {
-    const QImage img = Render(400, 200, 1.0, [&](TCanvas& c) {
+    const QImage img = Render(400, 200, 1.0, [&](Canvas& c) {
       if (hi) PageMapping(c);
       c.SetFont({"Arial", -30, 0, 0x000000FF});
       c.SetTextAlign(taRight | taBottom);  // ignored here
@@ -673,15 +673,15 @@ TEST_F(QtCanvasTest, TextRectCentredCentresTheLineInTheRect) {
 // by whole pixels, comes out as first drawn, and a label that differs in any
 // one setting is not taken for another.
 TEST_F(QtCanvasTest, RedrawnLabelsMatchTheirFirstDrawing) {
-  struct TLabel {
-    TFont font;
+  struct LabelCase {
+    Font font;
     int32_t align;
     std::string text;
   };
-  const TLabel base{{"Arial", -14, 0, 0x00000000, 0}, taLeft | taTop, "0.25"};
+  const LabelCase base{{"Arial", -14, 0, 0x00000000, 0}, taLeft | taTop, "0.25"};
   const struct {
     const char* name;
-    TLabel label;
+    LabelCase label;
   } variants[] = {
       {"text", {base.font, base.align, "0.26"}},
       {"colour", {{"Arial", -14, 0, 0x000000FF, 0}, base.align, base.text}},
@@ -693,13 +693,13 @@ TEST_F(QtCanvasTest, RedrawnLabelsMatchTheirFirstDrawing) {
       {"turned more", {{"Arial", -14, 0, 0, 450}, base.align, base.text}},
       {"aligned", {base.font, taRight | taBaseline, base.text}},
   };
-  const auto draw = [](const TLabel& l, QPoint at, QPoint shift = {}) {
+  const auto draw = [](const LabelCase& l, QPoint at, QPoint shift = {}) {
     QImage img(300, 200, QImage::Format_RGB32);
     img.fill(0xFFFFFFFF);
     QPainter p(&img);
     p.translate(shift);
     {
-      TQtCanvas c(p, 1, 1);
+      QtCanvas c(p, 1, 1);
       c.SetFont(l.font);
       c.SetTextAlign(l.align);
       c.TextOut(at.x(), at.y(), l.text);
@@ -722,7 +722,7 @@ TEST_F(QtCanvasTest, RedrawnLabelsMatchTheirFirstDrawing) {
 // view transform), overhanging glyphs and decorations included.
 TEST_F(QtCanvasTest, KeptLabelsAreDrawnAsThePainterDrawsThem) {
   const struct {
-    TFont font;
+    Font font;
     std::string text;
   } labels[] = {
       {{"Arial", -16, 0, 0, 0}, "0.25"},
@@ -741,7 +741,7 @@ TEST_F(QtCanvasTest, KeptLabelsAreDrawnAsThePainterDrawsThem) {
       p.setViewport(viewShift, viewShift, img.width(), img.height());
       p.setWindow(0, 0, img.width(), img.height());
       {
-        TQtCanvas c(p, 1, 1);
+        QtCanvas c(p, 1, 1);
         c.SetPen({0x00808080, 0});
         c.MoveTo(0, 100);
         c.LineTo(400, 100);  // text over ink
@@ -782,7 +782,7 @@ QByteArray PdfContent(const QByteArray& pdf) {
 TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
   const struct { int32_t w, h; } frames[] = {{21000, 29700}, {29700, 21000}, {10001, 7777}, {62100, 62100}};
   for (const auto& f : frames) {
-    const QByteArray pdf = PdfBytes(Page(f.w, f.h, [](TCanvas& c) {
+    const QByteArray pdf = PdfBytes(Page(f.w, f.h, [](Canvas& c) {
       c.SetPen({0, 10});
       c.MoveTo(kLeft, kTop);
       c.LineTo(kLeft + 1000, kTop - 1000);
@@ -799,7 +799,7 @@ TEST_F(QtCanvasTest, PdfPageIsExactlyTheFrame) {
     const QByteArray flip = "0.028346456 0 0 -0.028346456 0 " + QByteArray::number(f.h * 72.0 / 2540, 'f', 3) + " cm";
     EXPECT_TRUE(PdfContent(pdf).contains(flip)) << flip.constData();
   }
-  EXPECT_TRUE(PdfBytes(TMetafile{}).isEmpty());
+  EXPECT_TRUE(PdfBytes(Metafile{}).isEmpty());
 }
 
 // In a PDF an arc is written in whole units of 0.01 mm, and its curve keeps to
@@ -812,11 +812,11 @@ TEST_F(QtCanvasTest, PdfArcsInWholeUnitsOnTheirEllipse) {
   for (const auto& t : arcs) {
     const auto ray = [&](double deg) {
       const double r = deg * std::numbers::pi / 180;
-      return TPoint{int32_t(std::lround(kLeft + cx + 4000 * std::cos(r))), int32_t(std::lround(kTop - cy + 4000 * std::sin(r)))};
+      return Point{int32_t(std::lround(kLeft + cx + 4000 * std::cos(r))), int32_t(std::lround(kTop - cy + 4000 * std::sin(r)))};
     };
-    const QByteArray content = PdfContent(PdfBytes(Page(6000, 4000, [&](TCanvas& c) {
+    const QByteArray content = PdfContent(PdfBytes(Page(6000, 4000, [&](Canvas& c) {
       c.SetPen({0, 0});
-      const TPoint s = ray(t.fromDeg), e = ray(t.toDeg);
+      const Point s = ray(t.fromDeg), e = ray(t.toDeg);
       c.Arc(kLeft + 1000, kTop - 1000, kLeft + 5000, kTop - 3000, s.x, s.y, e.x, e.y);
     })));
     // The numbers of the path: its move-to and the cubic pieces.
@@ -857,20 +857,20 @@ TEST_F(QtCanvasTest, PdfArcsInWholeUnitsOnTheirEllipse) {
 // What a PDF page strokes, read back from its content: the points of each
 // path operator where they land on the page (in 0.01 mm, y down, after the
 // painter's moves), with the stroke colour and width then in force.
-struct TStroked {
+struct Stroked {
   char op;  // 'm', 'l' or 'c'
   double x, y;
-  std::string colour;
+  std::string color;
   double width;
 };
 
-std::vector<TStroked> StrokedPoints(const QByteArray& content) {
-  struct TState {
+std::vector<Stroked> StrokedPoints(const QByteArray& content) {
+  struct StateCase {
     double tx = 0, ty = 0, width = 1;
-    std::string colour;
+    std::string color;
   };
-  std::vector<TState> stack(1);
-  std::vector<TStroked> out;
+  std::vector<StateCase> stack(1);
+  std::vector<Stroked> out;
   size_t start = 0;  // where the current subpath starts in out
   std::vector<std::string> args;
   std::istringstream in(content.toStdString());
@@ -880,7 +880,7 @@ std::vector<TStroked> StrokedPoints(const QByteArray& content) {
       args.push_back(tok);
       continue;
     }
-    TState& st = stack.back();
+    StateCase& st = stack.back();
     const auto arg = [&](size_t i) { return std::stod(args[i]); };
     if (tok == "q") {
       stack.push_back(st);
@@ -889,19 +889,19 @@ std::vector<TStroked> StrokedPoints(const QByteArray& content) {
     } else if (tok == "cm" && args.size() == 6 && arg(0) == 1 && arg(3) == 1 && arg(1) == 0 && arg(2) == 0) {
       st.tx += arg(4), st.ty += arg(5);  // a move; the page's own flip and scale come first and are left out
     } else if (tok == "RG" && args.size() == 3) {
-      st.colour = args[0] + " " + args[1] + " " + args[2];
+      st.color = args[0] + " " + args[1] + " " + args[2];
     } else if (tok == "w" && args.size() == 1) {
       st.width = arg(0);
     } else if (tok == "h" && !out.empty() && start < out.size() &&
                (out.back().x != out[start].x || out.back().y != out[start].y)) {
       // Closing a subpath strokes back to its start.
-      TStroked back = out[start];
+      Stroked back = out[start];
       back.op = 'l';
       out.push_back(back);
     } else if ((tok == "m" || tok == "l" || tok == "c") && args.size() % 2 == 0) {
       if (tok == "m") start = out.size();
       for (size_t i = 0; i + 1 < args.size(); i += 2)
-        out.push_back({tok[0], st.tx + arg(i), st.ty + arg(i + 1), st.colour, st.width});
+        out.push_back({tok[0], st.tx + arg(i), st.ty + arg(i + 1), st.color, st.width});
     }
     args.clear();
   }
@@ -911,9 +911,9 @@ std::vector<TStroked> StrokedPoints(const QByteArray& content) {
 // Discs in PDF are round-capped points that share one pen; a line drawn among
 // them with the same canvas pen is the thin line again, not a thick round one.
 TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
-  const QByteArray content = PdfContent(PdfBytes(Page(4000, 3000, [](TCanvas& c) {
+  const QByteArray content = PdfContent(PdfBytes(Page(4000, 3000, [](Canvas& c) {
     c.SetPen({0x00000000, 0});
-    c.SetBrush({0x00000000, TBrushStyle::bsSolid});
+    c.SetBrush({0x00000000, BrushStyle::bsSolid});
     for (int k = 0; k < 3; ++k) c.Ellipse(kLeft + 500 + 300 * k, kTop - 500, kLeft + 600 + 300 * k, kTop - 600);
     c.MoveTo(kLeft + 500, kTop - 1500);
     c.LineTo(kLeft + 3500, kTop - 1500);
@@ -922,7 +922,7 @@ TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
   ASSERT_FALSE(content.isEmpty());
   EXPECT_EQ(content.count("\n1 J\n"), 2) << content.constData();  // a round-capped pen for each run of discs
   // Each disc a point: a move and a line to the same place, all of a run stroked at once.
-  const std::vector<TStroked> got = StrokedPoints(content);
+  const std::vector<Stroked> got = StrokedPoints(content);
   ASSERT_EQ(got.size(), 14u) << content.constData();
   for (size_t i : {0, 2, 4, 8, 10, 12}) {
     EXPECT_EQ(got[i].op, 'm');
@@ -943,36 +943,36 @@ TEST_F(QtCanvasTest, PdfDiscsShareTheirPenAndGiveItBack) {
 // the frame alone and on a paper, with hairlines and wide pens, drawn once and
 // again elsewhere; what follows a shape lands in its own place too.
 TEST_F(QtCanvasTest, PdfShapesLandWhereTheyAreDrawn) {
-  const TPoint a{kLeft + 1000, kTop - 500}, b{kLeft + 1600, kTop - 900}, c3{kLeft + 1300, kTop - 1500},
+  const Point a{kLeft + 1000, kTop - 500}, b{kLeft + 1600, kTop - 900}, c3{kLeft + 1300, kTop - 1500},
       d{kLeft + 700, kTop - 1200};
-  const TPoint e{kLeft + 2100, kTop - 2100}, f{kLeft + 2500, kTop - 2100}, g{kLeft + 2300, kTop - 2400};
+  const Point e{kLeft + 2100, kTop - 2100}, f{kLeft + 2500, kTop - 2100}, g{kLeft + 2300, kTop - 2400};
   // Long enough that a repeat may be written relative to its start.
-  std::vector<TPoint> zig;
+  std::vector<Point> zig;
   for (int32_t i = 0; i < 10; ++i) zig.push_back({kLeft + 500 + 300 * i, kTop - 800 - 400 * (i % 2) - 7 * i});
   const struct {
     const char* name;
-    std::function<void(TCanvas&)> draw;
-    std::vector<TPoint> expected;  // logical on-curve points of the shape's path in order
+    std::function<void(Canvas&)> draw;
+    std::vector<Point> expected;  // logical on-curve points of the shape's path in order
   } shapes[] = {
-      {"short polyline", [&](TCanvas& c) { c.Polyline({a, b, c3, d}); }, {a, b, c3, d}},
-      {"polyline", [&](TCanvas& c) { c.Polyline(zig); }, zig},
-      {"polygon", [&](TCanvas& c) { c.Polygon(zig); }, [&] { auto z = zig; z.push_back(zig[0]); return z; }()},
-      {"polypolygon", [&](TCanvas& c) { c.PolyPolygon({a, b, c3, e, f, g}, {3, 3}); }, {a, b, c3, a, e, f, g, e}},
-      {"polybezier", [&](TCanvas& c) { c.PolyBezier(zig); }, {zig[0], zig[3], zig[6], zig[9]}},
+      {"short polyline", [&](Canvas& c) { c.Polyline({a, b, c3, d}); }, {a, b, c3, d}},
+      {"polyline", [&](Canvas& c) { c.Polyline(zig); }, zig},
+      {"polygon", [&](Canvas& c) { c.Polygon(zig); }, [&] { auto z = zig; z.push_back(zig[0]); return z; }()},
+      {"polypolygon", [&](Canvas& c) { c.PolyPolygon({a, b, c3, e, f, g}, {3, 3}); }, {a, b, c3, a, e, f, g, e}},
+      {"polybezier", [&](Canvas& c) { c.PolyBezier(zig); }, {zig[0], zig[3], zig[6], zig[9]}},
       // Clockwise on the page from the right, as Qt's own ellipse.
       {"ellipse",
-       [](TCanvas& c) { c.Ellipse(kLeft + 1000, kTop - 1000, kLeft + 3000, kTop - 2000); },
+       [](Canvas& c) { c.Ellipse(kLeft + 1000, kTop - 1000, kLeft + 3000, kTop - 2000); },
        {{kLeft + 3000, kTop - 1500}, {kLeft + 2000, kTop - 2000}, {kLeft + 1000, kTop - 1500}, {kLeft + 2000, kTop - 1000},
         {kLeft + 3000, kTop - 1500}}},
   };
   const struct {
     int32_t width;
-    TPaperPage page;
+    PaperPage page;
   } setups[] = {{0, {6000, 4000, 0, 0}}, {20, {6000, 4000, 0, 0}}, {0, {9000, 7000, 1234, 567}}, {20, {9000, 7000, 1234, 567}}};
   for (const auto& s : shapes)
     for (const auto& u : setups) {
       SCOPED_TRACE(std::string(s.name) + " pen " + std::to_string(u.width) + " at " + std::to_string(u.page.left));
-      TMetafile mf = Page(6000, 4000, [&](TCanvas& c) {
+      Metafile mf = Page(6000, 4000, [&](Canvas& c) {
         c.SetPen({0x0000FF, u.width});
         s.draw(c);
         c.SetWindowOrg(kLeft - 200, kTop + 100);  // the same shape 200 right and 100 down
@@ -981,15 +981,15 @@ TEST_F(QtCanvasTest, PdfShapesLandWhereTheyAreDrawn) {
         c.MoveTo(kLeft + 5000, kTop - 100);
         c.LineTo(kLeft + 5900, kTop - 3900);
       });
-      const std::vector<TStroked> got = StrokedPoints(PdfContent(PdfBytes(mf, u.page)));
+      const std::vector<Stroked> got = StrokedPoints(PdfContent(PdfBytes(mf, u.page)));
       // On-curve points: every point of a line path, every third of a curve's.
       std::vector<QPointF> on;
       int curve = 0;
-      for (const TStroked& p : got)
+      for (const Stroked& p : got)
         if (p.op != 'c' || ++curve % 3 == 0) on.push_back({p.x, p.y});
       std::vector<QPointF> want;
       for (int copy = 0; copy < 2; ++copy)
-        for (const TPoint& p : s.expected)
+        for (const Point& p : s.expected)
           want.push_back({double(p.x - kLeft + u.page.left + 200 * copy), double(kTop - p.y + u.page.top + 100 * copy)});
       want.push_back({5000.0 + u.page.left, 100.0 + u.page.top});
       want.push_back({5900.0 + u.page.left, 3900.0 + u.page.top});
@@ -998,17 +998,17 @@ TEST_F(QtCanvasTest, PdfShapesLandWhereTheyAreDrawn) {
         EXPECT_NEAR(on[i].x(), want[i].x(), 0.5) << i;
         EXPECT_NEAR(on[i].y(), want[i].y(), 0.5) << i;
       }
-      for (const TStroked& p : got) EXPECT_EQ(p.colour, "1 0 0") << "red pen";
+      for (const Stroked& p : got) EXPECT_EQ(p.color, "1 0 0") << "red pen";
     }
 }
 
 // Lines held back for one painter call come out in the order drawn among the
 // discs, each with the pen it was drawn with, and none of a run of equal discs is lost.
 TEST_F(QtCanvasTest, PdfHeldLinesAndDiscsKeepTheirOrderAndPens) {
-  enum TStep { kLine, kDisc };
+  enum StepKind { kLine, kDisc };
   const struct {
-    TStep what;
-    TColour colour;
+    StepKind what;
+    Color color;
     int32_t size;  // pen width of a line, diameter of a disc
     int32_t x, y;  // frame units: where a line starts (it runs 300 right), a disc's centre
   } steps[] = {
@@ -1017,57 +1017,57 @@ TEST_F(QtCanvasTest, PdfHeldLinesAndDiscsKeepTheirOrderAndPens) {
       {kDisc, 0x0000FF, 40, 800, 100}, {kDisc, 0x0000FF, 60, 900, 100}, {kDisc, 0x00FF00, 60, 1000, 100},
       {kLine, 0x00FF00, 8, 100, 500},  {kDisc, 0x00FF00, 60, 1100, 100}, {kLine, 0x00FF00, 8, 100, 600},
   };
-  const QByteArray pdf = PdfBytes(Page(2000, 1000, [&](TCanvas& c) {
+  const QByteArray pdf = PdfBytes(Page(2000, 1000, [&](Canvas& c) {
     for (const auto& s : steps) {
       if (s.what == kLine) {
-        c.SetPen({s.colour, s.size});
+        c.SetPen({s.color, s.size});
         c.MoveTo(kLeft + s.x, kTop - s.y);
         c.LineTo(kLeft + s.x + 300, kTop - s.y);
       } else {
-        c.SetPen({s.colour, 0});
-        c.SetBrush({s.colour, TBrushStyle::bsSolid});
+        c.SetPen({s.color, 0});
+        c.SetBrush({s.color, BrushStyle::bsSolid});
         c.Ellipse(kLeft + s.x - s.size / 2, kTop - s.y + s.size / 2, kLeft + s.x + s.size / 2, kTop - s.y - s.size / 2);
       }
     }
   }));
-  const std::vector<TStroked> got = StrokedPoints(PdfContent(pdf));
+  const std::vector<Stroked> got = StrokedPoints(PdfContent(pdf));
   size_t at = 0;
   for (size_t i = 0; i < std::size(steps); ++i) {
     const auto& s = steps[i];
     SCOPED_TRACE(i);
     // A line is its two ends, a disc a line of no length.
     ASSERT_LT(at + 1, got.size());
-    const TStroked& from = got[at++];
+    const Stroked& from = got[at++];
     EXPECT_EQ(from.op, 'm');
-    EXPECT_EQ(from.colour, s.colour == 0x0000FF ? "1 0 0" : "0 1 0");
+    EXPECT_EQ(from.color, s.color == 0x0000FF ? "1 0 0" : "0 1 0");
     EXPECT_NEAR(from.x, s.x, 0.5);
     EXPECT_NEAR(from.y, s.y, 0.5);
     EXPECT_EQ(from.width, s.size) << "hairlines are 0 w, discs as wide as they are";
-    const TStroked& to = got[at++];
+    const Stroked& to = got[at++];
     EXPECT_EQ(to.op, 'l');
-    EXPECT_EQ(to.colour, from.colour);
+    EXPECT_EQ(to.color, from.color);
     EXPECT_NEAR(to.x, s.x + (s.what == kLine ? 300 : 0), 0.5);
     EXPECT_NEAR(to.y, s.y, 0.5);
   }
   EXPECT_EQ(at, got.size());
 }
 
-using TWriter = std::function<bool(const TMetafile&, const std::string&)>;
+using StreamWriter = std::function<bool(const Metafile&, const std::string&)>;
 
-struct TWriterCase {
+struct WriterCase {
   const char* name;
-  TWriter write;
+  StreamWriter write;
   QByteArray magic;
 };
 
-const TWriterCase kWriters[] = {
-    {"pdf", [](const TMetafile& mf, const std::string& p) { return WritePdf(mf, p); }, "%PDF-"},
-    {"svg", [](const TMetafile& mf, const std::string& p) { return WriteSvg(mf, p); }, "<?xml"},
-    {"png", [](const TMetafile& mf, const std::string& p) { return WritePng(mf, p, 96); }, "\x89PNG"},
+const WriterCase kWriters[] = {
+    {"pdf", [](const Metafile& mf, const std::string& p) { return WritePdf(mf, p); }, "%PDF-"},
+    {"svg", [](const Metafile& mf, const std::string& p) { return WriteSvg(mf, p); }, "<?xml"},
+    {"png", [](const Metafile& mf, const std::string& p) { return WritePng(mf, p, 96); }, "\x89PNG"},
 };
 
-TMetafile SmallPage() {
-  return Page(4000, 3000, [](TCanvas& c) {
+Metafile SmallPage() {
+  return Page(4000, 3000, [](Canvas& c) {
     c.SetPen({0x000000FF, 20});
     c.Rectangle(kLeft + 500, kTop - 500, kLeft + 3500, kTop - 2500);
     c.SetFont({"Arial", -300});
@@ -1109,7 +1109,7 @@ TEST_F(QtCanvasTest, WritersFailWithoutLeavingAFile) {
       EXPECT_TRUE(QDir(dir.filePath("sub")).isEmpty()) << w.name;
     }
     // A page with no frame is refused before anything is written.
-    EXPECT_FALSE(w.write(TMetafile{}, dir.filePath("empty").toStdString())) << w.name;
+    EXPECT_FALSE(w.write(Metafile{}, dir.filePath("empty").toStdString())) << w.name;
     EXPECT_FALSE(QFile::exists(dir.filePath("empty"))) << w.name;
   }
 }
@@ -1118,7 +1118,7 @@ TEST_F(QtCanvasTest, SvgIsSizedInMillimetresWithAHundredthViewBox) {
   QTemporaryDir dir;
   const QString path = dir.filePath("page.svg");
   ASSERT_TRUE(WriteSvg(Page(21050, 29700,
-                            [](TCanvas& c) {
+                            [](Canvas& c) {
                               c.SetPen({0, 10});
                               c.MoveTo(-31000, kTop);
                               c.LineTo(-31000, kTop - 2000);
@@ -1138,7 +1138,7 @@ TEST_F(QtCanvasTest, PngHasTheFrameAtTheGivenResolution) {
     QSize size;
     int column;  // of a line 0.5 mm from the left edge: the pixel that contains it
   } cases[] = {{254, {2100, 2970}, 5}, {300, {2480, 3508}, 5}, {508, {4200, 5940}, 10}};
-  const TMetafile mf = Page(21000, 29700, [](TCanvas& c) {
+  const Metafile mf = Page(21000, 29700, [](Canvas& c) {
     c.SetPen({0, 0});
     c.MoveTo(-31000, kTop);
     c.LineTo(-31000, kTop - 29700);
@@ -1183,7 +1183,7 @@ TEST_F(QtCanvasTest, PngLinesLieWhereMuPdfDrawsThem) {
   // 1.37 mm apart: every fraction of a pixel at both resolutions.
   std::vector<int32_t> at;
   for (int32_t v = 150; v < 3800; v += 137) at.push_back(v);
-  const TMetafile mf = Page(4000, 4000, [&](TCanvas& c) {
+  const Metafile mf = Page(4000, 4000, [&](Canvas& c) {
     c.SetPen({0, 0});
     for (int32_t v : at) {
       c.MoveTo(kLeft + v, kTop - 50);
@@ -1242,9 +1242,9 @@ int Darkest(const QImage& grey, double x, double y, int r) {
 // stroke of 1, its dots one pixel long too, so that a reader that honours
 // the stroke shows a dotted circle all round, not two arcs of long dashes.
 TEST_F(QtCanvasTest, SvgHairlinesAreOnePixelOfTheirReader) {
-  const TMetafile mf = Page(3000, 3000, [](TCanvas& c) {
-    c.SetBrush({0, TBrushStyle::bsClear});
-    c.SetPen({0, 0, TPenStyle::psDot});
+  const Metafile mf = Page(3000, 3000, [](Canvas& c) {
+    c.SetBrush({0, BrushStyle::bsClear});
+    c.SetPen({0, 0, PenStyle::psDot});
     c.Ellipse(kLeft + 1300, kTop - 1300, kLeft + 1700, kTop - 1700);  // 2 mm across
     c.SetPen({0, 0});
     c.MoveTo(kLeft + 200, kTop - 200);
@@ -1281,7 +1281,7 @@ TEST_F(QtCanvasTest, SvgHairlinesAreOnePixelOfTheirReader) {
 TEST_F(QtCanvasTest, SvgIsWellFormedWhateverTheText) {
   const std::string texts[] = {std::string("A\0B", 3), "\x01\x08\x1B" "C\x7F", "D\xEF\xBF\xBF\xEF\xBF\xBE" "E",
                                "<&>\"' F", "bad \xFF\xC0\x80\xED\xA0\x80 G", "tab\tline\n H"};
-  const TMetafile mf = Page(6000, 6000, [&](TCanvas& c) {
+  const Metafile mf = Page(6000, 6000, [&](Canvas& c) {
     c.SetFont({"Liberation Sans", -300});
     int32_t y = kTop - 500;
     for (const std::string& t : texts) {
@@ -1319,10 +1319,10 @@ TEST_F(QtCanvasTest, SvgIsWellFormedWhateverTheText) {
 // reader, as the thinnest mark there: a square of a hairline's dot, outlined
 // with the thinnest line; a box of one 0.01 mm unit is left out by MuPDF.
 TEST_F(QtCanvasTest, PointsShowInEveryReader) {
-  std::vector<TPoint> at;
+  std::vector<Point> at;
   for (int i = 0; i < 12; ++i) at.push_back({300 + 233 * i, 400 + 171 * i});
-  const TMetafile mf = Page(3200, 2600, [&](TCanvas& c) {
-    for (const TPoint& p : at) c.SetPixel(kLeft + p.x, kTop - p.y, 0);
+  const Metafile mf = Page(3200, 2600, [&](Canvas& c) {
+    for (const Point& p : at) c.SetPixel(kLeft + p.x, kTop - p.y, 0);
   });
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("page.pdf").toStdString(), svg = dir.filePath("page.svg").toStdString();
@@ -1335,7 +1335,7 @@ TEST_F(QtCanvasTest, PointsShowInEveryReader) {
     for (int dpi : {96, 300}) {
       const QImage page = ReadBack(program, file, dpi, dir);
       ASSERT_FALSE(page.isNull()) << program;
-      for (const TPoint& p : at)
+      for (const Point& p : at)
         EXPECT_LT(Darkest(page, p.x * dpi / 2540.0, p.y * dpi / 2540.0, 1), 200)
             << program << " at " << dpi << " dpi: " << p.x << "," << p.y;
     }
@@ -1347,11 +1347,11 @@ TEST_F(QtCanvasTest, PointsShowInEveryReader) {
 // flip when one of its four neighbours in want already has got's colour:
 // where a wide stroke's border falls on a pixel's centre, the rasteriser's
 // stepping from the band's first row may decide either way.
-struct TDiff {
+struct Diff {
   int flips = 0, others = 0, ink = 0;
 };
-TDiff Compare(const QImage& got, const QImage& want) {
-  TDiff d;
+Diff Compare(const QImage& got, const QImage& want) {
+  Diff d;
   for (int y = 0; y < want.height(); ++y)
     for (int x = 0; x < want.width(); ++x) {
       const QRgb g = Rgb(got, x, y), w = Rgb(want, x, y);
@@ -1370,7 +1370,7 @@ TDiff Compare(const QImage& got, const QImage& want) {
 // border pixels; a palette while the page has few colours, RGB past 256.
 TEST_F(QtCanvasTest, PngBandsMatchTheWholeImage) {
   // The text away from the lines: its smoothed edges stay grey on white.
-  const TMetafile few = Page(6000, 4500, [](TCanvas& c) {
+  const Metafile few = Page(6000, 4500, [](Canvas& c) {
     c.SetPen({0x00808080, 0});
     for (int32_t y = 0; y <= 2000; y += 230) {
       c.MoveTo(kLeft, kTop - y);
@@ -1384,7 +1384,7 @@ TEST_F(QtCanvasTest, PngBandsMatchTheWholeImage) {
     c.SetFont({"Liberation Sans", -400});
     c.TextOut(kLeft + 2600, kTop - 3000, "Tesselor 1 mm");
   });
-  const TMetafile slanted = Page(6000, 4500, [](TCanvas& c) {
+  const Metafile slanted = Page(6000, 4500, [](Canvas& c) {
     c.SetPen({0x000000FF, 0});
     c.MoveTo(kLeft + 100, kTop - 100);
     c.LineTo(kLeft + 5900, kTop - 4400);
@@ -1392,14 +1392,14 @@ TEST_F(QtCanvasTest, PngBandsMatchTheWholeImage) {
     c.MoveTo(kLeft + 100, kTop - 4400);
     c.LineTo(kLeft + 5900, kTop - 100);
   });
-  const TMetafile many = Page(4000, 1000, [](TCanvas& c) {
-    for (int i = 0; i < 300; ++i) c.SetPixel(kLeft + 100 + 12 * i, kTop - 100 - (i % 50) * 15, TColour(0x010203 * i + 7));
+  const Metafile many = Page(4000, 1000, [](Canvas& c) {
+    for (int i = 0; i < 300; ++i) c.SetPixel(kLeft + 100 + 12 * i, kTop - 100 - (i % 50) * 15, Color(0x010203 * i + 7));
   });
   const struct {
     const char* name;
-    const TMetafile& mf;
+    const Metafile& mf;
     int dpi, bandRows;
-    uint8_t colourType;  // 3 palette, 2 RGB
+    uint8_t colorType;  // 3 palette, 2 RGB
     bool exact;
   } cases[] = {{"few, rows one by one", few, 100, 1, 3, true}, {"few, odd bands", few, 254, 7, 3, true},
                {"few, one band", few, 300, 0, 3, true},         {"slanted, odd bands", slanted, 254, 7, 3, false},
@@ -1414,12 +1414,12 @@ TEST_F(QtCanvasTest, PngBandsMatchTheWholeImage) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_GT(bytes.size(), 26);
-    EXPECT_EQ(uint8_t(bytes[25]), t.colourType);
+    EXPECT_EQ(uint8_t(bytes[25]), t.colorType);
     const QImage whole = MetafileImage(t.mf, t.dpi);
     QImage read;
     ASSERT_TRUE(read.loadFromData(bytes, "PNG"));
     ASSERT_EQ(read.size(), whole.size());
-    const TDiff d = Compare(read, whole);
+    const Diff d = Compare(read, whole);
     EXPECT_GT(d.ink, 250);
     EXPECT_EQ(d.others, 0);
     EXPECT_LE(d.flips, t.exact ? 0 : d.ink / 50) << d.flips << " of " << d.ink;

@@ -21,41 +21,42 @@
 #include <string>
 #include <vector>
 
-#include "app/WinPrnSetup.h"
-#include "model/Pap.h"
+#include "PrinterSetupDialog.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "output/PageFrame.h"
-#include "platform/QtOutput.h"
-#include "platform/QtPrinter.h"
-#include "platform/Recording.h"
+#include "page/PageFrame.h"
+#include "QtOutput.h"
+#include "QtPrinter.h"
+#include "canvas/RecordingCanvas.h"
+#include "kinds/KindTable.h"
 
 namespace {
 constexpr int32_t kMajorWidth = 30;
 
 // Where the lines must lie: mm from the paper's left and top edges.
-struct TExpect {
+struct Expect {
   double paperW = 0, paperH = 0;
   std::vector<double> xs, ys;
 };
 
 // The printer setup as a user goes through it: QUEUE picked in the list, then OK.
-bool ChooseQueue(TQtPrinterService& printer, const QString& queue) {
+bool ChooseQueue(QtPrinterService& printer, const QString& queue) {
   bool listed = false;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dlg = dynamic_cast<TWinPrnSetup*>(QApplication::activeModalWidget());
+    auto* dlg = dynamic_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
     if (!dlg) return;
     poll.stop();
-    listed = dlg->CBPrinter->findText(queue) >= 0;
-    dlg->CBPrinter->setCurrentText(queue);
-    (listed ? dlg->BtOK : dlg->BtCancel)->click();
+    listed = dlg->PrinterCombo->findText(queue) >= 0;
+    dlg->PrinterCombo->setCurrentText(queue);
+    (listed ? dlg->OkButton : dlg->CancelButton)->click();
   });
   poll.start(10);
   return ChoosePrinter(nullptr, printer) && listed && printer.Name() == queue.toStdString();
 }
 
 int Print(int copies, const std::string& expectPath, const std::string& queue) {
-  TQtPrinterService printer;
+  QtPrinterService printer;
   if (!printer.Present()) {
     std::fprintf(stderr, "print_driver: no default printer\n");
     return 1;
@@ -67,37 +68,37 @@ int Print(int copies, const std::string& expectPath, const std::string& queue) {
   SetSystemPrinter(&printer);
   SetPrinterService(&printer);
   PrinterPresent = true;
-  const TSheet sheet = QuerySheet(0);
+  const Sheet sheet = QuerySheet(0);
   PrintableWidth = sheet.width, PrintableHeight = sheet.height;
 
   auto design = CreateDesign(0);
   design->DesignName = "Cups check";
-  design->LineSet.MajorColour = 0, design->LineSet.MajorWidth = kMajorWidth;
-  design->LineSet.MediumColour = 0x00D0D0D0, design->LineSet.MediumWidth = 8;
-  design->LineSet.MinorColour = 0x00E8E8E8, design->LineSet.MinorWidth = 4;
+  design->LineStyles.MajorColor = 0, design->LineStyles.MajorWidth = kMajorWidth;
+  design->LineStyles.MediumColor = 0x00D0D0D0, design->LineStyles.MediumWidth = 8;
+  design->LineStyles.MinorColor = 0x00E8E8E8, design->LineStyles.MinorWidth = 4;
   // Off centre on purpose, so that a lost offset shows.
   design->AreaLeft = 1.3L, design->AreaTop = 2.1L;
   design->AreaRight = PrintableWidth - 0.7L, design->AreaBottom = PrintableHeight - 1.1L;
   design->UpdateAreaSize();
 
   // The same page recorded: the lines PrintPage draws, in 0.01 mm from the printable corner.
-  TMetafile mf;
-  TFixedTextMeasurer m;
-  TRecordingCanvas rec(mf, m);
+  Metafile mf;
+  FixedTextMeasurer m;
+  RecordingCanvas rec(mf, m);
   PrintPage(rec, *design);
   const QRectF paint = printer.Printer()->pageLayout().paintRect(QPageLayout::Millimeter);
   const QRectF full = printer.Printer()->pageLayout().fullRect(QPageLayout::Millimeter);
-  TExpect e{full.width(), full.height(), {}, {}};
-  TPen pen;
-  TPoint at;
-  for (const TRecord& r : mf.Records) {
-    if (r.op == TOp::SetPen) pen.width = r.args[1];
-    if (r.op == TOp::MoveTo) at = {r.args[0], r.args[1]};
-    if (r.op == TOp::LineTo && pen.width == kMajorWidth) {
+  Expect e{full.width(), full.height(), {}, {}};
+  Pen pen;
+  Point at;
+  for (const MetafileRecord& r : mf.Records) {
+    if (r.op == RecordOp::SetPen) pen.width = r.args[1];
+    if (r.op == RecordOp::MoveTo) at = {r.args[0], r.args[1]};
+    if (r.op == RecordOp::LineTo && pen.width == kMajorWidth) {
       if (at.x == r.args[0]) e.xs.push_back(paint.left() + (at.x + kPageCorner) / 100.0);
       if (at.y == r.args[1]) e.ys.push_back(paint.top() + (kPageCorner - at.y) / 100.0);
     }
-    if (r.op == TOp::LineTo) at = {r.args[0], r.args[1]};
+    if (r.op == RecordOp::LineTo) at = {r.args[0], r.args[1]};
   }
   std::ofstream out(expectPath);
   out << e.paperW << ' ' << e.paperH << '\n' << e.xs.size();
@@ -154,7 +155,7 @@ bool Compare(const char* what, const std::vector<double>& expect, const std::vec
 
 int Check(const std::string& expectPath, const std::vector<std::string>& pages) {
   std::ifstream in(expectPath);
-  TExpect e;
+  Expect e;
   size_t nx = 0, ny = 0;
   in >> e.paperW >> e.paperH >> nx;
   e.xs.resize(nx);

@@ -11,34 +11,34 @@
 #include "ComboItems.h"
 #include "ModalWatch.h"
 #include "model/Settings.h"
-#include "toolkit/AxeCart.h"
-#include "toolkit/AxeDot.h"
-#include "toolkit/Formula.h"
-#include "toolkit/Subdivision.h"
-#include "toolkit/Subdivisions.h"
+#include "shared/CartesianAxisEditor.h"
+#include "shared/DotAxisEditor.h"
+#include "shared/FormulaDialog.h"
+#include "shared/SubdivisionEditor.h"
+#include "shared/SubdivisionsDialog.h"
 
 namespace {
 void SetUnits(int system) {
-  Settings.UnitSystem = static_cast<uint8_t>(system);
+  GlobalSettings.UnitSystem = static_cast<uint8_t>(system);
   ApplyUnitFactor();
   UnitName = system == 1 ? "inch" : "cm";
 }
 
 // One bound axis, as a design holds it.
-struct TAxisFields {
+struct AxisFields {
   int32_t medium = 5, major = 5, count = 10, divIndex = 1;
   uint8_t kind = 0;
 };
 }  // namespace
 
-class TAxisEditorsTest : public QObject {
+class AxisEditorsTest : public QObject {
   Q_OBJECT
-  TModalWatch watch_;
+  ModalWatch watch_;
 
  private slots:
   void init() {
     watch_.Clear();
-    Settings = TSettings::Defaults();
+    GlobalSettings = Settings::Defaults();
     SetUnits(0);
   }
 
@@ -69,57 +69,57 @@ class TAxisEditorsTest : public QObject {
     QFETCH(int, selected);
     QFETCH(bool, formula);
     QFETCH(bool, gradu);
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", kind == 0 ? 1 : 0, true, &f.medium, &f.major, &f.count, 1);
-    QSignalSpy spy(&axe, &TFrAxeCart::ScaleChanged);
-    axe.CBScale->setCurrentIndex(kind);
+    QSignalSpy spy(&axe, &CartesianAxisEditor::ScaleChanged);
+    axe.ScaleCombo->setCurrentIndex(kind);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(Items(axe.CBDiv), captions);
-    QCOMPARE(axe.CBDiv->currentIndex(), selected);
-    QVERIFY(!axe.CBDiv->isHidden());
-    QVERIFY(axe.EditDiv->isHidden());
-    QVERIFY(axe.BtApply->isHidden());
-    QCOMPARE(!axe.PanelFormula->isHidden(), formula);
-    QCOMPARE(!axe.CBWithGradu->isHidden(), gradu);
+    QCOMPARE(Items(axe.DivisionCombo), captions);
+    QCOMPARE(axe.DivisionCombo->currentIndex(), selected);
+    QVERIFY(!axe.DivisionCombo->isHidden());
+    QVERIFY(axe.DivisionEdit->isHidden());
+    QVERIFY(axe.ApplyButton->isHidden());
+    QCOMPARE(!axe.FormulaPanel->isHidden(), formula);
+    QCOMPARE(!axe.WithGraduationCheck->isHidden(), gradu);
     QVERIFY(axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(int(f.kind), kind);
     QCOMPARE(f.divIndex, selected);
   }
 
   void scaleListAndCaption() {
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.BindAxis("Ordinate", 0, true, &f.medium, &f.major, &f.count, 1);
     QCOMPARE(axe.title(), QString(" Ordinate "));
-    QCOMPARE(Items(axe.CBScale), (QStringList{"Metric", "Imperial", "N divided", "Logarithmic", "Quadratic",
+    QCOMPARE(Items(axe.ScaleCombo), (QStringList{"Metric", "Imperial", "N divided", "Logarithmic", "Quadratic",
                                               "Square root", "Probability", "Rayleigh"}));
-    QCOMPARE(axe.CBScale->maxVisibleItems(), 10);
-    QCOMPARE(axe.EditDiv->maxLength(), 3);
-    QCOMPARE(axe.BtChange->toolTip(), QString("Distribution of lines"));
+    QCOMPARE(axe.ScaleCombo->maxVisibleItems(), 10);
+    QCOMPARE(axe.DivisionEdit->maxLength(), 3);
+    QCOMPARE(axe.ChangeButton->toolTip(), QString("Distribution of lines"));
   }
 
   void bindShowsTheDesignWithoutResettingIt() {
-    TAxisFields f;
+    AxisFields f;
     f.medium = 8;
     f.major = 3;
     f.count = 12;
-    TFrAxeCart axe;
-    QSignalSpy scale(&axe, &TFrAxeCart::ScaleChanged), div(&axe, &TFrAxeCart::DivChanged);
+    CartesianAxisEditor axe;
+    QSignalSpy scale(&axe, &CartesianAxisEditor::ScaleChanged), div(&axe, &CartesianAxisEditor::DivChanged);
     axe.BindAxis("Abscissa", 1, false, &f.medium, &f.major, &f.count, 4);
-    QCOMPARE(axe.CBScale->currentIndex(), 1);
-    QCOMPARE(axe.CBDiv->currentIndex(), 4);
-    QCOMPARE(axe.LblFormula->text(), QString("8/3"));
-    QCOMPARE(axe.EditDiv->text(), QString("12"));
-    QVERIFY(!axe.CBWithGradu->isChecked());
+    QCOMPARE(axe.ScaleCombo->currentIndex(), 1);
+    QCOMPARE(axe.DivisionCombo->currentIndex(), 4);
+    QCOMPARE(axe.FormulaLabel->text(), QString("8/3"));
+    QCOMPARE(axe.DivisionEdit->text(), QString("12"));
+    QVERIFY(!axe.WithGraduationCheck->isChecked());
     QCOMPARE(f.medium, 8);
     QCOMPARE(f.major, 3);
     QCOMPARE(scale.count() + div.count(), 0);
 
-    TFrAxeCart nd;
+    CartesianAxisEditor nd;
     nd.BindAxis("Abscissa", 2, true, &f.medium, &f.major, &f.count, 1);
-    QCOMPARE(nd.EditDiv->text(), QString("12"));
-    QVERIFY(nd.CBDiv->isHidden());
+    QCOMPARE(nd.DivisionEdit->text(), QString("12"));
+    QVERIFY(nd.DivisionCombo->isHidden());
   }
 
   void divisionSetsFormula_data() {
@@ -142,38 +142,38 @@ class TAxisEditorsTest : public QObject {
     QFETCH(int, index);
     QFETCH(int, medium);
     QFETCH(int, major);
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", static_cast<uint8_t>(kind), true, &f.medium, &f.major, &f.count, -1);
     f.medium = 7;
     f.major = 9;
-    QSignalSpy spy(&axe, &TFrAxeCart::DivChanged);
-    axe.CBDiv->setCurrentIndex(index);
+    QSignalSpy spy(&axe, &CartesianAxisEditor::DivChanged);
+    axe.DivisionCombo->setCurrentIndex(index);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(f.medium, medium);
     QCOMPARE(f.major, major);
-    if (kind <= 2) QCOMPARE(axe.LblFormula->text(), QString("%1/%2").arg(medium).arg(major));
+    if (kind <= 2) QCOMPARE(axe.FormulaLabel->text(), QString("%1/%2").arg(medium).arg(major));
     QVERIFY(axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(f.divIndex, index);
   }
 
   void nDividedResetsCountAndFormula() {
-    TAxisFields f;
+    AxisFields f;
     f.medium = 3;
     f.major = 7;
     f.count = 37;
-    TFrAxeCart axe;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", 0, true, &f.medium, &f.major, &f.count, 1);
-    axe.CBScale->setCurrentIndex(2);
-    QCOMPARE(axe.EditDiv->text(), QString("10"));
-    QVERIFY(!axe.EditDiv->isHidden());
-    QVERIFY(!axe.BtApply->isHidden());
-    QVERIFY(axe.CBDiv->isHidden());
-    QVERIFY(!axe.PanelFormula->isHidden());
-    QVERIFY(axe.CBWithGradu->isHidden());
+    axe.ScaleCombo->setCurrentIndex(2);
+    QCOMPARE(axe.DivisionEdit->text(), QString("10"));
+    QVERIFY(!axe.DivisionEdit->isHidden());
+    QVERIFY(!axe.ApplyButton->isHidden());
+    QVERIFY(axe.DivisionCombo->isHidden());
+    QVERIFY(!axe.FormulaPanel->isHidden());
+    QVERIFY(axe.WithGraduationCheck->isHidden());
     QCOMPARE(f.medium, 5);
     QCOMPARE(f.major, 2);
-    QCOMPARE(axe.LblFormula->text(), QString("5/2"));
+    QCOMPARE(axe.FormulaLabel->text(), QString("5/2"));
     const int32_t divIndexBefore = f.divIndex;
     QVERIFY(axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(int(f.kind), 2);
@@ -191,10 +191,10 @@ class TAxisEditorsTest : public QObject {
   void readAxisRefusesBadCount() {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", 2, true, &f.medium, &f.major, &f.count, 1);
-    axe.EditDiv->setText(text);
+    axe.DivisionEdit->setText(text);
     f.kind = 0;
     QVERIFY(!axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(int(f.kind), 0);
@@ -202,9 +202,9 @@ class TAxisEditorsTest : public QObject {
     QCOMPARE(watch_.boxes.size(), size_t(1));
     QCOMPARE(watch_.boxes[0].text, message);
 
-    TFrAxeDot dot;
+    DotAxisEditor dot;
     dot.BindDotAxis("Abscissa", 2, &f.count, 3);
-    dot.EditDiv->setText(text);
+    dot.DivisionEdit->setText(text);
     QVERIFY(!dot.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(int(f.kind), 0);
     QCOMPARE(watch_.boxes.size(), size_t(2));
@@ -227,12 +227,12 @@ class TAxisEditorsTest : public QObject {
     QFETCH(QString, text);
     QFETCH(int, stored);
     QFETCH(QString, message);
-    TAxisFields f;
-    TFrAxeCart axe;
-    TFrAxeDot axeDot;
+    AxisFields f;
+    CartesianAxisEditor axe;
+    DotAxisEditor axeDot;
     axe.BindAxis("Abscissa", 2, true, &f.medium, &f.major, &f.count, 1);
     axeDot.BindDotAxis("Abscissa", 2, &f.count, 3);
-    QLineEdit* edit = dot ? axeDot.EditDiv : axe.EditDiv;
+    QLineEdit* edit = dot ? axeDot.DivisionEdit : axe.DivisionEdit;
     edit->setText(text);
     QTest::keyClick(edit, Qt::Key_Return);  // Enter applies
     QCOMPARE(f.count, stored);
@@ -247,33 +247,33 @@ class TAxisEditorsTest : public QObject {
   }
 
   void escapeRestoresCount() {
-    TAxisFields f;
+    AxisFields f;
     f.count = 24;
-    TFrAxeCart axe;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", 2, true, &f.medium, &f.major, &f.count, 1);
-    axe.EditDiv->setText("77");
-    QTest::keyClick(axe.EditDiv, Qt::Key_Escape);
-    QCOMPARE(axe.EditDiv->text(), QString("24"));
-    QCOMPARE(axe.EditDiv->selectedText(), QString("24"));
+    axe.DivisionEdit->setText("77");
+    QTest::keyClick(axe.DivisionEdit, Qt::Key_Escape);
+    QCOMPARE(axe.DivisionEdit->text(), QString("24"));
+    QCOMPARE(axe.DivisionEdit->selectedText(), QString("24"));
     QCOMPARE(f.count, 24);
   }
 
   void graduationsCanBeForbidden() {
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.AllowGraduations = false;
     axe.BindAxis("Radial axis", 3, true, &f.medium, &f.major, &f.count, 1);
-    QVERIFY(axe.CBWithGradu->isHidden());
-    axe.CBScale->setCurrentIndex(4);
-    QVERIFY(axe.CBWithGradu->isHidden());
+    QVERIFY(axe.WithGraduationCheck->isHidden());
+    axe.ScaleCombo->setCurrentIndex(4);
+    QVERIFY(axe.WithGraduationCheck->isHidden());
   }
 
   void graduationsClickIsSignalled() {
-    TAxisFields f;
-    TFrAxeCart axe;
+    AxisFields f;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", 3, true, &f.medium, &f.major, &f.count, 1);
-    QSignalSpy spy(&axe, &TFrAxeCart::GraduationsClicked);
-    axe.CBWithGradu->click();
+    QSignalSpy spy(&axe, &CartesianAxisEditor::GraduationsClicked);
+    axe.WithGraduationCheck->click();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy[0][0].toBool(), false);
   }
@@ -292,13 +292,13 @@ class TAxisEditorsTest : public QObject {
     QFETCH(int, boundIndex);
     QFETCH(QStringList, captions);
     QFETCH(int, shownPos);
-    TAxisFields f;
-    TFrAxeDot axe;
+    AxisFields f;
+    DotAxisEditor axe;
     axe.BindDotAxis("Abscissa", static_cast<uint8_t>(kind), &f.count, boundIndex);
     QCOMPARE(axe.title(), QString(" Abscissa "));
-    QCOMPARE(Items(axe.CBScale), (QStringList{"Metric", "Imperial", "N divided"}));
-    QCOMPARE(Items(axe.CBDiv), captions);
-    QCOMPARE(axe.CBDiv->currentIndex(), shownPos);
+    QCOMPARE(Items(axe.ScaleCombo), (QStringList{"Metric", "Imperial", "N divided"}));
+    QCOMPARE(Items(axe.DivisionCombo), captions);
+    QCOMPARE(axe.DivisionCombo->currentIndex(), shownPos);
     QVERIFY(axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(f.divIndex, boundIndex);
   }
@@ -316,13 +316,13 @@ class TAxisEditorsTest : public QObject {
     QFETCH(int, to);
     QFETCH(QString, caption);
     QFETCH(int, divIndex);
-    TAxisFields f;
-    TFrAxeDot axe;
+    AxisFields f;
+    DotAxisEditor axe;
     axe.BindDotAxis("Abscissa", static_cast<uint8_t>(from), &f.count, 3);
-    QSignalSpy spy(&axe, &TFrAxeDot::ScaleChanged);
-    axe.CBScale->setCurrentIndex(to);
+    QSignalSpy spy(&axe, &DotAxisEditor::ScaleChanged);
+    axe.ScaleCombo->setCurrentIndex(to);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(axe.CBDiv->currentText(), caption);
+    QCOMPARE(axe.DivisionCombo->currentText(), caption);
     QVERIFY(axe.ReadAxis(f.kind, f.divIndex, f.count));
     QCOMPARE(int(f.kind), to);
     QCOMPARE(f.divIndex, divIndex);
@@ -332,18 +332,18 @@ class TAxisEditorsTest : public QObject {
 
   void formulaApplyThenCancelRestores() {
     int32_t medium = 4, major = 2;
-    TWinFormula dialog;
+    FormulaDialog dialog;
     dialog.SetFormula("Scale : x", &medium, &major);
     QCOMPARE(dialog.windowTitle(), QString("Scale : x"));
-    QCOMPARE(dialog.EditMedium->text(), QString("4"));
-    QCOMPARE(dialog.EditHeavy->text(), QString("2"));
+    QCOMPARE(dialog.MediumEdit->text(), QString("4"));
+    QCOMPARE(dialog.HeavyEdit->text(), QString("2"));
     watch_.OnDialog([&](QDialog*) {
-      dialog.EditMedium->setText("6");
-      dialog.EditHeavy->setText("3");
-      dialog.BtApply->click();
+      dialog.MediumEdit->setText("6");
+      dialog.HeavyEdit->setText("3");
+      dialog.ApplyButton->click();
       QCOMPARE(medium, 6);
       QCOMPARE(major, 3);
-      dialog.BtCancel->click();
+      dialog.CancelButton->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(medium, 4);
@@ -362,10 +362,10 @@ class TAxisEditorsTest : public QObject {
     QFETCH(QString, heavy);
     QFETCH(QString, message);
     int32_t m = 4, j = 2;
-    TWinFormula dialog;
+    FormulaDialog dialog;
     dialog.SetFormula("t", &m, &j);
-    dialog.EditMedium->setText(medium);
-    dialog.EditHeavy->setText(heavy);
+    dialog.MediumEdit->setText(medium);
+    dialog.HeavyEdit->setText(heavy);
     QVERIFY(!dialog.ApplyFormula());
     QCOMPARE(m, 4);
     QCOMPARE(j, 2);
@@ -375,16 +375,16 @@ class TAxisEditorsTest : public QObject {
 
   void formulaOkWithBadEntryStaysOpen() {
     int32_t medium = 4, major = 2;
-    TWinFormula dialog;
+    FormulaDialog dialog;
     dialog.SetFormula("t", &medium, &major);
     bool stayedOpen = false;
     watch_.OnDialog([&](QDialog*) {
-      dialog.EditMedium->setText("x");
-      dialog.BtOK->click();
+      dialog.MediumEdit->setText("x");
+      dialog.OkButton->click();
       stayedOpen = dialog.isVisible() && dialog.result() == 0;
-      dialog.EditMedium->setText("8");
-      dialog.EditHeavy->setText("5");
-      dialog.BtOK->click();
+      dialog.MediumEdit->setText("8");
+      dialog.HeavyEdit->setText("5");
+      dialog.OkButton->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(stayedOpen);
@@ -396,17 +396,17 @@ class TAxisEditorsTest : public QObject {
 
   void formulaUndo() {
     int32_t medium = 4, major = 2;
-    TWinFormula dialog;
+    FormulaDialog dialog;
     dialog.SetFormula("t", &medium, &major);
-    dialog.EditMedium->setText("9");
-    dialog.EditHeavy->setText("9");
+    dialog.MediumEdit->setText("9");
+    dialog.HeavyEdit->setText("9");
     QVERIFY(dialog.ApplyFormula());
     QCOMPARE(medium, 9);
-    dialog.BtUndo->click();
+    dialog.UndoButton->click();
     QCOMPARE(medium, 4);
     QCOMPARE(major, 2);
-    QCOMPARE(dialog.EditMedium->text(), QString("4"));
-    QCOMPARE(dialog.EditHeavy->text(), QString("2"));
+    QCOMPARE(dialog.MediumEdit->text(), QString("4"));
+    QCOMPARE(dialog.HeavyEdit->text(), QString("2"));
   }
 
   void formulaChangeFromAxis_data() {
@@ -416,26 +416,26 @@ class TAxisEditorsTest : public QObject {
   }
   void formulaChangeFromAxis() {
     QFETCH(bool, ok);
-    TAxisFields f;
+    AxisFields f;
     f.medium = 2;
     f.major = 5;
-    TFrAxeCart axe;
+    CartesianAxisEditor axe;
     axe.BindAxis("Abscissa", 0, true, &f.medium, &f.major, &f.count, 2);
     QString title;
     watch_.OnDialog([&](QDialog* d) {
-      auto* w = qobject_cast<TWinFormula*>(d);
+      auto* w = qobject_cast<FormulaDialog*>(d);
       QVERIFY(w);
       title = w->windowTitle();
-      w->EditMedium->setText("3");
-      w->EditHeavy->setText("4");
-      w->BtApply->click();
-      (ok ? w->BtOK : w->BtCancel)->click();
+      w->MediumEdit->setText("3");
+      w->HeavyEdit->setText("4");
+      w->ApplyButton->click();
+      (ok ? w->OkButton : w->CancelButton)->click();
     });
-    axe.BtChange->click();
+    axe.ChangeButton->click();
     QCOMPARE(title, QString("Scale :  Abscissa  Metric"));
     QCOMPARE(f.medium, ok ? 3 : 2);
     QCOMPARE(f.major, ok ? 4 : 5);
-    QCOMPARE(axe.LblFormula->text(), ok ? QString("3/4") : QString("2/5"));
+    QCOMPARE(axe.FormulaLabel->text(), ok ? QString("3/4") : QString("2/5"));
   }
 
   // Thresholds dialog.
@@ -453,13 +453,13 @@ class TAxisEditorsTest : public QObject {
     QFETCH(QStringList, texts);
     SetUnits(system);
     Extended t10 = 2.54L, t5 = 1.27L, t2 = 0.508L;
-    TWinSubdiv dialog;
+    SubdivisionsDialog dialog;
     dialog.SetThresholds(&t10, &t5, &t2);
     QStringList shown, units;
     watch_.OnDialog([&](QDialog*) {
-      shown << dialog.Edit10->text() << dialog.Edit5->text() << dialog.Edit2->text();
-      units << dialog.LblUnit10->text() << dialog.LblUnit5->text() << dialog.LblUnit2->text();
-      dialog.BtCancel->click();
+      shown << dialog.TenthsEdit->text() << dialog.FifthsEdit->text() << dialog.HalvesEdit->text();
+      units << dialog.Unit10Label->text() << dialog.Unit5Label->text() << dialog.Unit2Label->text();
+      dialog.CancelButton->click();
     });
     dialog.exec();
     QCOMPARE(shown, texts);
@@ -478,16 +478,16 @@ class TAxisEditorsTest : public QObject {
     QFETCH(QStringList, texts);
     QFETCH(bool, accepted);
     Extended t10 = 1.0L, t5 = 0.5L, t2 = 0.2L;
-    TWinSubdiv dialog;
+    SubdivisionsDialog dialog;
     dialog.SetThresholds(&t10, &t5, &t2);
     bool openAfterOk = false;
     watch_.OnDialog([&](QDialog*) {
-      dialog.Edit10->setText(texts[0]);
-      dialog.Edit5->setText(texts[1]);
-      dialog.Edit2->setText(texts[2]);
-      dialog.BtOK->click();
+      dialog.TenthsEdit->setText(texts[0]);
+      dialog.FifthsEdit->setText(texts[1]);
+      dialog.HalvesEdit->setText(texts[2]);
+      dialog.OkButton->click();
       openAfterOk = dialog.isVisible();
-      if (openAfterOk) dialog.BtCancel->click();
+      if (openAfterOk) dialog.CancelButton->click();
     });
     const int result = dialog.exec();
     QCOMPARE(result == QDialog::Accepted, accepted);
@@ -497,9 +497,9 @@ class TAxisEditorsTest : public QObject {
       const Extended v10 = QString(texts[0]).replace(',', '.').toDouble();
       QCOMPARE(double(t10), double(v10));
       QCOMPARE(double(t2), QString(texts[2]).toDouble());
-      QCOMPARE(double(Settings.SubdivThreshold10), double(t10));
-      QCOMPARE(double(Settings.SubdivThreshold5), double(t5));
-      QCOMPARE(double(Settings.SubdivThreshold2), double(t2));
+      QCOMPARE(double(GlobalSettings.SubdivThreshold10), double(t10));
+      QCOMPARE(double(GlobalSettings.SubdivThreshold5), double(t5));
+      QCOMPARE(double(GlobalSettings.SubdivThreshold2), double(t2));
     } else {
       QCOMPARE(watch_.boxes.size(), size_t(1));
       QCOMPARE(watch_.boxes[0].text, QString("Incorrect entries : The limit for 2 subdivisions\n"
@@ -509,7 +509,7 @@ class TAxisEditorsTest : public QObject {
       QCOMPARE(double(t10), 1.0);
       QCOMPARE(double(t5), 0.5);
       QCOMPARE(double(t2), 0.2);
-      QCOMPARE(double(Settings.SubdivThreshold10), 1.0);
+      QCOMPARE(double(GlobalSettings.SubdivThreshold10), 1.0);
     }
   }
 
@@ -531,13 +531,13 @@ class TAxisEditorsTest : public QObject {
     QFETCH(QString, message);
     SetUnits(system);
     Extended t10 = 5.0L, t5 = 2.0L, t2 = 1.0L;
-    TWinSubdiv dialog;
+    SubdivisionsDialog dialog;
     dialog.SetThresholds(&t10, &t5, &t2);
     watch_.OnDialog([&](QDialog*) {
-      QLineEdit* edits[] = {dialog.Edit10, dialog.Edit5, dialog.Edit2};
+      QLineEdit* edits[] = {dialog.TenthsEdit, dialog.FifthsEdit, dialog.HalvesEdit};
       edits[row]->setText(text);
-      dialog.BtOK->click();
-      dialog.BtCancel->click();
+      dialog.OkButton->click();
+      dialog.CancelButton->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(watch_.boxes.size(), size_t(1));
@@ -551,11 +551,11 @@ class TAxisEditorsTest : public QObject {
     SetUnits(1);
     Extended t10 = 1.0L, t5 = 0.5L, t2 = 0.2L;
     watch_.OnDialog([&](QDialog* d) {
-      auto* w = qobject_cast<TWinSubdiv*>(d);
-      w->Edit10->setText("1.00");
-      w->Edit5->setText("0.50");
-      w->Edit2->setText("0.20");
-      w->BtOK->click();
+      auto* w = qobject_cast<SubdivisionsDialog*>(d);
+      w->TenthsEdit->setText("1.00");
+      w->FifthsEdit->setText("0.50");
+      w->HalvesEdit->setText("0.20");
+      w->OkButton->click();
     });
     QVERIFY(EditThresholds(nullptr, t10, t5, t2));
     QCOMPARE(double(t10), 2.54);
@@ -565,43 +565,43 @@ class TAxisEditorsTest : public QObject {
 
   void thresholdsUndoAndCancel() {
     Extended t10 = 1.0L, t5 = 0.5L, t2 = 0.2L;
-    TWinSubdiv dialog;
+    SubdivisionsDialog dialog;
     dialog.SetThresholds(&t10, &t5, &t2);
     QString afterUndo;
     watch_.OnDialog([&](QDialog*) {
-      dialog.Edit10->setText("9.00");
-      dialog.BtUndo->click();
-      afterUndo = dialog.Edit10->text();
-      dialog.Edit10->setText("9.00");
-      dialog.BtCancel->click();
+      dialog.TenthsEdit->setText("9.00");
+      dialog.UndoButton->click();
+      afterUndo = dialog.TenthsEdit->text();
+      dialog.TenthsEdit->setText("9.00");
+      dialog.CancelButton->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(afterUndo, QString("1.00"));
     QCOMPARE(double(t10), 1.0);
-    QCOMPARE(double(Settings.SubdivThreshold10), 1.0);
+    QCOMPARE(double(GlobalSettings.SubdivThreshold10), 1.0);
   }
 
   // Subdivision group.
 
   void subdivisionChoice() {
-    TFrSubdivision fr;
+    SubdivisionEditor fr;
     QCOMPARE(fr.title(), QString(" Subdivisions "));
     fr.SetSubdiv(false);
-    QVERIFY(fr.RBWithout->isChecked());
-    QVERIFY(!fr.BtThresh->isEnabled());
-    QSignalSpy spy(&fr, &TFrSubdivision::SubdivClicked);
-    Settings.WithSubdiv = false;
-    fr.RBWith->click();
-    QVERIFY(Settings.WithSubdiv);
-    QVERIFY(fr.BtThresh->isEnabled());
-    fr.RBWithout->click();
-    QVERIFY(!Settings.WithSubdiv);
-    QVERIFY(!fr.BtThresh->isEnabled());
+    QVERIFY(fr.WithoutRadio->isChecked());
+    QVERIFY(!fr.ThresholdsButton->isEnabled());
+    QSignalSpy spy(&fr, &SubdivisionEditor::SubdivClicked);
+    GlobalSettings.WithSubdiv = false;
+    fr.WithRadio->click();
+    QVERIFY(GlobalSettings.WithSubdiv);
+    QVERIFY(fr.ThresholdsButton->isEnabled());
+    fr.WithoutRadio->click();
+    QVERIFY(!GlobalSettings.WithSubdiv);
+    QVERIFY(!fr.ThresholdsButton->isEnabled());
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy[0][0].toBool(), true);
     QCOMPARE(spy[1][0].toBool(), false);
   }
 };
 
-QTEST_MAIN(TAxisEditorsTest)
+QTEST_MAIN(AxisEditorsTest)
 #include "AxisEditorsTest.moc"

@@ -7,30 +7,31 @@
 #include <QtTest>
 
 #include "TestHelpers.h"
-#include "app/ChoixPapiers.h"
-#include "model/ListPap.h"
-#include "papers/Catalog.h"
+#include "CatalogPage.h"
+#include "model/DesignList.h"
+#include "kinds/Catalog.h"
+#include "kinds/KindTable.h"
 
 class CatalogTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TFakeMain> main_;
-  std::unique_ptr<TFrChoixPapier> fr_;
+  std::unique_ptr<FakeMain> main_;
+  std::unique_ptr<CatalogPage> fr_;
 
-  TCatalogList* Cat() const { return fr_->CategoryList(); }
-  TCatalogList* Cur() const { return fr_->CurrentEntryList(); }
+  CatalogMenuList* Cat() const { return fr_->CategoryList(); }
+  CatalogMenuList* Cur() const { return fr_->CurrentEntryList(); }
   int Category() const { return Cat()->ItemIndex(); }
   int Entry() const { return Cur()->ItemIndex(); }
   void Key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
   // Centre of a row of a list, in that list's coordinates.
-  static QPoint Row(const TCatalogList* l, int row) {
+  static QPoint Row(const CatalogMenuList* l, int row) {
     return QPoint(l->width() / 2, l->contentsRect().top() + row * l->ItemHeight() + l->ItemHeight() / 2);
   }
   // A pointer position over a list row, as the category list receives it while holding the capture.
-  QPoint ForCat(const TCatalogList* l, int row) const { return Cat()->mapFromGlobal(l->mapToGlobal(Row(l, row))); }
+  QPoint ForCat(const CatalogMenuList* l, int row) const { return Cat()->mapFromGlobal(l->mapToGlobal(Row(l, row))); }
   void Build() {
-    fr_ = std::make_unique<TFrChoixPapier>();
+    fr_ = std::make_unique<CatalogPage>();
     fr_->Reset();
     fr_->move(100, 100);
     fr_->show();
@@ -40,7 +41,7 @@ class CatalogTest : public QObject {
     QCoreApplication::processEvents();
   }
   void AddSaved(const std::string& name) { SavedDesigns.AddCopy(*CatalogDesign, name); }
-  static bool Built(int c, int e) { return KindBuilt(KindOfClass(Catalog[c].Entries[e].ClassName)); }
+  static bool Built(int c, int e) { return KindBuilt(Catalog[c].Entries[e].Kind); }
   // An entry other than the first whose class is built (or not); false when there is none.
   static bool FindEntry(bool built, int& c, int& e) {
     for (c = 0; c < kSavedCategory; ++c)
@@ -63,7 +64,7 @@ class CatalogTest : public QObject {
   void initTestCase() { QuietOffscreenWarnings(); }
   void init() {
     SavedDesigns.Clear();
-    main_ = std::make_unique<TFakeMain>();
+    main_ = std::make_unique<FakeMain>();
     Build();
   }
   void cleanup() {
@@ -86,13 +87,13 @@ class CatalogTest : public QObject {
     for (int c = 0; c < kSavedCategory; ++c) {
       QCOMPARE(Cat()->Item(c).text, QString(Catalog[c].Name));
       QCOMPARE(Cat()->Item(c).submenu, Catalog[c].Count > 1);
-      TCatalogList* l = fr_->EntryList(c);
+      CatalogMenuList* l = fr_->EntryList(c);
       QVERIFY(l->width() >= width * 3 / 4);
       QCOMPARE(l->geometry(), QRect(14 + width, 16 * c, l->width(), 16 * Catalog[c].Count + 6));
       QCOMPARE(l->Count(), Catalog[c].Count);
       for (int e = 0; e < l->Count(); ++e) {
         QCOMPARE(l->Item(e).text, QString(Catalog[c].Entries[e].Name));
-        QCOMPARE(l->Item(e).greyed, !KindBuilt(KindOfClass(Catalog[c].Entries[e].ClassName)));
+        QCOMPARE(l->Item(e).greyed, !KindBuilt(Catalog[c].Entries[e].Kind));
       }
       entries += l->Count();
     }
@@ -115,14 +116,14 @@ class CatalogTest : public QObject {
   // No caption is cut, nor runs under the submenu triangle; the lists stay in the frame.
   void captionsAreWhole() {
     fr_->AddSavedCategory();
-    const auto whole = [](const TCatalogList* l, int i) {
+    const auto whole = [](const CatalogMenuList* l, int i) {
       // The triangle starts 10 px from the right: 3 px clear of it at least.
       const int room = l->contentsRect().width() - (l->Item(i).submenu ? 2 * 5 + 3 : 0);
       return QFontMetrics(l->font()).horizontalAdvance(l->Item(i).text) <= room;
     };
     for (int c = 0; c < Cat()->Count(); ++c) {
       QVERIFY2(whole(Cat(), c), qPrintable(Cat()->Item(c).text));
-      const TCatalogList* l = fr_->EntryList(c);
+      const CatalogMenuList* l = fr_->EntryList(c);
       for (int e = 0; e < l->Count(); ++e) QVERIFY2(whole(l, e), qPrintable(l->Item(e).text));
       QVERIFY(l->geometry().right() < fr_->width());
     }
@@ -134,7 +135,7 @@ class CatalogTest : public QObject {
     fr_->AddSavedCategory();
     QCOMPARE(Cat()->Count(), 13);
     QCOMPARE(Cat()->Item(12).text, QString("Saved designs"));
-    QCOMPARE(Cat()->Item(12).colour, QColor(Qt::red));
+    QCOMPARE(Cat()->Item(12).color, QColor(Qt::red));
     QVERIFY(!Cat()->Item(12).submenu);
     QCOMPARE(Cat()->height(), 13 * 16 + 4);
     fr_->AddSavedCategory();
@@ -226,7 +227,7 @@ class CatalogTest : public QObject {
   void greyedEntriesCannotBeChosen() {
     int c = 0, e = 0;
     if (!FindEntry(false, c, e)) QSKIP("every kind is built");
-    TPap* before = CatalogDesign;
+    Design* before = CatalogDesign;
     fr_->Open();
     GoTo(c, e);
     QVERIFY(fr_->EntryList(c)->Item(e).greyed);
@@ -239,7 +240,7 @@ class CatalogTest : public QObject {
   }
 
   void confirmingTheSameEntryKeepsTheDesign() {
-    TPap* before = CatalogDesign;
+    Design* before = CatalogDesign;
     before->AreaLeft = 3.25L;  // an edited parameter
     fr_->Open();
     Key(Qt::Key_Return);
@@ -264,14 +265,14 @@ class CatalogTest : public QObject {
       main_->ReplaceCatalogDesign(CreateDesign(t.restored));
       fr_->Reset();  // the main window's start
       if (t.placed) fr_->ShowPlaceOf(*CatalogDesign);
-      TPap* restored = CatalogDesign;
+      Design* restored = CatalogDesign;
       main_->calls.clear();
       fr_->Open();
       GoTo(t.c, t.e);
       Key(Qt::Key_Return);
       QVERIFY2((CatalogDesign != restored) == t.replaced, qPrintable(what));
       QVERIFY2((main_->calls.front() == "Replace") == t.replaced, qPrintable(what));
-      const int kind = KindOfClass(Catalog[t.c].Entries[t.e].ClassName);
+      const int kind = Catalog[t.c].Entries[t.e].Kind;
       QCOMPARE(int(CatalogDesign->Kind), int(CreateDesign(kind)->Kind));
     }
   }
@@ -284,7 +285,7 @@ class CatalogTest : public QObject {
     QCOMPARE(Category(), 8);
     QCOMPARE(Entry(), 0);
     QVERIFY(Cur()->isVisible());
-    TPap* weibull = CatalogDesign;
+    Design* weibull = CatalogDesign;
     fr_->Open();
     Key(Qt::Key_Return);
     QCOMPARE(main_->calls, std::vector<std::string>{"ShowCurrent"});
@@ -294,7 +295,7 @@ class CatalogTest : public QObject {
   void savedDesignsThenAnotherEntryMakesAFreshDesign() {
     AddSaved("Grid");
     fr_->AddSavedCategory();
-    TPap* before = CatalogDesign;
+    Design* before = CatalogDesign;
     fr_->Open();
     Key(Qt::Key_Left);
     Key(Qt::Key_End);
@@ -323,7 +324,7 @@ class CatalogTest : public QObject {
     GoTo(c, e);
     Key(Qt::Key_Return);
     QCOMPARE(main_->calls, (std::vector<std::string>{"Replace", "ShowCurrent"}));
-    QCOMPARE(CatalogDesign->Kind, KindOfClass(Catalog[c].Entries[e].ClassName));
+    QCOMPARE(CatalogDesign->Kind, Catalog[c].Entries[e].Kind);
     fr_->Open();
     GoTo(0, 0);
     Key(Qt::Key_Return);
@@ -336,7 +337,7 @@ class CatalogTest : public QObject {
   void browsingThenLeavingDoesNotChangeTheRememberedEntry() {
     // Escape after browsing another category, then reopen and confirm the first entry:
     // the design is the same one, since it is still of that entry's class.
-    TPap* before = CatalogDesign;
+    Design* before = CatalogDesign;
     fr_->Open();
     Key(Qt::Key_Left);
     Key(Qt::Key_Down);
@@ -397,7 +398,7 @@ class CatalogTest : public QObject {
     const Case cases[] = {{"entry list", true, {}}, {"below", false, {20, 240}}, {"right", false, {280, 10}}};
     for (const Case& c : cases) {
       main_->calls.clear();
-      TPap* before = CatalogDesign;
+      Design* before = CatalogDesign;
       fr_->Open();
       const QPoint at = c.inEntries ? ForCat(Cur(), 0) : Cat()->mapFrom(fr_.get(), c.outside);
       QTest::mouseClick(Cat(), Qt::LeftButton, {}, at);  // the capture sends every click to the categories
@@ -416,7 +417,7 @@ class CatalogTest : public QObject {
   }
 
   void backButtonLeavesUnchanged() {
-    TPap* before = CatalogDesign;
+    Design* before = CatalogDesign;
     fr_->Open();
     fr_->Choose(false);
     fr_->Open();

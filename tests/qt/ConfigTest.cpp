@@ -23,13 +23,13 @@
 #include <cmath>
 #include <functional>
 
-#include "app/About.h"
-#include "app/Config.h"
+#include "AboutDialog.h"
+#include "ConfigurationDialog.h"
 #include "model/Settings.h"
 
 namespace {
-std::array<uint8_t, TSettings::kSize> Bytes(const TSettings& s) {
-  std::array<uint8_t, TSettings::kSize> b{};
+std::array<uint8_t, Settings::kSize> Bytes(const Settings& s) {
+  std::array<uint8_t, Settings::kSize> b{};
   s.Store(b.data());
   return b;
 }
@@ -37,7 +37,7 @@ std::array<uint8_t, TSettings::kSize> Bytes(const TSettings& s) {
 bool Near(Extended a, Extended b) { return std::fabs(static_cast<double>(a - b)) < 1e-12; }
 
 // Runs Execute; inside runs once the dialog is up and should close it.
-bool RunDialog(TWinConfig& dlg, TSettings& copy, const std::function<void()>& inside) {
+bool RunDialog(ConfigurationDialog& dlg, Settings& copy, const std::function<void()>& inside) {
   QTimer::singleShot(0, &dlg, [&] {
     inside();
     if (dlg.isVisible()) dlg.reject();  // a failed check must not leave the dialog open
@@ -56,7 +56,7 @@ void CatchMessageBox(QString* text) {
 }
 
 // Environment variables changed for one test and put back after it.
-class TEnvScope {
+class EnvScope {
  public:
   void Set(const char* name, const QByteArray& value) {
     saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
@@ -66,26 +66,26 @@ class TEnvScope {
     saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     qunsetenv(name);
   }
-  ~TEnvScope() {
+  ~EnvScope() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->set ? qputenv(it->name, it->value) : qunsetenv(it->name);
   }
 
  private:
-  struct TSaved {
+  struct Saved {
     const char* name;
     bool set;
     QByteArray value;
   };
-  std::vector<TSaved> saved_;
+  std::vector<Saved> saved_;
 };
 
 // A desktop made for the test, where a program set for the listed keys writes
 // its arguments to a file. Fake tools: xdg-mime and xdg-open (when present)
 // are scripts alone on PATH. Real tools: the desktop's own xdg-mime and
 // xdg-open, over a desktop entry and mimeapps.list in scratch folders.
-class TFakeDesktop {
+class FakeDesktop {
  public:
-  TFakeDesktop(const QStringList& handled, bool withOpener, const QString& browser, bool realTools = false) {
+  FakeDesktop(const QStringList& handled, bool withOpener, const QString& browser, bool realTools = false) {
     const QString record = dir_.filePath("record");
     Write(record, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + dir_.filePath("args.tmp") + "' && /bin/mv '" +
                       dir_.filePath("args.tmp") + "' '" + dir_.filePath("args") + "'\n");
@@ -134,7 +134,7 @@ class TFakeDesktop {
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   QTemporaryDir dir_;
-  TEnvScope env_;
+  EnvScope env_;
 };
 
 QByteArray Utf16(const QString& s) {
@@ -189,20 +189,20 @@ void TestConfig::showsCopy() {
   QFETCH(double, accY);
   QFETCH(int, units);
   QFETCH(bool, hide);
-  TSettings s = TSettings::Defaults();
+  Settings s = Settings::Defaults();
   s.AccuracyX = accX;
   s.AccuracyY = accY;
   s.UnitSystem = static_cast<uint8_t>(units);
   s.HideSplash = hide;
-  TWinConfig dlg;
+  ConfigurationDialog dlg;
   int shownX = 99, shownY = 99, shownUnits = -1;
   bool shownHide = !hide;
   const bool ok = RunDialog(dlg, s, [&] {
-    shownX = dlg.TBarX->value();
-    shownY = dlg.TBarY->value();
-    shownUnits = dlg.RGSystUnity->checkedId();
-    shownHide = dlg.CBHideSplash->isChecked();
-    dlg.BtCancel->click();
+    shownX = dlg.XSlider->value();
+    shownY = dlg.YSlider->value();
+    shownUnits = dlg.UnitSystemGroup->checkedId();
+    shownHide = dlg.HideSplashCheck->isChecked();
+    dlg.CancelButton->click();
   });
   QVERIFY(!ok);
   QTEST(shownX, "barX");
@@ -227,17 +227,17 @@ void TestConfig::okWritesBack() {
   QFETCH(int, barY);
   QFETCH(double, accX);
   QFETCH(double, accY);
-  TSettings s = TSettings::Defaults();
+  Settings s = Settings::Defaults();
   s.LabelFontName = "Courier";
   s.WithSubdiv = false;
-  TSettings expected = s;
-  TWinConfig dlg;
+  Settings expected = s;
+  ConfigurationDialog dlg;
   const bool ok = RunDialog(dlg, s, [&] {
-    dlg.TBarX->setValue(barX);
-    dlg.TBarY->setValue(barY);
-    dlg.RGSystUnity->button(1)->click();
-    dlg.CBHideSplash->click();
-    dlg.BtOK->click();
+    dlg.XSlider->setValue(barX);
+    dlg.YSlider->setValue(barY);
+    dlg.UnitSystemGroup->button(1)->click();
+    dlg.HideSplashCheck->click();
+    dlg.OkButton->click();
   });
   QVERIFY(ok);
   QVERIFY2(Near(s.AccuracyX, accX), qPrintable(QString::number(double(s.AccuracyX), 'g', 17)));
@@ -253,12 +253,12 @@ void TestConfig::okWritesBack() {
 }
 
 void TestConfig::pageStepIsHalfPercent() {
-  TSettings s = TSettings::Defaults();
-  TWinConfig dlg;
+  Settings s = Settings::Defaults();
+  ConfigurationDialog dlg;
   QVERIFY(RunDialog(dlg, s, [&] {
-    QTest::keyClick(dlg.TBarX, Qt::Key_PageUp);
-    QTest::keyClick(dlg.TBarY, Qt::Key_Left);
-    dlg.BtOK->click();
+    QTest::keyClick(dlg.XSlider, Qt::Key_PageUp);
+    QTest::keyClick(dlg.YSlider, Qt::Key_Left);
+    dlg.OkButton->click();
   }));
   QVERIFY(Near(s.AccuracyX, 1.005));
   QVERIFY(Near(s.AccuracyY, 0.999));
@@ -266,49 +266,49 @@ void TestConfig::pageStepIsHalfPercent() {
 }
 
 void TestConfig::cancelLeavesCopy() {
-  TSettings s = TSettings::Defaults();
+  Settings s = Settings::Defaults();
   s.AccuracyX = 1.015L;
   s.UnitSystem = 1;
   const auto before = Bytes(s);
-  TWinConfig dlg;
+  ConfigurationDialog dlg;
   QVERIFY(!RunDialog(dlg, s, [&] {
-    dlg.TBarX->setValue(-20);
-    dlg.TBarY->setValue(12);
-    dlg.RGSystUnity->button(0)->click();
-    dlg.CBHideSplash->click();
-    dlg.BtCancel->click();
+    dlg.XSlider->setValue(-20);
+    dlg.YSlider->setValue(12);
+    dlg.UnitSystemGroup->button(0)->click();
+    dlg.HideSplashCheck->click();
+    dlg.CancelButton->click();
   }));
   QVERIFY(Bytes(s) == before);
   // Opening again shows the copy, not what was moved last time.
   int shownX = 0, shownUnits = -1;
   RunDialog(dlg, s, [&] {
-    shownX = dlg.TBarX->value();
-    shownUnits = dlg.RGSystUnity->checkedId();
-    dlg.BtCancel->click();
+    shownX = dlg.XSlider->value();
+    shownUnits = dlg.UnitSystemGroup->checkedId();
+    dlg.CancelButton->click();
   });
   QCOMPARE(shownX, 15);
   QCOMPARE(shownUnits, 1);
 }
 
 void TestConfig::undoRestoresOpeningValues() {
-  TSettings s = TSettings::Defaults();
+  Settings s = Settings::Defaults();
   s.AccuracyX = 0.985L;
   s.AccuracyY = 1.01L;
   s.HideSplash = true;
-  TWinConfig dlg;
+  ConfigurationDialog dlg;
   int x = 0, y = 0, units = -1;
   bool hide = false;
   QVERIFY(RunDialog(dlg, s, [&] {
-    dlg.TBarX->setValue(20);
-    dlg.TBarY->setValue(-3);
-    dlg.RGSystUnity->button(1)->click();
-    dlg.CBHideSplash->click();
-    dlg.BtUndo->click();
-    x = dlg.TBarX->value();
-    y = dlg.TBarY->value();
-    units = dlg.RGSystUnity->checkedId();
-    hide = dlg.CBHideSplash->isChecked();
-    dlg.BtOK->click();
+    dlg.XSlider->setValue(20);
+    dlg.YSlider->setValue(-3);
+    dlg.UnitSystemGroup->button(1)->click();
+    dlg.HideSplashCheck->click();
+    dlg.UndoButton->click();
+    x = dlg.XSlider->value();
+    y = dlg.YSlider->value();
+    units = dlg.UnitSystemGroup->checkedId();
+    hide = dlg.HideSplashCheck->isChecked();
+    dlg.OkButton->click();
   }));
   QCOMPARE(x, -15);
   QCOMPARE(y, 10);
@@ -321,15 +321,15 @@ void TestConfig::undoRestoresOpeningValues() {
 }
 
 void TestConfig::aboutShowsMakerAndVersion() {
-  TWinAbout box;
+  AboutDialog box;
   QCOMPARE(box.windowTitle(), QString("About Tesselor"));
-  QCOMPARE(box.LblMaker->text(), QString("The Tesselor authors"));
-  QCOMPARE(box.PanelMyMail->text(), QString("tesselor@example.org"));
-  QCOMPARE(box.PanelMyWeb->text(), QString("https://tesselor.example.org"));
-  const QString version = box.LblVersion->text();
+  QCOMPARE(box.MakerLabel->text(), QString("The Tesselor authors"));
+  QCOMPARE(box.MailLabel->text(), QString("tesselor@example.org"));
+  QCOMPARE(box.WebLabel->text(), QString("https://tesselor.example.org"));
+  const QString version = box.VersionLabel->text();
   QVERIFY2(version.startsWith(TESSELOR_VERSION), qPrintable(version));
   QCOMPARE(version.split('.').size(), 4);
-  QCOMPARE(box.BtOK->text(), QString("Press any key to close"));
+  QCOMPARE(box.OkButton->text(), QString("Press any key to close"));
 }
 
 void TestConfig::aboutClosesOnAnyKey_data() {
@@ -344,11 +344,11 @@ void TestConfig::aboutClosesOnAnyKey_data() {
 void TestConfig::aboutClosesOnAnyKey() {
   QFETCH(QString, target);
   QFETCH(int, key);
-  TWinAbout box;
+  AboutDialog box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  QWidget* w = target == "BtOK" ? static_cast<QWidget*>(box.BtOK)
-               : target == "PanelMyWeb" ? static_cast<QWidget*>(box.PanelMyWeb)
+  QWidget* w = target == "BtOK" ? static_cast<QWidget*>(box.OkButton)
+               : target == "PanelMyWeb" ? static_cast<QWidget*>(box.WebLabel)
                                         : static_cast<QWidget*>(&box);
   QTest::keyClick(w, Qt::Key(key));
   QVERIFY(!box.isVisible());
@@ -498,7 +498,7 @@ void TestConfig::faqOpensOnlyWithAProgramForIt() {
   QVERIFY(faq.open(QIODevice::WriteOnly));
   faq.write("<html><body>questions</body></html>");
   faq.close();
-  TFakeDesktop desktop(handled, opener, browser, realTools);
+  FakeDesktop desktop(handled, opener, browser, realTools);
   QString text;
   CatchMessageBox(&text);
   QCOMPARE(OpenFaqIn(nullptr, docs.path()), opens);
@@ -529,17 +529,17 @@ void TestConfig::aboutLinksOpenOnlyWithAProgramForThem() {
   QFETCH(QString, link);
   QFETCH(QStringList, handled);
   QFETCH(QString, opened);
-  TFakeDesktop desktop(handled, true, "");
-  TWinAbout box;
+  FakeDesktop desktop(handled, true, "");
+  AboutDialog box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  QLabel* target = link == "mail" ? box.PanelMyMail : box.PanelMyWeb;
+  QLabel* target = link == "mail" ? box.MailLabel : box.WebLabel;
   const QString address = target->text();
   QString text;
   CatchMessageBox(&text);
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
   QCOMPARE(target->text(), address);  // back from "Wait, opening browser"
-  QCOMPARE(box.focusWidget(), static_cast<QWidget*>(box.BtOK));
+  QCOMPARE(box.focusWidget(), static_cast<QWidget*>(box.OkButton));
   if (opened.isEmpty()) {
     QCOMPARE(text, QString("Unable to start web browser"));
     QTest::qWait(50);

@@ -9,21 +9,22 @@
 #include <vector>
 
 #include "RunTool.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "platform/QtFiles.h"
-#include "platform/QtOutput.h"
+#include "QtFiles.h"
+#include "QtOutput.h"
+#include "kinds/KindTable.h"
 
 namespace {
-struct TBlob {
+struct Blob {
   QRect box;
   int pixels = 0;
 };
 
 // The dark pixels joined to the first one found, row by row from the top.
-TBlob FirstBlob(const QImage& g) {
+Blob FirstBlob(const QImage& g) {
   const auto dark = [&g](int x, int y) { return qGray(g.pixel(x, y)) < 128; };
-  TBlob b;
+  Blob b;
   for (int y = 0; y < g.height() && b.pixels == 0; ++y)
     for (int x = 0; x < g.width() && b.pixels == 0; ++x) {
       if (!dark(x, y)) continue;
@@ -49,7 +50,7 @@ TBlob FirstBlob(const QImage& g) {
 }
 }  // namespace
 
-class TDotPrintTest : public QObject {
+class DotPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -76,13 +77,13 @@ class TDotPrintTest : public QObject {
     auto d = CreateDesign(kind);
     QVERIFY(d);
     d->UpdateAreaSize();  // as the main window does with a new design
-    d->LineSet.MajorWidth = diameter;
+    d->LineStyles.MajorWidth = diameter;
     QTemporaryDir dir;
     std::string err;
     QImage g;
     double mmPerPixel = 0;
     if (raster) {
-      TFileRequest request;
+      FileRequest request;
       request.dpi = 600;
       QVERIFY2(SaveDesignFile(*d, dir.filePath("dots.png").toStdString(), request, &err), err.c_str());
       g = QImage(dir.filePath("dots.png"));
@@ -100,7 +101,7 @@ class TDotPrintTest : public QObject {
       mmPerPixel = 0.05;
     }
     QVERIFY(!g.isNull());
-    const TBlob b = FirstBlob(g);
+    const Blob b = FirstBlob(g);
     const double px = diameter / 100.0 / mmPerPixel;  // the diameter in pixels
     QVERIFY2(qAbs(b.box.width() - px) <= 1.5 && qAbs(b.box.height() - px) <= 1.5,
              qPrintable(QString("%1 x %2 pixels").arg(b.box.width()).arg(b.box.height())));
@@ -110,5 +111,5 @@ class TDotPrintTest : public QObject {
   }
 };
 
-QTEST_MAIN(TDotPrintTest)
+QTEST_MAIN(DotPrintTest)
 #include "DotPrintTest.moc"

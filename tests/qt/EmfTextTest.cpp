@@ -4,9 +4,9 @@
 #include <QtTest>
 #include <numeric>
 
-#include "platform/Emf.h"
-#include "platform/QtCanvas.h"
-#include "platform/Recording.h"
+#include "canvas/EmfWriter.h"
+#include "QtCanvas.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace {
 // The byte offsets where the characters of well-formed UTF-8 end.
@@ -18,7 +18,7 @@ std::vector<size_t> CharacterEnds(const std::string& s) {
 }
 }  // namespace
 
-class TEmfTextTest : public QObject {
+class EmfTextTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -38,8 +38,8 @@ class TEmfTextTest : public QObject {
   void advancesAddUpToTheExtent() {
     QFETCH(QString, text);
     QFETCH(QString, digits);
-    TQtTextMeasurer m;
-    const TFont font{"Liberation Sans", -2048, 0, 0, 0};
+    QtTextMeasurer m;
+    const Font font{"Liberation Sans", -2048, 0, 0, 0};
     const std::string utf8 = text.toStdString();
     const std::vector<size_t> ends = CharacterEnds(utf8);
     const std::vector<int32_t> adv = m.Advances(font, utf8, ends);
@@ -56,11 +56,11 @@ class TEmfTextTest : public QObject {
   void longTextInLinearTime() {
     std::string text;
     while (text.size() < 20000) text += "graph paper label ";
-    TMetafile mf;
+    Metafile mf;
     mf.FrameWidth = mf.FrameHeight = 20000;
-    TQtTextMeasurer m;
-    TRecordingCanvas c(mf, m);
-    c.SetMapMode(TMapMode::mmHiMetric);
+    QtTextMeasurer m;
+    RecordingCanvas c(mf, m);
+    c.SetMapMode(MapMode::mmHiMetric);
     c.SetFont({"Liberation Sans", -500, 0, 0, 0});
     c.TextOut(0, 0, text);
     QElapsedTimer clock;
@@ -72,5 +72,5 @@ class TEmfTextTest : public QObject {
   }
 };
 
-QTEST_MAIN(TEmfTextTest)
+QTEST_MAIN(EmfTextTest)
 #include "EmfTextTest.moc"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "PreviewTestSupport.h"
-#include "toolkit/EntryEdit.h"
+#include "shared/EntryEdit.h"
 
 class EntryEditTest : public QObject {
   Q_OBJECT
@@ -63,7 +63,7 @@ class EntryEditTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     other->setFocus();
     e->setText(" 501 ");
-    TBoxSeen seen;
+    BoxSeen seen;
     CatchNextBox(seen);
     long long n = -1;
     QVERIFY(!CheckIntegerEdit(e, 0, 500, n));

@@ -11,44 +11,44 @@
 
 #include "ModalWatch.h"
 #include "PreviewProbe.h"
-#include "model/Current.h"
+#include "model/CurrentDesign.h"
 #include "model/Settings.h"
-#include "papers/rectangular/FrCart.h"
-#include "papers/rectangular/PapCart.h"
-#include "preview/View.h"
-#include "toolkit/AxeCart.h"
-#include "toolkit/Formula.h"
-#include "papers/Frames.h"
-#include "toolkit/Subdivision.h"
-#include "toolkit/Subdivisions.h"
-#include "toolkit/TraitMulti.h"
+#include "rectangular/CartesianEditor.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "PreviewWindow.h"
+#include "shared/CartesianAxisEditor.h"
+#include "shared/FormulaDialog.h"
+#include "EditorTable.h"
+#include "shared/SubdivisionEditor.h"
+#include "shared/SubdivisionsDialog.h"
+#include "shared/LineSetEditor.h"
 
-class TFrCartTest : public QObject {
+class CartesianEditorTest : public QObject {
   Q_OBJECT
-  TModalWatch watch_;
-  std::unique_ptr<TPapCart> design_;
-  std::unique_ptr<TFrCart> frame_;
-  std::unique_ptr<TPreviewProbe> preview_;
+  ModalWatch watch_;
+  std::unique_ptr<CartesianPaper> design_;
+  std::unique_ptr<CartesianEditor> frame_;
+  std::unique_ptr<PreviewProbe> preview_;
 
-  TFrCart& Frame() {
-    frame_ = std::make_unique<TFrCart>(*design_, nullptr);
+  CartesianEditor& Frame() {
+    frame_ = std::make_unique<CartesianEditor>(*design_, nullptr);
     FollowEditor(*frame_);
     return *frame_;
   }
 
  private slots:
   void initTestCase() {
-    Settings = TSettings::Defaults();
+    GlobalSettings = Settings::Defaults();
     ApplyUnitFactor();
     UnitName = "cm";
   }
   void init() {
     watch_.Clear();
-    Settings = TSettings::Defaults();
-    design_ = std::make_unique<TPapCart>();
+    GlobalSettings = Settings::Defaults();
+    design_ = std::make_unique<CartesianPaper>();
     design_->Create();
     CurrentDesign = design_.get();
-    preview_ = std::make_unique<TPreviewProbe>();
+    preview_ = std::make_unique<PreviewProbe>();
   }
   void cleanup() {
     frame_.reset();
@@ -58,14 +58,14 @@ class TFrCartTest : public QObject {
   }
 
   void registeredByName() {
-    RegisterFrames();
-    std::unique_ptr<TFrEditor> fr(CreateFrame("tfrcart", *design_, nullptr));
-    QVERIFY(dynamic_cast<TFrCart*>(fr.get()));
-    QCOMPARE(&fr->Design(), design_.get());
+    RegisterEditors();
+    std::unique_ptr<DesignEditor> fr(CreateEditor("tfrcart", *design_, nullptr));
+    QVERIFY(dynamic_cast<CartesianEditor*>(fr.get()));
+    QCOMPARE(&fr->EditedDesign(), design_.get());
   }
 
   void creationShowsTheDesign() {
-    TPapCart& d = *design_;
+    CartesianPaper& d = *design_;
     d.XScaleKind = skLog;
     d.XDivIndex = 4;
     d.XGraduations = false;
@@ -76,22 +76,22 @@ class TFrCartTest : public QObject {
     d.YMajorEvery = 2;
     d.WithSubdiv = false;
     d.BlackGraduations = false;
-    TFrCart& fr = Frame();
-    QCOMPARE(fr.FrAxeCartX->title(), QString(" Abscissa "));
-    QCOMPARE(fr.FrAxeCartX->CBScale->currentIndex(), 3);
-    QCOMPARE(fr.FrAxeCartX->CBDiv->currentText(), QString("5 cycles"));
-    QVERIFY(!fr.FrAxeCartX->CBWithGradu->isHidden());
-    QVERIFY(!fr.FrAxeCartX->CBWithGradu->isChecked());
-    QCOMPARE(fr.FrAxeCartY->title(), QString(" Ordinate "));
-    QCOMPARE(fr.FrAxeCartY->CBDiv->currentText(), QString("1/12 inch"));
-    QCOMPARE(fr.FrAxeCartY->LblFormula->text(), QString("6/2"));
-    QVERIFY(fr.FrSubdiv->RBWithout->isChecked());
-    QVERIFY(!fr.FrSubdiv->BtThresh->isEnabled());
-    QVERIFY(fr.RBColorGradu->isChecked());
-    QCOMPARE(fr.GBColorGradu->title(), QString(" Color of graduations "));
-    QCOMPARE(fr.RBColorGradu->text(), QString("Like major lines"));
-    QCOMPARE(fr.RBBlackGradu->text(), QString("Black"));
-    QCOMPARE(fr.FrTraitMulti1->BoundLineSet(), &d.LineSet);
+    CartesianEditor& fr = Frame();
+    QCOMPARE(fr.XAxisEditor->title(), QString(" Abscissa "));
+    QCOMPARE(fr.XAxisEditor->ScaleCombo->currentIndex(), 3);
+    QCOMPARE(fr.XAxisEditor->DivisionCombo->currentText(), QString("5 cycles"));
+    QVERIFY(!fr.XAxisEditor->WithGraduationCheck->isHidden());
+    QVERIFY(!fr.XAxisEditor->WithGraduationCheck->isChecked());
+    QCOMPARE(fr.YAxisEditor->title(), QString(" Ordinate "));
+    QCOMPARE(fr.YAxisEditor->DivisionCombo->currentText(), QString("1/12 inch"));
+    QCOMPARE(fr.YAxisEditor->FormulaLabel->text(), QString("6/2"));
+    QVERIFY(fr.Subdivisions->WithoutRadio->isChecked());
+    QVERIFY(!fr.Subdivisions->ThresholdsButton->isEnabled());
+    QVERIFY(fr.ColorGraduationRadio->isChecked());
+    QCOMPARE(fr.GraduationColors->title(), QString(" Color of graduations "));
+    QCOMPARE(fr.ColorGraduationRadio->text(), QString("Like major lines"));
+    QCOMPARE(fr.BlackGraduationRadio->text(), QString("Black"));
+    QCOMPARE(fr.LineSetPanel->BoundLineSet(), &d.LineStyles);
     // Showing the design changes none of it.
     QCOMPARE(d.XDivIndex, 4);
     QCOMPARE(d.XMediumEvery, 3);
@@ -115,22 +115,22 @@ class TFrCartTest : public QObject {
     QFETCH(bool, visible);
     design_->XScaleKind = static_cast<uint8_t>(x);
     design_->YScaleKind = static_cast<uint8_t>(y);
-    TFrCart& fr = Frame();
-    QCOMPARE(!fr.FrSubdiv->isHidden(), visible);
-    QCOMPARE(!fr.GBColorGradu->isHidden(), visible);
+    CartesianEditor& fr = Frame();
+    QCOMPARE(!fr.Subdivisions->isHidden(), visible);
+    QCOMPARE(!fr.GraduationColors->isHidden(), visible);
   }
 
   void visibilityFollowsScaleChanges() {
-    TFrCart& fr = Frame();
-    auto shown = [&] { return !fr.FrSubdiv->isHidden() && !fr.GBColorGradu->isHidden(); };
-    auto hidden = [&] { return fr.FrSubdiv->isHidden() && fr.GBColorGradu->isHidden(); };
+    CartesianEditor& fr = Frame();
+    auto shown = [&] { return !fr.Subdivisions->isHidden() && !fr.GraduationColors->isHidden(); };
+    auto hidden = [&] { return fr.Subdivisions->isHidden() && fr.GraduationColors->isHidden(); };
     QVERIFY(hidden());
-    fr.FrAxeCartX->CBScale->setCurrentIndex(skLog);
+    fr.XAxisEditor->ScaleCombo->setCurrentIndex(skLog);
     QVERIFY(shown());
-    fr.FrAxeCartY->CBScale->setCurrentIndex(skProbability);
-    fr.FrAxeCartX->CBScale->setCurrentIndex(skMetric);
+    fr.YAxisEditor->ScaleCombo->setCurrentIndex(skProbability);
+    fr.XAxisEditor->ScaleCombo->setCurrentIndex(skMetric);
     QVERIFY(shown());
-    fr.FrAxeCartY->CBScale->setCurrentIndex(skNDivided);
+    fr.YAxisEditor->ScaleCombo->setCurrentIndex(skNDivided);
     QVERIFY(hidden());
   }
 
@@ -155,10 +155,10 @@ class TFrCartTest : public QObject {
     QFETCH(int, medium);
     QFETCH(int, major);
     design_->XDivCount = design_->YDivCount = 17;
-    TFrCart& fr = Frame();
-    TFrAxeCart* axe = ordinate ? fr.FrAxeCartY : fr.FrAxeCartX;
-    QVERIFY(preview_->Repaints([&] { axe->CBScale->setCurrentIndex(kind); }));
-    const TPapCart& d = *design_;
+    CartesianEditor& fr = Frame();
+    CartesianAxisEditor* axe = ordinate ? fr.YAxisEditor : fr.XAxisEditor;
+    QVERIFY(preview_->Repaints([&] { axe->ScaleCombo->setCurrentIndex(kind); }));
+    const CartesianPaper& d = *design_;
     QCOMPARE(int(ordinate ? d.YScaleKind : d.XScaleKind), kind);
     QCOMPARE(ordinate ? d.YDivIndex : d.XDivIndex, divIndex);
     QCOMPARE(ordinate ? d.YDivCount : d.XDivCount, divCount);
@@ -185,12 +185,12 @@ class TFrCartTest : public QObject {
     QFETCH(int, index);
     QFETCH(int, medium);
     QFETCH(int, major);
-    TPapCart& d = *design_;
+    CartesianPaper& d = *design_;
     (ordinate ? d.YScaleKind : d.XScaleKind) = static_cast<uint8_t>(kind);
     d.XMediumEvery = d.XMajorEvery = d.YMediumEvery = d.YMajorEvery = 4;
-    TFrCart& fr = Frame();
-    TFrAxeCart* axe = ordinate ? fr.FrAxeCartY : fr.FrAxeCartX;
-    QVERIFY(preview_->Repaints([&] { axe->CBDiv->setCurrentIndex(index); }));
+    CartesianEditor& fr = Frame();
+    CartesianAxisEditor* axe = ordinate ? fr.YAxisEditor : fr.XAxisEditor;
+    QVERIFY(preview_->Repaints([&] { axe->DivisionCombo->setCurrentIndex(index); }));
     QCOMPARE(ordinate ? d.YDivIndex : d.XDivIndex, index);
     QCOMPARE(ordinate ? d.YMediumEvery : d.XMediumEvery, medium);
     QCOMPARE(ordinate ? d.YMajorEvery : d.XMajorEvery, major);
@@ -199,14 +199,14 @@ class TFrCartTest : public QObject {
   void divisionCountApply() {
     design_->XScaleKind = skNDivided;
     design_->XDivCount = 12;
-    TFrCart& fr = Frame();
-    QLineEdit* edit = fr.FrAxeCartX->EditDiv;
+    CartesianEditor& fr = Frame();
+    QLineEdit* edit = fr.XAxisEditor->DivisionEdit;
     QCOMPARE(edit->text(), QString("12"));
     edit->setText("250");
     QVERIFY(preview_->Repaints([&] { QTest::keyClick(edit, Qt::Key_Return); }));
     QCOMPARE(design_->XDivCount, 250);
     edit->setText("600");
-    QVERIFY(!preview_->Repaints([&] { fr.FrAxeCartX->BtApply->click(); }));
+    QVERIFY(!preview_->Repaints([&] { fr.XAxisEditor->ApplyButton->click(); }));
     QCOMPARE(design_->XDivCount, 250);
     QCOMPARE(watch_.boxes.size(), size_t(1));
     QCOMPARE(watch_.boxes[0].text, QString("600 is too high\nMaximum allowed = 500"));
@@ -220,8 +220,8 @@ class TFrCartTest : public QObject {
   void showGraduations() {
     QFETCH(bool, ordinate);
     design_->XScaleKind = design_->YScaleKind = skSquareRoot;
-    TFrCart& fr = Frame();
-    QCheckBox* box = (ordinate ? fr.FrAxeCartY : fr.FrAxeCartX)->CBWithGradu;
+    CartesianEditor& fr = Frame();
+    QCheckBox* box = (ordinate ? fr.YAxisEditor : fr.XAxisEditor)->WithGraduationCheck;
     QCOMPARE(box->text(), QString("Show graduations"));
     QVERIFY(box->isChecked());
     QVERIFY(preview_->Repaints([&] { box->click(); }));
@@ -234,15 +234,15 @@ class TFrCartTest : public QObject {
   void subdivisionChoice() {
     design_->XScaleKind = skLog;
     design_->WithSubdiv = true;
-    Settings.WithSubdiv = true;
-    TFrCart& fr = Frame();
-    QVERIFY(fr.FrSubdiv->RBWith->isChecked());
-    QVERIFY(preview_->Repaints([&] { fr.FrSubdiv->RBWithout->click(); }));
+    GlobalSettings.WithSubdiv = true;
+    CartesianEditor& fr = Frame();
+    QVERIFY(fr.Subdivisions->WithRadio->isChecked());
+    QVERIFY(preview_->Repaints([&] { fr.Subdivisions->WithoutRadio->click(); }));
     QVERIFY(!design_->WithSubdiv);
-    QVERIFY(!Settings.WithSubdiv);
-    fr.FrSubdiv->RBWith->click();
+    QVERIFY(!GlobalSettings.WithSubdiv);
+    fr.Subdivisions->WithRadio->click();
     QVERIFY(design_->WithSubdiv);
-    QVERIFY(Settings.WithSubdiv);
+    QVERIFY(GlobalSettings.WithSubdiv);
   }
 
   void thresholdsButton_data() {
@@ -256,50 +256,50 @@ class TFrCartTest : public QObject {
     design_->SubdivThreshold10 = 1.5L;
     design_->SubdivThreshold5 = 0.75L;
     design_->SubdivThreshold2 = 0.3L;
-    TFrCart& fr = Frame();
+    CartesianEditor& fr = Frame();
     QString shown;
     watch_.OnDialog([&](QDialog* d) {
-      auto* w = qobject_cast<TWinSubdiv*>(d);
+      auto* w = qobject_cast<SubdivisionsDialog*>(d);
       QVERIFY(w);
-      shown = w->Edit10->text() + " " + w->Edit5->text() + " " + w->Edit2->text();
-      w->Edit10->setText("3");
-      w->Edit5->setText("2");
-      w->Edit2->setText("1");
-      (ok ? w->BtOK : w->BtCancel)->click();
+      shown = w->TenthsEdit->text() + " " + w->FifthsEdit->text() + " " + w->HalvesEdit->text();
+      w->TenthsEdit->setText("3");
+      w->FifthsEdit->setText("2");
+      w->HalvesEdit->setText("1");
+      (ok ? w->OkButton : w->CancelButton)->click();
     });
-    QCOMPARE(preview_->Repaints([&] { fr.FrSubdiv->BtThresh->click(); }), ok);
+    QCOMPARE(preview_->Repaints([&] { fr.Subdivisions->ThresholdsButton->click(); }), ok);
     QCOMPARE(shown, QString("1.50 0.75 0.30"));
     QCOMPARE(double(design_->SubdivThreshold10), ok ? 3.0 : 1.5);
     QCOMPARE(double(design_->SubdivThreshold5), ok ? 2.0 : 0.75);
     QCOMPARE(double(design_->SubdivThreshold2), ok ? 1.0 : 0.3);
-    QCOMPARE(double(Settings.SubdivThreshold10), ok ? 3.0 : double(TSettings::Defaults().SubdivThreshold10));
+    QCOMPARE(double(GlobalSettings.SubdivThreshold10), ok ? 3.0 : double(Settings::Defaults().SubdivThreshold10));
   }
 
-  void colourOfGraduationsOnlyLeavesZoom() {
+  void colorOfGraduationsOnlyLeavesZoom() {
     design_->XScaleKind = skLog;
     design_->BlackGraduations = false;
-    TFrCart& fr = Frame();
-    QVERIFY(preview_->LeavesZoom([&] { fr.RBBlackGradu->click(); }));
+    CartesianEditor& fr = Frame();
+    QVERIFY(preview_->LeavesZoom([&] { fr.BlackGraduationRadio->click(); }));
     QVERIFY(design_->BlackGraduations);
-    QVERIFY(!preview_->Repaints([&] { fr.RBColorGradu->click(); }));
+    QVERIFY(!preview_->Repaints([&] { fr.ColorGraduationRadio->click(); }));
     QVERIFY(!design_->BlackGraduations);
   }
 
   void formulaChangeLeavesZoom() {
-    TFrCart& fr = Frame();
+    CartesianEditor& fr = Frame();
     watch_.OnDialog([&](QDialog* d) {
-      auto* w = qobject_cast<TWinFormula*>(d);
+      auto* w = qobject_cast<FormulaDialog*>(d);
       QVERIFY(w);
-      w->EditMedium->setText("4");
-      w->EditHeavy->setText("3");
-      w->BtOK->click();
+      w->MediumEdit->setText("4");
+      w->HeavyEdit->setText("3");
+      w->OkButton->click();
     });
-    QVERIFY(preview_->LeavesZoom([&] { fr.FrAxeCartY->BtChange->click(); }));
+    QVERIFY(preview_->LeavesZoom([&] { fr.YAxisEditor->ChangeButton->click(); }));
     QCOMPARE(design_->YMediumEvery, 4);
     QCOMPARE(design_->YMajorEvery, 3);
-    QCOMPARE(fr.FrAxeCartY->LblFormula->text(), QString("4/3"));
+    QCOMPARE(fr.YAxisEditor->FormulaLabel->text(), QString("4/3"));
   }
 };
 
-QTEST_MAIN(TFrCartTest)
+QTEST_MAIN(CartesianEditorTest)
 #include "FrCartTest.moc"

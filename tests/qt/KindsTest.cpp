@@ -5,24 +5,25 @@
 
 #include "../common/Designs.h"
 #include "PreviewProbe.h"
-#include "model/Current.h"
-#include "model/Pap.h"
+#include "model/CurrentDesign.h"
+#include "model/Design.h"
 #include "model/Settings.h"
 #include "model/Stream.h"
-#include "output/PageFrame.h"
-#include "papers/Catalog.h"
-#include "papers/Frames.h"
-#include "platform/QtCanvas.h"
-#include "platform/Recording.h"
-#include "preview/View.h"
-#include "toolkit/FrameRegistry.h"
+#include "page/PageFrame.h"
+#include "kinds/Catalog.h"
+#include "EditorTable.h"
+#include "QtCanvas.h"
+#include "canvas/RecordingCanvas.h"
+#include "PreviewWindow.h"
+#include "shared/DesignEditor.h"
+#include "kinds/KindTable.h"
 
-class TKindsTest : public QObject {
+class KindsTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    RegisterFrames();
+    RegisterEditors();
     ResetSettings();
     SetPrinterService(nullptr);
   }
@@ -32,15 +33,15 @@ class TKindsTest : public QObject {
     int built = 0;
     for (int k = 0; k < kKindCount; ++k)
       if (KindBuilt(k)) {
-        QTest::newRow(KindClasses[k].ClassName) << k;
+        QTest::newRow(KindRows[k].ClassName) << k;
         ++built;
       }
     QVERIFY(built > 0);
   }
   void everyBuiltKind() {
     QFETCH(int, kind);
-    const TKindClass& row = KindClasses[kind];
-    std::unique_ptr<TPap> d = CreateDesign(kind);
+    const KindRow& row = KindRows[kind];
+    std::unique_ptr<Design> d = CreateDesign(kind);
     QVERIFY(d);
     QCOMPARE(QString::fromStdString(d->FrameClassName), QString(row.FrameClassName));
     QVERIFY(d->AreaRight > d->AreaLeft && d->AreaBottom > d->AreaTop);
@@ -50,33 +51,33 @@ class TKindsTest : public QObject {
 
     // Stream round trip, bit for bit, and a copy that streams the same.
     const std::vector<uint8_t> bytes = DesignBytes(*d);
-    TReader r(bytes);
-    std::unique_ptr<TPap> back = CreateDesignFromStream(d->Kind, r);
+    StreamReader r(bytes);
+    std::unique_ptr<Design> back = CreateDesignFromStream(d->Kind, r);
     QCOMPARE(r.Left(), size_t{0});
     QVERIFY(DesignBytes(*back) == bytes);
-    std::unique_ptr<TPap> copy = CopyDesign(*d);
+    std::unique_ptr<Design> copy = CopyDesign(*d);
     QVERIFY(DesignBytes(*copy) == bytes);
 
     // Its frame, bound to the design it was made for.
-    std::unique_ptr<TFrEditor> fr(CreateFrame(d->FrameClassName, *d, nullptr));
+    std::unique_ptr<DesignEditor> fr(CreateEditor(d->FrameClassName, *d, nullptr));
     QVERIFY2(fr, row.FrameClassName);
-    QCOMPARE(&fr->Design(), d.get());
+    QCOMPARE(&fr->EditedDesign(), d.get());
 
     // Its catalog place holds it.
     int c = -1, e = -1;
-    QVERIFY(CatalogPlace(row.ClassName, c, e));
+    QVERIFY(CatalogPlace(row.Kind, c, e));
     QCOMPARE(c, row.Category);
     QCOMPARE(e, row.Entry);
     QCOMPARE(QString(Catalog[c].Entries[e].Name), QString(row.Caption));
 
     // It draws something, and the preview shows it.
-    TQtTextMeasurer measurer;
-    TMetafile mf;
+    QtTextMeasurer measurer;
+    Metafile mf;
     RenderMetafile(mf, measurer, *d, true, dmOutput);
     QVERIFY(!mf.Records.empty());
     CurrentDesign = d.get();
     {
-      TPreviewProbe preview;
+      PreviewProbe preview;
       FollowEditor(*fr);
       QVERIFY(preview.Repaints([&] { emit fr->Changed(); }));
     }
@@ -86,12 +87,12 @@ class TKindsTest : public QObject {
 
   // A frame is made only for a design of its own class.
   void aFrameRefusesAnotherClass() {
-    std::unique_ptr<TPap> cart = CreateDesign(0), graduated = CreateDesign(12);
-    QVERIFY(!CreateFrame("TFrGradu", *cart, nullptr));
-    QVERIFY(!CreateFrame("TFrCart", *graduated, nullptr));
-    QVERIFY(!CreateFrame("TFrNoSuchFrame", *cart, nullptr));
+    std::unique_ptr<Design> cart = CreateDesign(0), graduated = CreateDesign(12);
+    QVERIFY(!CreateEditor("TFrGradu", *cart, nullptr));
+    QVERIFY(!CreateEditor("TFrCart", *graduated, nullptr));
+    QVERIFY(!CreateEditor("TFrNoSuchFrame", *cart, nullptr));
   }
 };
 
-QTEST_MAIN(TKindsTest)
+QTEST_MAIN(KindsTest)
 #include "KindsTest.moc"

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "PreviewTestSupport.h"
-#include "model/Etiquettes.h"
-#include "output/PageFrame.h"
-#include "toolkit/WinEtiquettes.h"
+#include "model/TextLabel.h"
+#include "page/PageFrame.h"
+#include "shared/TextLabelDialog.h"
 
 namespace {
 // A family the font engine really has, so that names come back unchanged.
@@ -27,11 +27,11 @@ int CellOf(const QFont& f) {
 class LabelDialogTest : public QObject {
   Q_OBJECT
 
-  TEtiquette label_;
+  TextLabel label_;
 
   // Runs body inside the dialog once it is shown; returns what EditLabel returned.
-  bool RunDialog(std::function<void(TWinEtiquettes*)> body) {
-    OnNextModal<TWinEtiquettes>(body);
+  bool RunDialog(std::function<void(TextLabelDialog*)> body) {
+    OnNextModal<TextLabelDialog>(body);
     return EditLabel(label_);
   }
 
@@ -39,66 +39,66 @@ class LabelDialogTest : public QObject {
   void init() {
     ResetSettings();
     ScreenScaleX = ScreenScaleY = 25;  // 0.25 mm per pixel
-    label_ = TEtiquette();
+    label_ = TextLabel();
     label_.LabelText = "Hi";
     label_.LabelFontName = RealFamily().toStdString();
     label_.LabelFontSize = 800;  // 32 pixels
-    label_.LabelColour = 0x000000FF;
+    label_.LabelColor = 0x000000FF;
     label_.LabelStyle = fsBold | fsUnderline;
     label_.LabelAngle = 30;
     label_.LabelX = 4, label_.LabelY = 5;
   }
 
   void showsTheLabel() {
-    TWinEtiquettes d;
+    TextLabelDialog d;
     d.Load(label_);
     QCOMPARE(d.windowTitle(), QString("Tesselor"));
-    QCOMPARE(d.EditText->text(), QString("Hi"));
-    QCOMPARE(d.EditText->selectedText(), QString("Hi"));
-    QCOMPARE(d.EditRot->text(), QString("30"));
-    QCOMPARE(d.LblDemo->text(), QString("Hi"));
+    QCOMPARE(d.TextEdit->text(), QString("Hi"));
+    QCOMPARE(d.TextEdit->selectedText(), QString("Hi"));
+    QCOMPARE(d.RotationEdit->text(), QString("30"));
+    QCOMPARE(d.DemoLabel->text(), QString("Hi"));
     QCOMPARE(d.DemoFont().height, 32);
-    QVERIFY(std::abs(CellOf(d.LblDemo->font()) - 32) <= 1);
-    QVERIFY(d.LblDemo->font().bold());
-    QVERIFY(d.LblDemo->font().underline());
-    QVERIFY(!d.LblDemo->font().italic());
-    QCOMPARE(d.LblDemo->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(d.BtFont->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(d.BtOk->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(d.BtCancel->focusPolicy(), Qt::NoFocus);
-    d.EditText->setText("Hello");
-    QCOMPARE(d.LblDemo->text(), QString("Hello"));
+    QVERIFY(std::abs(CellOf(d.DemoLabel->font()) - 32) <= 1);
+    QVERIFY(d.DemoLabel->font().bold());
+    QVERIFY(d.DemoLabel->font().underline());
+    QVERIFY(!d.DemoLabel->font().italic());
+    QCOMPARE(d.DemoLabel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(d.FontButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(d.OkButton->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(d.CancelButton->focusPolicy(), Qt::NoFocus);
+    d.TextEdit->setText("Hello");
+    QCOMPARE(d.DemoLabel->text(), QString("Hello"));
   }
 
   void okWritesTheLabelAndTheDefaults() {
-    const bool ok = RunDialog([](TWinEtiquettes* d) {
-      d->EditText->setText("  Title  ");
-      d->EditRot->setText(" -45 ");
-      d->BtOk->click();
+    const bool ok = RunDialog([](TextLabelDialog* d) {
+      d->TextEdit->setText("  Title  ");
+      d->RotationEdit->setText(" -45 ");
+      d->OkButton->click();
     });
     QVERIFY(ok);
     QCOMPARE(label_.LabelText, std::string("Title"));
     QCOMPARE(label_.LabelAngle, -45);
     QCOMPARE(label_.LabelFontSize, 800.0L);  // 32 pixels x 25
     QCOMPARE(label_.LabelStyle, uint8_t(fsBold | fsUnderline));
-    QCOMPARE(label_.LabelColour, 0x000000FFu);
+    QCOMPARE(label_.LabelColor, 0x000000FFu);
     QCOMPARE(label_.LabelX, 4.0L);  // the place is the preview's business
-    QCOMPARE(Settings.LabelAngle, -45);
-    QCOMPARE(Settings.LabelFontSize, 800.0L);
-    QCOMPARE(Settings.LabelColour, 0x000000FFu);
-    QCOMPARE(Settings.LabelStyle, uint8_t(fsBold | fsUnderline));
-    QCOMPARE(Settings.LabelFontName, label_.LabelFontName);
+    QCOMPARE(GlobalSettings.LabelAngle, -45);
+    QCOMPARE(GlobalSettings.LabelFontSize, 800.0L);
+    QCOMPARE(GlobalSettings.LabelColor, 0x000000FFu);
+    QCOMPARE(GlobalSettings.LabelStyle, uint8_t(fsBold | fsUnderline));
+    QCOMPARE(GlobalSettings.LabelFontName, label_.LabelFontName);
   }
 
   void enterIsOkAndEscapeIsCancel() {
-    QVERIFY(RunDialog([](TWinEtiquettes* d) {
-      d->EditText->setText("By Enter");
-      QTest::keyClick(d->EditText, Qt::Key_Return);
+    QVERIFY(RunDialog([](TextLabelDialog* d) {
+      d->TextEdit->setText("By Enter");
+      QTest::keyClick(d->TextEdit, Qt::Key_Return);
     }));
     QCOMPARE(label_.LabelText, std::string("By Enter"));
-    QVERIFY(!RunDialog([](TWinEtiquettes* d) {
-      d->EditText->setText("By Escape");
-      QTest::keyClick(d->EditText, Qt::Key_Escape);
+    QVERIFY(!RunDialog([](TextLabelDialog* d) {
+      d->TextEdit->setText("By Escape");
+      QTest::keyClick(d->TextEdit, Qt::Key_Escape);
     }));
     QCOMPARE(label_.LabelText, std::string("By Enter"));
   }
@@ -113,15 +113,15 @@ class LabelDialogTest : public QObject {
   void emptyTextAndCancelChangeNothing() {
     QFETCH(QString, text);
     QFETCH(bool, cancel);
-    const bool ok = RunDialog([text, cancel](TWinEtiquettes* d) {
-      d->EditText->setText(text);
-      d->EditRot->setText("99999");  // not even read
-      (cancel ? d->BtCancel : d->BtOk)->click();
+    const bool ok = RunDialog([text, cancel](TextLabelDialog* d) {
+      d->TextEdit->setText(text);
+      d->RotationEdit->setText("99999");  // not even read
+      (cancel ? d->CancelButton : d->OkButton)->click();
     });
     QVERIFY(!ok);
     QCOMPARE(label_.LabelText, std::string("Hi"));
     QCOMPARE(label_.LabelAngle, 30);
-    QCOMPARE(Settings.LabelAngle, TSettings::Defaults().LabelAngle);
+    QCOMPARE(GlobalSettings.LabelAngle, Settings::Defaults().LabelAngle);
   }
 
   void refusedRotationKeepsTheDialogOpen_data() {
@@ -135,19 +135,19 @@ class LabelDialogTest : public QObject {
   void refusedRotationKeepsTheDialogOpen() {
     QFETCH(QString, rotation);
     QFETCH(QString, message);
-    TBoxSeen seen;
+    BoxSeen seen;
     bool stayedOpen = false, rotFocused = false;
     QString selected;
-    const bool ok = RunDialog([&](TWinEtiquettes* d) {
-      d->EditText->setText("Title");
-      d->EditRot->setText(rotation);
+    const bool ok = RunDialog([&](TextLabelDialog* d) {
+      d->TextEdit->setText("Title");
+      d->RotationEdit->setText(rotation);
       CatchNextBox(seen);
-      d->BtOk->click();
+      d->OkButton->click();
       stayedOpen = d->isVisible();
-      rotFocused = d->focusWidget() == d->EditRot;
-      selected = d->EditRot->selectedText();
-      d->EditRot->setText("360");
-      d->BtOk->click();
+      rotFocused = d->focusWidget() == d->RotationEdit;
+      selected = d->RotationEdit->selectedText();
+      d->RotationEdit->setText("360");
+      d->OkButton->click();
     });
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QString("Tesselor"));
@@ -160,38 +160,38 @@ class LabelDialogTest : public QObject {
   }
 
   void longFontNamesAreCutInTheDefaults() {
-    TWinEtiquettes d;
+    TextLabelDialog d;
     d.Load(label_);
-    TFont f = d.DemoFont();
+    Font f = d.DemoFont();
     f.name = std::string(60, 'F');
     d.SetDemoFont(f);
-    d.EditText->setText("x");
+    d.TextEdit->setText("x");
     QVERIFY(d.Confirm());
     QCOMPARE(label_.LabelFontName.size(), size_t(60));
-    QCOMPARE(Settings.LabelFontName, std::string(50, 'F'));
+    QCOMPARE(GlobalSettings.LabelFontName, std::string(50, 'F'));
   }
 
   void dialogCharacterHeightBecomesTheCellHeight() {
-    TWinEtiquettes d;
+    TextLabelDialog d;
     d.Load(label_);
     QFont chosen(RealFamily());
     chosen.setPointSizeF(12);
     chosen.setItalic(true);
     chosen.setStrikeOut(true);
     d.TakeDialogFont(chosen, 0x0000FF00);
-    const int px = int(std::lround(12 * d.LblDemo->logicalDpiY() / 72.0));
+    const int px = int(std::lround(12 * d.DemoLabel->logicalDpiY() / 72.0));
     QCOMPARE(d.DemoFont().height, px);
     QCOMPARE(d.DemoFont().style, uint8_t(fsItalic | fsStrikeOut));
-    QCOMPARE(d.DemoFont().colour, 0x0000FF00u);
-    QVERIFY(std::abs(CellOf(d.LblDemo->font()) - px) <= 1);
+    QCOMPARE(d.DemoFont().color, 0x0000FF00u);
+    QVERIFY(std::abs(CellOf(d.DemoLabel->font()) - px) <= 1);
     QVERIFY(d.Confirm());
     QCOMPARE(label_.LabelFontSize, Extended(px) * 25);
     QCOMPARE(label_.LabelStyle, uint8_t(fsItalic | fsStrikeOut));
-    QCOMPARE(label_.LabelColour, 0x0000FF00u);
+    QCOMPARE(label_.LabelColor, 0x0000FF00u);
   }
 
   void chosenSizeStaysWithinWhatFilesHold() {
-    TWinEtiquettes d;
+    TextLabelDialog d;
     d.Load(label_);
     QFont huge(RealFamily());
     huge.setPointSizeF(5000);  // a cell of about 6667 pixels, 1.67 m
@@ -199,30 +199,30 @@ class LabelDialogTest : public QObject {
     QVERIFY(d.DemoFont().height * 25 > kMaxLabelFontSize);
     QVERIFY(d.Confirm());
     QCOMPARE(label_.LabelFontSize, kMaxLabelFontSize);
-    QCOMPARE(Settings.LabelFontSize, kMaxLabelFontSize);
+    QCOMPARE(GlobalSettings.LabelFontSize, kMaxLabelFontSize);
     QVERIFY(label_.ValuesInRange());
-    QVERIFY(Settings.ValuesInRange());
+    QVERIFY(GlobalSettings.ValuesInRange());
   }
 
   void fontButtonOpensScalableFontsAndKeepsTheSize() {
-    TWinEtiquettes d;
+    TextLabelDialog d;
     d.Load(label_);
     d.show();
     bool scalable = false;
     QString family;
-    OnNextModal<TWinFontColour>([&](TWinFontColour* f) {
+    OnNextModal<FontColorDialog>([&](FontColorDialog* f) {
       scalable = f->FontDialog->testOption(QFontDialog::ScalableFonts);
       family = f->SelectedFont().family();
-      QCOMPARE(f->Colour(), 0x000000FFu);
+      QCOMPARE(f->ChosenColor(), 0x000000FFu);
       f->accept();
     });
-    d.BtFont->click();
+    d.FontButton->click();
     QVERIFY(scalable);
     QCOMPARE(family, RealFamily());
     // Confirmed unchanged, the font comes back with the same cell height.
     QCOMPARE(d.DemoFont().height, 32);
     QCOMPARE(d.DemoFont().style, uint8_t(fsBold | fsUnderline));
-    QCOMPARE(d.focusWidget(), d.EditText);
+    QCOMPARE(d.focusWidget(), d.TextEdit);
   }
 };
 

@@ -15,14 +15,14 @@
 #include <functional>
 #include <memory>
 
-#include "toolkit/Rename.h"
-#include "toolkit/RoundBtn.h"
+#include "shared/RenameDialog.h"
+#include "shared/RoundButton.h"
 #include "model/Settings.h"
-#include "toolkit/ColourSwatch.h"
-#include "toolkit/DefTraitMulti.h"
-#include "toolkit/Dot.h"
-#include "toolkit/TraitMulti.h"
-#include "toolkit/TraitSimple.h"
+#include "shared/ColorSwatch.h"
+#include "shared/LineSetDialog.h"
+#include "shared/DotEditor.h"
+#include "shared/LineSetEditor.h"
+#include "shared/PenEditor.h"
 
 namespace {
 // Pending watchers of a finished test stop, so that none answers a later test's box.
@@ -43,15 +43,15 @@ void OnNextModal(std::function<void(QWidget*)> act, QWidget* besides = nullptr, 
   });
 }
 
-struct TBox {
+struct WindowBox {
   QString text;
   QMessageBox::StandardButtons buttons;
   bool seen = false;
 };
 
 // Answers the next message box with button and records it.
-std::shared_ptr<TBox> AnswerBox(QMessageBox::StandardButton button, QWidget* besides = nullptr) {
-  auto box = std::make_shared<TBox>();
+std::shared_ptr<WindowBox> AnswerBox(QMessageBox::StandardButton button, QWidget* besides = nullptr) {
+  auto box = std::make_shared<WindowBox>();
   OnNextModal(
       [box, button](QWidget* w) {
         auto* mb = qobject_cast<QMessageBox*>(w);
@@ -65,19 +65,19 @@ std::shared_ptr<TBox> AnswerBox(QMessageBox::StandardButton button, QWidget* bes
   return box;
 }
 
-TLineSet Set(const char* name, int major, int medium, int minor, uint32_t colour = 0) {
-  TLineSet ls;
+LineSet Set(const char* name, int major, int medium, int minor, uint32_t color = 0) {
+  LineSet ls;
   ls.Name = name;
-  ls.MajorColour = ls.MediumColour = ls.MinorColour = colour;
+  ls.MajorColor = ls.MediumColor = ls.MinorColor = color;
   ls.MajorWidth = major;
   ls.MediumWidth = medium;
   ls.MinorWidth = minor;
   return ls;
 }
 
-QStringList Names(const std::vector<TLineSet>& v) {
+QStringList Names(const std::vector<LineSet>& v) {
   QStringList out;
-  for (const TLineSet& ls : v) out << QString::fromStdString(ls.Name);
+  for (const LineSet& ls : v) out << QString::fromStdString(ls.Name);
   return out;
 }
 
@@ -88,7 +88,7 @@ QStringList StockNames() {
 }
 
 void SetImperial(bool imperial) {
-  Settings.UnitSystem = imperial ? 1 : 0;
+  GlobalSettings.UnitSystem = imperial ? 1 : 0;
   ApplyUnitFactor();
 }
 
@@ -99,12 +99,12 @@ class LineEditorsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TWinDefTraitMulti> dlg_;
-  TLineSet edited_;
+  std::unique_ptr<LineSetDialog> dlg_;
+  LineSet edited_;
 
   // The dialog open (not modal) on edited_.
-  TWinDefTraitMulti& Open() {
-    dlg_ = std::make_unique<TWinDefTraitMulti>();
+  LineSetDialog& Open() {
+    dlg_ = std::make_unique<LineSetDialog>();
     dlg_->SetLineSetToEdit(&edited_);
     dlg_->show();
     return *dlg_;
@@ -130,22 +130,22 @@ class LineEditorsTest : public QObject {
 
   // --- round button ---
 
-  void roundCaptionColour_data() {
-    QTest::addColumn<uint>("colour");
+  void roundCaptionColor_data() {
+    QTest::addColumn<uint>("color");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QColor>("expected");
     QTest::newRow("sum 384 is dark") << 0x00808080u << true << QColor(Qt::white);
     QTest::newRow("sum 385 is light") << 0x00818080u << true << QColor(Qt::black);
     QTest::newRow("disabled") << 0x00000000u << false << QColor(0x80, 0x80, 0x80);
   }
-  void roundCaptionColour() {
-    QFETCH(uint, colour);
+  void roundCaptionColor() {
+    QFETCH(uint, color);
     QFETCH(bool, enabled);
     QFETCH(QColor, expected);
-    TRoundButton b;
-    b.SetButtonColor(colour);
+    RoundButton b;
+    b.SetButtonColor(color);
     b.setEnabled(enabled);
-    QCOMPARE(b.CaptionColour(), expected);
+    QCOMPARE(b.CaptionColor(), expected);
   }
 
   void roundCaptionSplit_data() {
@@ -165,7 +165,7 @@ class LineEditorsTest : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, letter);
     QFETCH(QString, after);
-    const auto p = TRoundButton::SplitCaption(caption);
+    const auto p = RoundButton::SplitCaption(caption);
     QCOMPARE(p.hasMnemonic, mnemonic);
     QCOMPARE(p.before, before);
     QCOMPARE(p.mnemonic, letter);
@@ -173,18 +173,18 @@ class LineEditorsTest : public QObject {
   }
 
   void roundCaptionEmptyNotTaken() {
-    TRoundButton b;
+    RoundButton b;
     b.SetCaption("Major");
     b.SetCaption("");
     QCOMPARE(b.Caption(), QString("Major"));
   }
 
   void roundClickOnFaceOnly() {
-    TRoundButton b;
+    RoundButton b;
     b.resize(70, 35);
     b.grab();  // paints, which builds the face
     QVERIFY(b.FaceRegion().has_value());
-    QSignalSpy spy(&b, &TRoundButton::clicked);
+    QSignalSpy spy(&b, &RoundButton::clicked);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(1, 1));  // corner of the square
     QCOMPARE(spy.count(), 0);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(35, 17));
@@ -202,7 +202,7 @@ class LineEditorsTest : public QObject {
   // --- colour swatch ---
 
   void swatchPixmap() {
-    const QImage img = ColourSwatchPixmap(40, 21, 0x00EF8A01).toImage();
+    const QImage img = ColorSwatchPixmap(40, 21, 0x00EF8A01).toImage();
     QCOMPARE(img.size(), QSize(40, 10));
     const QColor inside(0x01, 0x8A, 0xEF);
     QCOMPARE(QColorFromBGR(0x00EF8A01), inside);
@@ -218,16 +218,16 @@ class LineEditorsTest : public QObject {
 
   void dialogActivation() {
     PrinterPresent = false;
-    TWinDefTraitMulti& d = Open();
+    LineSetDialog& d = Open();
     QCOMPARE(Names(d.Stock()), QStringList({"black", "Blue", "Green"}));
-    QCOMPARE(d.LB->count(), 3);
-    QCOMPARE(d.LB->selectedItems().size(), 0);
-    QCOMPARE(d.EditNom->text(), QString("Mine"));
+    QCOMPARE(d.StockList->count(), 3);
+    QCOMPARE(d.StockList->selectedItems().size(), 0);
+    QCOMPARE(d.NameEdit->text(), QString("Mine"));
     QCOMPARE(d.EditWidth[0]->text(), QString("20"));
     QCOMPARE(d.EditWidth[2]->text(), QString("5"));
-    QCOMPARE(d.BtColour[0]->ButtonColor(), 0x00112233u);
-    QCOMPARE(d.LblUnit[0]->text(), QString("1/100 mm"));
-    QVERIFY(!d.BtPrnTest->isEnabled());
+    QCOMPARE(d.ColorButton[0]->ButtonColor(), 0x00112233u);
+    QCOMPARE(d.UnitLabel[0]->text(), QString("1/100 mm"));
+    QVERIFY(!d.PrintTestPageButton->isEnabled());
     QCOMPARE(d.windowTitle(), QString("Select and edit sets of lines"));
   }
 
@@ -247,11 +247,11 @@ class LineEditorsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     SetImperial(imperial);
-    const TLineSet before = edited_;
-    TWinDefTraitMulti& d = Open();
+    const LineSet before = edited_;
+    LineSetDialog& d = Open();
     d.EditWidth[row]->setText(typed);
     auto box = AnswerBox(QMessageBox::Ok, &d);
-    d.BtOK->click();
+    d.OkButton->click();
     QVERIFY(box->seen);
     QCOMPARE(box->text, message);
     QVERIFY(d.isVisible());  // stays open
@@ -262,12 +262,12 @@ class LineEditorsTest : public QObject {
   void dialogImperialWidths() {
     SetImperial(true);
     edited_ = Set("Mine", 30, 10, 0);
-    TWinDefTraitMulti& d = Open();
+    LineSetDialog& d = Open();
     QCOMPARE(d.EditWidth[0]->text(), QString("12"));  // 30 x 0.3937 = 11.8
-    QCOMPARE(d.LblUnit[1]->text(), QString("1/1000 in"));
+    QCOMPARE(d.UnitLabel[1]->text(), QString("1/1000 in"));
     d.EditWidth[0]->setText("5");
     d.EditWidth[1]->setText("39");
-    d.BtOK->click();
+    d.OkButton->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(edited_.MajorWidth, 13);   // round(5 x 2.54)
     QCOMPARE(edited_.MediumWidth, 99);  // round(39 x 2.54)
@@ -275,10 +275,10 @@ class LineEditorsTest : public QObject {
   }
 
   void dialogNoName() {
-    TWinDefTraitMulti& d = Open();
-    d.EditNom->setText("   ");
+    LineSetDialog& d = Open();
+    d.NameEdit->setText("   ");
     auto box = AnswerBox(QMessageBox::Yes, &d);
-    d.BtAddToStock->click();
+    d.AddToStockButton->click();
     QVERIFY(box->seen);
     QCOMPARE(box->text, QString("No name"));
     QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
@@ -287,24 +287,24 @@ class LineEditorsTest : public QObject {
 
   void dialogDottedMinor() {
     edited_ = Set("Dotted", 8, 4, 0);
-    TWinDefTraitMulti& d = Open();
-    QVERIFY(d.CBDot->isChecked());
+    LineSetDialog& d = Open();
+    QVERIFY(d.DotCheck->isChecked());
     QCOMPARE(d.EditWidth[2]->text(), QString("dotted"));
     QVERIFY(!d.EditWidth[2]->isEnabled());
-    QVERIFY(d.LblUnit[2]->isHidden());
+    QVERIFY(d.UnitLabel[2]->isHidden());
     // A solid set shown right after keeps its own minor width.
-    d.LB->setCurrentRow(1);  // "Blue", minor 4
-    QVERIFY(!d.CBDot->isChecked());
+    d.StockList->setCurrentRow(1);  // "Blue", minor 4
+    QVERIFY(!d.DotCheck->isChecked());
     QCOMPARE(d.EditWidth[2]->text(), QString("4"));
     QVERIFY(d.EditWidth[2]->isEnabled());
-    QVERIFY(!d.LblUnit[2]->isHidden());
+    QVERIFY(!d.UnitLabel[2]->isHidden());
     // By hand: checked gives dotted, unchecked the 4/100 mm default.
-    d.CBDot->click();
+    d.DotCheck->click();
     QCOMPARE(d.EditWidth[2]->text(), QString("dotted"));
-    d.CBDot->click();
+    d.DotCheck->click();
     QCOMPARE(d.EditWidth[2]->text(), QString("4"));
-    d.CBDot->click();
-    d.BtOK->click();
+    d.DotCheck->click();
+    d.OkButton->click();
     QCOMPARE(edited_.MinorWidth, 0);
     QCOMPARE(edited_.Name, std::string("Blue"));
   }
@@ -312,14 +312,14 @@ class LineEditorsTest : public QObject {
   void dialogUncheckDottedImperial() {
     SetImperial(true);
     edited_ = Set("Dotted", 8, 4, 0);
-    TWinDefTraitMulti& d = Open();
-    d.CBDot->click();
+    LineSetDialog& d = Open();
+    d.DotCheck->click();
     QCOMPARE(d.EditWidth[2]->text(), QString("2"));  // nearest(4 / 2.54)
   }
 
-  void dialogColourButton() {
-    TWinDefTraitMulti& d = Open();
-    TRoundButton* b = d.BtColour[1];
+  void dialogColorButton() {
+    LineSetDialog& d = Open();
+    RoundButton* b = d.ColorButton[1];
     b->grab();  // painted: the face takes clicks
     bool disabledMeanwhile = false;
     OnNextModal(
@@ -336,37 +336,37 @@ class LineEditorsTest : public QObject {
     QVERIFY(disabledMeanwhile);
     QVERIFY(b->isEnabled());
     QCOMPARE(b->ButtonColor(), 0x00CCBBAAu);
-    QCOMPARE(edited_.MediumColour, 0x00112233u);  // only OK writes the set
-    d.BtOK->click();
-    QCOMPARE(edited_.MediumColour, 0x00CCBBAAu);
-    QCOMPARE(edited_.MajorColour, 0x00112233u);
+    QCOMPARE(edited_.MediumColor, 0x00112233u);  // only OK writes the set
+    d.OkButton->click();
+    QCOMPARE(edited_.MediumColor, 0x00CCBBAAu);
+    QCOMPARE(edited_.MajorColor, 0x00112233u);
   }
 
   void dialogStockClickLeavesEditedSet() {
-    const TLineSet before = edited_;
-    TWinDefTraitMulti& d = Open();
-    d.LB->setCurrentRow(2);
-    QCOMPARE(d.EditNom->text(), QString("Green"));
+    const LineSet before = edited_;
+    LineSetDialog& d = Open();
+    d.StockList->setCurrentRow(2);
+    QCOMPARE(d.NameEdit->text(), QString("Green"));
     QVERIFY(edited_ == before);
     // Clicking the row already current shows its set again over what was typed.
-    d.EditNom->setText("typed");
+    d.NameEdit->setText("typed");
     d.EditWidth[0]->setText("77");
-    QTest::mouseClick(d.LB->viewport(), Qt::LeftButton, {}, d.LB->visualItemRect(d.LB->item(2)).center());
-    QCOMPARE(d.LB->currentRow(), 2);
-    QCOMPARE(d.EditNom->text(), QString("Green"));
+    QTest::mouseClick(d.StockList->viewport(), Qt::LeftButton, {}, d.StockList->visualItemRect(d.StockList->item(2)).center());
+    QCOMPARE(d.StockList->currentRow(), 2);
+    QCOMPARE(d.NameEdit->text(), QString("Green"));
     QCOMPARE(d.EditWidth[0]->text(), QString("12"));
-    d.BtCancel->click();
+    d.CancelButton->click();
     QVERIFY(edited_ == before);
   }
 
   void dialogAddNew() {
-    TWinDefTraitMulti& d = Open();
-    d.EditNom->setText("  Bright  ");
-    d.BtAddToStock->click();
+    LineSetDialog& d = Open();
+    d.NameEdit->setText("  Bright  ");
+    d.AddToStockButton->click();
     QCOMPARE(Names(d.Stock()), QStringList({"black", "Blue", "Bright", "Green"}));
-    QCOMPARE(d.LB->currentRow(), 2);
+    QCOMPARE(d.StockList->currentRow(), 2);
     QCOMPARE(d.Stock()[2].MajorWidth, 20);
-    QCOMPARE(d.Stock()[2].MajorColour, 0x00112233u);
+    QCOMPARE(d.Stock()[2].MajorColor, 0x00112233u);
     QCOMPARE(StockNames(), QStringList({"Green", "black", "Blue"}));  // only OK writes the stock
   }
 
@@ -379,43 +379,43 @@ class LineEditorsTest : public QObject {
   void dialogAddExisting() {
     QFETCH(int, answer);
     QFETCH(int, majorAfter);
-    TWinDefTraitMulti& d = Open();
-    d.EditNom->setText("Blue");
+    LineSetDialog& d = Open();
+    d.NameEdit->setText("Blue");
     auto box = AnswerBox(QMessageBox::StandardButton(answer), &d);
-    d.BtAddToStock->click();
+    d.AddToStockButton->click();
     QVERIFY(box->seen);
     QCOMPARE(box->text, QString("Blue already in stock.\nOverwrite it ?"));
     QCOMPARE(box->buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(d.Stock().size(), size_t(3));
     QCOMPARE(d.Stock()[1].MajorWidth, majorAfter);
-    QCOMPARE(d.LB->currentRow(), 1);
+    QCOMPARE(d.StockList->currentRow(), 1);
   }
 
   void dialogDelete() {
-    TWinDefTraitMulti& d = Open();
+    LineSetDialog& d = Open();
     auto none = AnswerBox(QMessageBox::Ok, &d);
-    d.BtDel->click();
+    d.DeleteStockButton->click();
     QVERIFY(none->seen);
     QCOMPARE(none->text, QString("No line selected"));
 
-    d.LB->setCurrentRow(0);
+    d.StockList->setCurrentRow(0);
     auto no = AnswerBox(QMessageBox::Cancel, &d);
-    d.BtDel->click();
+    d.DeleteStockButton->click();
     QCOMPARE(no->text, QString("Deletion of : black"));
     QCOMPARE(d.Stock().size(), size_t(3));
 
     auto yes = AnswerBox(QMessageBox::Ok, &d);
-    d.BtDel->click();
+    d.DeleteStockButton->click();
     QVERIFY(yes->seen);
     QCOMPARE(Names(d.Stock()), QStringList({"Blue", "Green"}));
-    QCOMPARE(d.LB->currentRow(), 0);  // same index
+    QCOMPARE(d.StockList->currentRow(), 0);  // same index
 
-    d.LB->setCurrentRow(1);
+    d.StockList->setCurrentRow(1);
     auto last = AnswerBox(QMessageBox::Ok, &d);
-    QTest::keyClick(d.LB, Qt::Key_Delete);
+    QTest::keyClick(d.StockList, Qt::Key_Delete);
     QVERIFY(last->seen);
     QCOMPARE(Names(d.Stock()), QStringList({"Blue"}));
-    QCOMPARE(d.LB->currentRow(), 0);  // the last one went: the previous
+    QCOMPARE(d.StockList->currentRow(), 0);  // the last one went: the previous
   }
 
   void dialogRename_data() {
@@ -435,68 +435,68 @@ class LineEditorsTest : public QObject {
     QFETCH(QStringList, after);
     QFETCH(int, selected);
     QFETCH(QString, refusal);
-    TWinDefTraitMulti& d = Open();
-    d.LB->setCurrentRow(0);
+    LineSetDialog& d = Open();
+    d.StockList->setCurrentRow(0);
     QString caption, oldName, refused;
     OnNextModal(
         [&](QWidget* w) {
-          auto* r = dynamic_cast<TWinRename*>(w);
+          auto* r = dynamic_cast<RenameDialog*>(w);
           QVERIFY(r);
           caption = r->windowTitle();
-          oldName = r->LblOldName->text();
-          r->Edit1->setText(typed);
+          oldName = r->OldNameLabel->text();
+          r->ValueEdit->setText(typed);
           auto box = AnswerBox(QMessageBox::Ok, r);
-          r->BtOk->click();
+          r->OkButton->click();
           if (r->isVisible()) {
             refused = box->text;
-            r->BtCancel->click();
+            r->CancelButton->click();
           }
         },
         &d);
-    d.BtRename->click();
+    d.RenameStockButton->click();
     QCOMPARE(caption, QString("Rename a set of lines"));
     QCOMPARE(oldName, QString("black"));
     QCOMPARE(refused, refusal);
     QCOMPARE(Names(d.Stock()), after);
-    QCOMPARE(d.LB->currentRow(), selected);
+    QCOMPARE(d.StockList->currentRow(), selected);
     QCOMPARE(d.Stock()[size_t(selected)].MajorWidth, 8);  // the record kept its pens
   }
 
   void dialogRenameNeedsSelection() {
-    TWinDefTraitMulti& d = Open();
+    LineSetDialog& d = Open();
     auto box = AnswerBox(QMessageBox::Ok, &d);
-    d.BtRename->click();
+    d.RenameStockButton->click();
     QVERIFY(box->seen);
     QCOMPARE(box->text, QString("Select the name to change"));
   }
 
   void dialogRenameEmptyStock() {
     LineSets.Clear();
-    TWinDefTraitMulti& d = Open();
+    LineSetDialog& d = Open();
     auto box = AnswerBox(QMessageBox::Ok, &d);
-    d.BtRename->click();
+    d.RenameStockButton->click();
     QCOMPARE(box->text, QString("No name to change"));
   }
 
   void dialogCancelLeavesEverything() {
-    const TLineSet before = edited_;
-    TWinDefTraitMulti& d = Open();
-    d.LB->setCurrentRow(0);
+    const LineSet before = edited_;
+    LineSetDialog& d = Open();
+    d.StockList->setCurrentRow(0);
     AnswerBox(QMessageBox::Ok, &d);
-    d.BtDel->click();
-    d.LB->setCurrentRow(0);
+    d.DeleteStockButton->click();
+    d.StockList->setCurrentRow(0);
     OnNextModal(
         [](QWidget* w) {
-          auto* r = dynamic_cast<TWinRename*>(w);
+          auto* r = dynamic_cast<RenameDialog*>(w);
           QVERIFY(r);
-          r->Edit1->setText("Other");
-          r->BtOk->click();
+          r->ValueEdit->setText("Other");
+          r->OkButton->click();
         },
         &d);
-    d.BtRename->click();
+    d.RenameStockButton->click();
     QCOMPARE(Names(d.Stock()), QStringList({"Green", "Other"}));
     d.EditWidth[0]->setText("50");
-    d.BtCancel->click();
+    d.CancelButton->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(StockNames(), QStringList({"Green", "black", "Blue"}));
     QVERIFY(edited_ == before);
@@ -510,12 +510,12 @@ class LineEditorsTest : public QObject {
   void dialogDefault() {
     QFETCH(bool, ok);
     edited_ = BuiltInLineSets[1];  // its name is in the built-in stock
-    TWinDefTraitMulti& d = Open();
-    d.LB->setCurrentRow(0);
-    d.BtDefaultLineSet->click();
+    LineSetDialog& d = Open();
+    d.StockList->setCurrentRow(0);
+    d.DefaultLineSetButton->click();
     QCOMPARE(Names(d.Stock()), QStringList({"Black lines", "Blue lines", "Gray lines", "Green lines", "Yellow lines"}));
-    QCOMPARE(d.LB->selectedItems().size(), 0);
-    (ok ? d.BtOK : d.BtCancel)->click();
+    QCOMPARE(d.StockList->selectedItems().size(), 0);
+    (ok ? d.OkButton : d.CancelButton)->click();
     if (!ok) {
       QCOMPARE(StockNames(), QStringList({"Green", "black", "Blue"}));
       return;
@@ -526,24 +526,24 @@ class LineEditorsTest : public QObject {
 
   void dialogOkUpdatesEntryOfSameName() {
     edited_ = Set("BLUE", 30, 20, 10);
-    TWinDefTraitMulti& d = Open();
-    d.BtOK->click();
+    LineSetDialog& d = Open();
+    d.OkButton->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(StockNames(), QStringList({"black", "BLUE", "Green"}));  // list order, by name
     QVERIFY(LineSets[1] == edited_);
   }
 
   void dialogUndo() {
-    const TLineSet before = edited_;
-    TWinDefTraitMulti& d = Open();
-    d.BtDefaultLineSet->click();
-    d.EditNom->setText("Changed");
+    const LineSet before = edited_;
+    LineSetDialog& d = Open();
+    d.DefaultLineSetButton->click();
+    d.NameEdit->setText("Changed");
     d.EditWidth[1]->setText("77");
-    d.BtUndo->click();
+    d.UndoButton->click();
     QCOMPARE(Names(d.Stock()), QStringList({"black", "Blue", "Green"}));
-    QCOMPARE(d.EditNom->text(), QString("Mine"));
+    QCOMPARE(d.NameEdit->text(), QString("Mine"));
     QCOMPARE(d.EditWidth[1]->text(), QString("10"));
-    d.BtOK->click();
+    d.OkButton->click();
     QVERIFY(edited_ == before);
     QCOMPARE(StockNames(), QStringList({"black", "Blue", "Green"}));
   }
@@ -551,16 +551,16 @@ class LineEditorsTest : public QObject {
   void dialogPrintTest() {
     PrinterPresent = true;
     SetImperial(true);
-    TLineSet printed;
+    LineSet printed;
     std::string unit;
     int calls = 0;
-    TestPagePrinter = [&](QWidget*, const TLineSet& ls, const std::string& u) {
+    TestPagePrinter = [&](QWidget*, const LineSet& ls, const std::string& u) {
       printed = ls, unit = u, ++calls;
     };
-    TWinDefTraitMulti& d = Open();
-    QVERIFY(d.BtPrnTest->isEnabled());
+    LineSetDialog& d = Open();
+    QVERIFY(d.PrintTestPageButton->isEnabled());
     d.EditWidth[0]->setText("5");
-    d.BtPrnTest->click();
+    d.PrintTestPageButton->click();
     QCOMPARE(calls, 1);
     QCOMPARE(unit, std::string("1/1000 in"));
     QCOMPARE(printed.Name, std::string("Mine"));
@@ -568,25 +568,25 @@ class LineEditorsTest : public QObject {
     // A refused entry prints nothing.
     d.EditWidth[1]->setText("x");
     AnswerBox(QMessageBox::Ok, &d);
-    d.BtPrnTest->click();
+    d.PrintTestPageButton->click();
     QCOMPARE(calls, 1);
   }
 
   // --- line set frame ---
 
   void multiShowsPens() {
-    TLineSet ls = Set("Mine", 30, 10, 0);
-    TFrTraitMulti f;
+    LineSet ls = Set("Mine", 30, 10, 0);
+    LineSetEditor f;
     f.BindLineSet(&ls);
-    QCOMPARE(f.LblEpaisseurTrait->text(), QString("Width 1/100 mm"));
-    QCOMPARE(f.LblEpBig->text(), QString("30"));
-    QCOMPARE(f.LblEpMiddle->text(), QString("10"));
-    QCOMPARE(f.LblEpSmall->text(), QString("dotted"));
-    QCOMPARE(f.BtChange->toolTip(), QString("Color and width of lines"));
+    QCOMPARE(f.PenWidthLabel->text(), QString("Width 1/100 mm"));
+    QCOMPARE(f.ThickLabel->text(), QString("30"));
+    QCOMPARE(f.MediumWidthLabel->text(), QString("10"));
+    QCOMPARE(f.ThinLabel->text(), QString("dotted"));
+    QCOMPARE(f.ChangeButton->toolTip(), QString("Color and width of lines"));
     SetImperial(true);
     f.BindLineSet(&ls);
-    QCOMPARE(f.LblEpaisseurTrait->text(), QString("Width 1/1000 in"));
-    QCOMPARE(f.LblEpBig->text(), QString("12"));
+    QCOMPARE(f.PenWidthLabel->text(), QString("Width 1/1000 in"));
+    QCOMPARE(f.ThickLabel->text(), QString("12"));
   }
 
   void multiChange_data() {
@@ -596,27 +596,27 @@ class LineEditorsTest : public QObject {
   }
   void multiChange() {
     QFETCH(bool, ok);
-    TLineSet design = Set("Mine", 30, 10, 4);
-    const TLineSet before = design;
-    const TLineSet lastBefore = Settings.MultiLineSet;
-    TFrTraitMulti f;
+    LineSet design = Set("Mine", 30, 10, 4);
+    const LineSet before = design;
+    const LineSet lastBefore = GlobalSettings.MultiLineSet;
+    LineSetEditor f;
     f.BindLineSet(&design);
-    QSignalSpy spy(&f, &TFrTraitMulti::LineSetChanged);
+    QSignalSpy spy(&f, &LineSetEditor::LineSetChanged);
     OnNextModal([ok](QWidget* w) {
-      auto* d = qobject_cast<TWinDefTraitMulti*>(w);
+      auto* d = qobject_cast<LineSetDialog*>(w);
       QVERIFY(d);
       d->EditWidth[0]->setText("44");
-      (ok ? d->BtOK : d->BtCancel)->click();
+      (ok ? d->OkButton : d->CancelButton)->click();
     });
-    f.BtChange->click();
+    f.ChangeButton->click();
     if (ok) {
       QCOMPARE(design.MajorWidth, 44);
-      QVERIFY(Settings.MultiLineSet == design);
-      QCOMPARE(f.LblEpBig->text(), QString("44"));
+      QVERIFY(GlobalSettings.MultiLineSet == design);
+      QCOMPARE(f.ThickLabel->text(), QString("44"));
       QCOMPARE(spy.count(), 1);
     } else {
       QVERIFY(design == before);
-      QVERIFY(Settings.MultiLineSet == lastBefore);
+      QVERIFY(GlobalSettings.MultiLineSet == lastBefore);
       QCOMPARE(spy.count(), 0);
     }
   }
@@ -633,61 +633,61 @@ class LineEditorsTest : public QObject {
     QFETCH(bool, imperial);
     QFETCH(QStringList, labels);
     SetImperial(imperial);
-    TLineSet design = Set("Mine", 30, 0, 4);
-    const TLineSet before = design;
-    TFrTraitSimple f;
+    LineSet design = Set("Mine", 30, 0, 4);
+    const LineSet before = design;
+    PenEditor f;
     f.BindPen(&design, 1, "Radii");
     QCOMPARE(f.title(), QString(" Radii "));
-    QCOMPARE(QStringList({f.LblUnit->text(), f.LblMin->text(), f.LblMid->text(), f.LblMax->text()}), labels);
-    QCOMPARE(f.TBWidth->minimum(), 1);
-    QCOMPARE(f.TBWidth->maximum(), 100);
+    QCOMPARE(QStringList({f.UnitLabel->text(), f.MinLabel->text(), f.MidLabel->text(), f.MaxLabel->text()}), labels);
+    QCOMPARE(f.WidthSlider->minimum(), 1);
+    QCOMPARE(f.WidthSlider->maximum(), 100);
     QVERIFY(design == before);  // showing a dotted width on the bar changes nothing
-    QVERIFY(!f.BtColor->icon().isNull());
+    QVERIFY(!f.ColorButton->icon().isNull());
   }
 
   void simpleWidthWritesDesignAndSettings() {
-    TLineSet design = Set("Mine", 30, 10, 4);
-    const TLineSet dotBefore = Settings.DotLineSet;
-    TFrTraitSimple f;
+    LineSet design = Set("Mine", 30, 10, 4);
+    const LineSet dotBefore = GlobalSettings.DotLineSet;
+    PenEditor f;
     f.BindPen(&design, 0, "Lines");
-    QCOMPARE(f.TBWidth->value(), 30);
-    f.TBWidth->setValue(57);
+    QCOMPARE(f.WidthSlider->value(), 30);
+    f.WidthSlider->setValue(57);
     QCOMPARE(design.MajorWidth, 57);
     QCOMPARE(design.MediumWidth, 10);
-    QVERIFY(Settings.SingleLineSet == design);
-    QVERIFY(Settings.DotLineSet == dotBefore);
+    QVERIFY(GlobalSettings.SingleLineSet == design);
+    QVERIFY(GlobalSettings.DotLineSet == dotBefore);
   }
 
-  void simpleColour_data() {
+  void simpleColor_data() {
     QTest::addColumn<bool>("ok");
     QTest::newRow("ok") << true;
     QTest::newRow("cancel") << false;
   }
-  void simpleColour() {
+  void simpleColor() {
     QFETCH(bool, ok);
-    TLineSet design = Set("Mine", 30, 10, 4, 0x00000000);
-    const TLineSet singleBefore = Settings.SingleLineSet;
-    TFrTraitSimple f;
+    LineSet design = Set("Mine", 30, 10, 4, 0x00000000);
+    const LineSet singleBefore = GlobalSettings.SingleLineSet;
+    PenEditor f;
     f.BindPen(&design, 2, "Lines");
-    QSignalSpy spy(&f, &TFrTraitSimple::ColourChanged);
+    QSignalSpy spy(&f, &PenEditor::ColorChanged);
     bool wasDown = false;
     OnNextModal([&, ok](QWidget* w) {
       auto* cd = qobject_cast<QColorDialog*>(w);
       QVERIFY(cd);
-      wasDown = f.BtColor->isDown();
+      wasDown = f.ColorButton->isDown();
       cd->setCurrentColor(QColor(0x10, 0x20, 0x30));
       ok ? cd->accept() : cd->reject();
     });
-    f.BtColor->click();
+    f.ColorButton->click();
     QVERIFY(wasDown);
-    QVERIFY(!f.BtColor->isDown());
+    QVERIFY(!f.ColorButton->isDown());
     if (ok) {
-      QCOMPARE(design.MinorColour, 0x00302010u);
-      QVERIFY(Settings.SingleLineSet == design);
+      QCOMPARE(design.MinorColor, 0x00302010u);
+      QVERIFY(GlobalSettings.SingleLineSet == design);
       QCOMPARE(spy.count(), 1);
     } else {
-      QCOMPARE(design.MinorColour, 0u);
-      QVERIFY(Settings.SingleLineSet == singleBefore);
+      QCOMPARE(design.MinorColor, 0u);
+      QVERIFY(GlobalSettings.SingleLineSet == singleBefore);
       QCOMPARE(spy.count(), 0);
     }
   }
@@ -704,20 +704,20 @@ class LineEditorsTest : public QObject {
     QFETCH(QStringList, labels);
     QFETCH(int, tick);
     SetImperial(imperial);
-    TLineSet design = DefaultDotLineSet;
-    const TLineSet singleBefore = Settings.SingleLineSet;
-    TFrDot f;
+    LineSet design = DefaultDotLineSet;
+    const LineSet singleBefore = GlobalSettings.SingleLineSet;
+    DotEditor f;
     f.BindDot(&design, 0, "Dots");
     QCOMPARE(f.title(), QString(" Dots "));
-    QCOMPARE(QStringList({f.LblUnit->text(), f.LblMin->text(), f.LblMid->text(), f.LblMax->text()}), labels);
-    QCOMPARE(f.TBWidth->minimum(), 20);
-    QCOMPARE(f.TBWidth->maximum(), 100);
-    QCOMPARE(f.TBWidth->tickInterval(), tick);
-    QCOMPARE(f.TBWidth->value(), 40);
-    f.TBWidth->setValue(85);
+    QCOMPARE(QStringList({f.UnitLabel->text(), f.MinLabel->text(), f.MidLabel->text(), f.MaxLabel->text()}), labels);
+    QCOMPARE(f.WidthSlider->minimum(), 20);
+    QCOMPARE(f.WidthSlider->maximum(), 100);
+    QCOMPARE(f.WidthSlider->tickInterval(), tick);
+    QCOMPARE(f.WidthSlider->value(), 40);
+    f.WidthSlider->setValue(85);
     QCOMPARE(design.MajorWidth, 85);
-    QVERIFY(Settings.DotLineSet == design);
-    QVERIFY(Settings.SingleLineSet == singleBefore);
+    QVERIFY(GlobalSettings.DotLineSet == design);
+    QVERIFY(GlobalSettings.SingleLineSet == singleBefore);
   }
 };
 

@@ -10,22 +10,22 @@
 #include <deque>
 #include <functional>
 
-struct TBoxSeen {
+struct BoxSeen {
   QString text;
   QString title;
   QMessageBox::StandardButtons buttons;
 };
 
-class TModalWatch : public QObject {
+class ModalWatch : public QObject {
  public:
-  TModalWatch() {
+  ModalWatch() {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start();
   }
   // The next dialog that becomes modal (other than one already handled) gets step.
   void OnDialog(std::function<void(QDialog*)> step) { steps_.push_back(std::move(step)); }
-  std::vector<TBoxSeen> boxes;
+  std::vector<BoxSeen> boxes;
   size_t PendingSteps() const { return steps_.size(); }
   void Clear() {
     boxes.clear();

@@ -24,22 +24,23 @@
 #include <array>
 
 #include "RunTool.h"
-#include "app/WinNbrepages.h"
-#include "app/WinPrnResolution.h"
-#include "model/Current.h"
-#include "model/Pap.h"
+#include "PrintCopiesDialog.h"
+#include "LowResolutionWarning.h"
+#include "model/CurrentDesign.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "output/PageFrame.h"
-#include "output/Paper.h"
-#include "output/TestPage.h"
-#include "platform/Emf.h"
+#include "page/PageFrame.h"
+#include "page/PaperSize.h"
+#include "page/TestPage.h"
+#include "canvas/EmfWriter.h"
 #include "../common/Lines.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtExport.h"
-#include "app/OutputCommands.h"
-#include "platform/QtOutput.h"
-#include "platform/Recording.h"
-#include "toolkit/EntryEdit.h"
+#include "QtCanvas.h"
+#include "QtExport.h"
+#include "OutputCommands.h"
+#include "QtOutput.h"
+#include "canvas/RecordingCanvas.h"
+#include "shared/EntryEdit.h"
+#include "kinds/KindTable.h"
 
 namespace {
 // Answers the message boxes that open while fn runs: records their text and
@@ -59,7 +60,7 @@ QStringList AnswerBoxes(const std::function<void()>& fn) {
   return seen;
 }
 
-void Place(TPap& d, Extended l, Extended t, Extended w, Extended h) {
+void Place(Design& d, Extended l, Extended t, Extended w, Extended h) {
   d.AreaLeft = l, d.AreaTop = t, d.AreaRight = l + w, d.AreaBottom = t + h;
   d.UpdateAreaSize();
 }
@@ -144,30 +145,30 @@ class OutputTest : public QObject {
     QFETCH(int, copies);
     QFETCH(QString, message);
     std::string msg;
-    QCOMPARE(TWinNbrepages::CheckCopies(text.toStdString(), msg), copies);
+    QCOMPARE(PrintCopiesDialog::CheckCopies(text.toStdString(), msg), copies);
     QCOMPARE(QString::fromStdString(msg), message);
   }
 
   // A refused entry keeps the dialog open with the text selected; a good one closes it.
   void copiesDialogStaysOpenOnErrors() {
-    TWinNbrepages dlg(nullptr, "Office printer");
+    PrintCopiesDialog dlg(nullptr, "Office printer");
     QCOMPARE(dlg.windowTitle(), QString("Tesselor"));
-    QCOMPARE(dlg.LblPrn->text(), QString("Office printer"));
-    QCOMPARE(dlg.Edit1->text(), QString("1"));
-    QVERIFY(dlg.BtOK->isDefault());
+    QCOMPARE(dlg.PrinterLabel->text(), QString("Office printer"));
+    QCOMPARE(dlg.ValueEdit->text(), QString("1"));
+    QVERIFY(dlg.OkButton->isDefault());
     dlg.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.Edit1->selectedText(), QString("1"));
+    QCOMPARE(dlg.ValueEdit->selectedText(), QString("1"));
     for (const char* bad : {"0", "two"}) {
-      dlg.Edit1->setText(bad);
-      const QStringList boxes = AnswerBoxes([&] { dlg.BtOK->click(); });
+      dlg.ValueEdit->setText(bad);
+      const QStringList boxes = AnswerBoxes([&] { dlg.OkButton->click(); });
       QCOMPARE(boxes.size(), 1);
       QVERIFY(dlg.isVisible());
       QCOMPARE(dlg.result(), int(QDialog::Rejected));
-      QCOMPARE(dlg.Edit1->selectedText(), QString(bad));
+      QCOMPARE(dlg.ValueEdit->selectedText(), QString(bad));
     }
-    dlg.Edit1->setText(" 3");
-    QVERIFY(AnswerBoxes([&] { dlg.BtOK->click(); }).isEmpty());
+    dlg.ValueEdit->setText(" 3");
+    QVERIFY(AnswerBoxes([&] { dlg.OkButton->click(); }).isEmpty());
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.Copies(), 3);
@@ -187,7 +188,7 @@ class OutputTest : public QObject {
   void saveAsFiles() {
     PrintableWidth = 19.93L, PrintableHeight = 28.7L;
     QStringList names;
-    for (const TPaperSize* p : PapersForSheet()) names << p->name;
+    for (const PaperSize* p : PapersForSheet()) names << p->name;
     // 199.3 x 287 mm with its frame: too tall for Letter, too large for A5.
     QCOMPARE(names, (QStringList{"A4", "A3", "Legal", "printable"}));
     QTemporaryDir dir;
@@ -316,30 +317,30 @@ class OutputTest : public QObject {
     QFETCH(bool, setting);
     QFETCH(bool, changed);
     QFETCH(bool, shown);
-    Settings.ShowResolutionWarning = setting;
+    GlobalSettings.ShowResolutionWarning = setting;
     QCOMPARE(ResolutionWarningNeeded(firstShow, present, dpiX, dpiY, changed), shown);
   }
 
   // The check box shows the setting inverted and writes it back when clicked.
   void resolutionWarningCheckBox() {
-    Settings.ShowResolutionWarning = false;
-    TWinPrnResolution first(nullptr, "Laser", 300, 150, true);
+    GlobalSettings.ShowResolutionWarning = false;
+    LowResolutionWarning first(nullptr, "Laser", 300, 150, true);
     QCOMPARE(first.windowTitle(), QString("Tesselor"));
-    QCOMPARE(first.LblPrn->text(), QString("Laser"));
-    QCOMPARE(first.Label5->text(), QString("Horizontal resolution : 300 dpi"));
-    QCOMPARE(first.Label6->text(), QString("Vertical resolution : 150 dpi"));
-    QCOMPARE(first.CBAgain->text(), QString("&Do not show this warning again."));
-    QVERIFY(first.CBAgain->isChecked());
+    QCOMPARE(first.PrinterLabel->text(), QString("Laser"));
+    QCOMPARE(first.HorizontalResolutionLabel->text(), QString("Horizontal resolution : 300 dpi"));
+    QCOMPARE(first.VerticalResolutionLabel->text(), QString("Vertical resolution : 150 dpi"));
+    QCOMPARE(first.DoNotShowAgainCheck->text(), QString("&Do not show this warning again."));
+    QVERIFY(first.DoNotShowAgainCheck->isChecked());
     first.show();
-    QVERIFY(first.CBAgain->isVisible());
-    first.CBAgain->click();
-    QVERIFY(Settings.ShowResolutionWarning);
-    first.CBAgain->click();
-    QVERIFY(!Settings.ShowResolutionWarning);
+    QVERIFY(first.DoNotShowAgainCheck->isVisible());
+    first.DoNotShowAgainCheck->click();
+    QVERIFY(GlobalSettings.ShowResolutionWarning);
+    first.DoNotShowAgainCheck->click();
+    QVERIFY(!GlobalSettings.ShowResolutionWarning);
 
-    TWinPrnResolution later(nullptr, "Laser", 300, 300, false);
+    LowResolutionWarning later(nullptr, "Laser", 300, 300, false);
     later.show();
-    QVERIFY(!later.CBAgain->isVisible());
+    QVERIFY(!later.DoNotShowAgainCheck->isVisible());
   }
 
   void testPageWidths_data() {
@@ -353,33 +354,33 @@ class OutputTest : public QObject {
     QFETCH(int, unitSystem);
     QFETCH(int, lastWidth);
     QFETCH(QString, lastLabel);
-    Settings.UnitSystem = static_cast<uint8_t>(unitSystem);
+    GlobalSettings.UnitSystem = static_cast<uint8_t>(unitSystem);
     ApplyUnitFactor();
-    TLineSet ls = BuiltInLineSets[1];
+    LineSet ls = BuiltInLineSets[1];
     ls.MinorWidth = 0;  // dotted in the set, solid on the test page
-    TMetafile mf;
-    TFixedTextMeasurer m;
-    TRecordingCanvas c(mf, m);
+    Metafile mf;
+    FixedTextMeasurer m;
+    RecordingCanvas c(mf, m);
     DrawTestPage(c, 20000, ls, unitSystem ? "1/1000 in" : "1/100 mm");
-    std::vector<TLine> lines;
-    for (const TLine& l : LinesOf(mf))
+    std::vector<SeenLine> lines;
+    for (const SeenLine& l : LinesOf(mf))
       if (l.a.y == l.b.y && l.b.x - l.a.x == 2000) lines.push_back(l);
     QCOMPARE(lines.size(), size_t(42));
-    for (const TLine& l : lines) QCOMPARE(l.pen.style, TPenStyle::psSolid);
+    for (const SeenLine& l : lines) QCOMPARE(l.pen.style, PenStyle::psSolid);
     QCOMPARE(lines[13].pen.width, lastWidth);
     QCOMPARE(lines[13].a.y, -600 * 13 - 3600);
     // x0 = 4500: the minor column from 13000 to 15000, in the minor colour.
     QCOMPARE(lines[28].a.x, 13000);
     QCOMPARE(lines[28].b.x, 15000);
-    QCOMPARE(lines[28].pen.colour, ls.MinorColour);
-    QCOMPARE(lines[0].pen.colour, ls.MajorColour);
+    QCOMPARE(lines[28].pen.color, ls.MinorColor);
+    QCOMPARE(lines[0].pen.color, ls.MajorColor);
     QString lastText;
-    for (const TRecord& r : mf.Records)
-      if (r.op == TOp::TextOut) lastText = QString::fromStdString(r.text);
+    for (const MetafileRecord& r : mf.Records)
+      if (r.op == RecordOp::TextOut) lastText = QString::fromStdString(r.text);
     QCOMPARE(lastText, lastLabel);
     bool title = false;
-    for (const TRecord& r : mf.Records)
-      title |= r.op == TOp::TextRectCentred && r.text == "Test page for : " + ls.Name;
+    for (const MetafileRecord& r : mf.Records)
+      title |= r.op == RecordOp::TextRectCentred && r.text == "Test page for : " + ls.Name;
     QVERIFY(title);
   }
 
@@ -396,7 +397,7 @@ class OutputTest : public QObject {
     printer.setOutputFileName(dir.filePath("test.pdf"));
     QVERIFY(printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)));
-    TLineSet ls = BuiltInLineSets[0];
+    LineSet ls = BuiltInLineSets[0];
     std::string err;
     QVERIFY(PrintTestPageOn(printer, ls, "1/100 mm", &err));
     QVERIFY(Run(pdftoppm, {"-r", "254", "-gray", dir.filePath("test.pdf"), dir.filePath("page")}));
@@ -423,23 +424,23 @@ class OutputTest : public QObject {
     // A sheet small enough for LibreOffice's page, so that it is not scaled.
     PrintableWidth = 15, PrintableHeight = 20;
     Place(*design_, 1.2L, 1.5L, 12.5L, 16.7L);
-    TLineSet& ls = design_->LineSet;
-    ls.MajorColour = 0, ls.MajorWidth = 30;
-    ls.MediumColour = 0, ls.MediumWidth = 15;
-    ls.MinorColour = 0x00E0E0E0, ls.MinorWidth = 4;
+    LineSet& ls = design_->LineStyles;
+    ls.MajorColor = 0, ls.MajorWidth = 30;
+    ls.MediumColor = 0, ls.MediumWidth = 15;
+    ls.MinorColor = 0x00E0E0E0, ls.MinorWidth = 4;
     // A line of underscores turned 30 degrees, below the grid: it must rise to the right.
-    auto& label = design_->Labels.Append(std::make_unique<TEtiquette>());
+    auto& label = design_->Labels.Append(std::make_unique<TextLabel>());
     label.LabelText = "__________";
     label.LabelAngle = 30;
     label.LabelX = 7.5L, label.LabelY = 19.1L;
     label.LabelFontSize = 500;
-    TQtTextMeasurer m;
-    TMetafile mf;
+    QtTextMeasurer m;
+    Metafile mf;
     RenderMetafile(mf, m, *design_, true, dmOutput);
     {
       // Marks in two corners of the frame tell where the picture lies on LibreOffice's page.
-      TRecordingCanvas c(mf, m);
-      c.SetBrush({0, TBrushStyle::bsSolid});
+      RecordingCanvas c(mf, m);
+      c.SetBrush({0, BrushStyle::bsSolid});
       const int32_t l = -kPageCorner, t = kPageCorner, r = l + mf.FrameWidth, b = t - mf.FrameHeight;
       c.FillRect({l, t, l + 50, t - 50});
       c.FillRect({r - 50, b + 50, r, b});
@@ -493,7 +494,7 @@ class OutputTest : public QObject {
   }
 
  private:
-  std::unique_ptr<TPap> design_;
+  std::unique_ptr<Design> design_;
 };
 
 QTEST_MAIN(OutputTest)

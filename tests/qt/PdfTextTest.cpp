@@ -14,9 +14,9 @@
 #include "../common/Files.h"
 #include "../common/Sfnt.h"
 #include "RunTool.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtExport.h"
-#include "platform/Recording.h"
+#include "QtCanvas.h"
+#include "QtExport.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace {
 QString ReadAll(const QString& path) {
@@ -49,10 +49,10 @@ QRect Ink(const QImage& img) {
 
 // Liberation Sans as damage leaves it, under a family of its own ("Liberation"
 // in its names made the ten letters of name), for the application while it lives.
-class TAppFont {
+class AppFont {
  public:
   // oddTag: that table starts a byte further on; misread: the OS/2 record points that many bytes past its table.
-  TAppFont(TTables t, const std::string& name, uint32_t oddTag = 0, uint32_t misread = 0)
+  AppFont(TableSet t, const std::string& name, uint32_t oddTag = 0, uint32_t misread = 0)
       : family_(QString::fromStdString(name) + " Sans") {
     // The names keep their lengths, and so their records.
     if (name.size() != 10) qFatal("TAppFont: a name of ten letters, not %s", name.c_str());
@@ -69,7 +69,7 @@ class TAppFont {
       if (Be32(file, rec) == SfntTag("OS/2") && misread) SetBe32(file, rec + 8, Be32(file, rec + 8) + misread);
     id_ = QFontDatabase::addApplicationFontFromData(QByteArray(file.data(), qsizetype(file.size())));
   }
-  ~TAppFont() {
+  ~AppFont() {
     if (id_ >= 0) QFontDatabase::removeApplicationFont(id_);
   }
   const QString& Family() const { return family_; }
@@ -79,18 +79,18 @@ class TAppFont {
   int id_ = -1;
 };
 
-TTables LiberationSans() { return SfntTables(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf")); }
+TableSet LiberationSans() { return SfntTables(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf")); }
 
 // height: negative for the characters' height, positive for the cell's, as captions have.
-TMetafile Labels(const QString& family, const QStringList& texts, int32_t escapement = 0, uint8_t style = 0,
+Metafile Labels(const QString& family, const QStringList& texts, int32_t escapement = 0, uint8_t style = 0,
                  int32_t height = -500) {
-  TMetafile mf;
+  Metafile mf;
   mf.FrameWidth = 16000;
   mf.FrameHeight = 2000 + 1200 * int32_t(texts.size());
-  TQtTextMeasurer m;
-  TRecordingCanvas c(mf, m);
-  c.SetMapMode(TMapMode::mmHiMetric);
-  TFont font;
+  QtTextMeasurer m;
+  RecordingCanvas c(mf, m);
+  c.SetMapMode(MapMode::mmHiMetric);
+  Font font;
   font.name = family.toStdString();
   font.height = height;
   font.escapement = escapement;
@@ -102,7 +102,7 @@ TMetafile Labels(const QString& family, const QStringList& texts, int32_t escape
 }
 }  // namespace
 
-class TPdfTextTest : public QObject {
+class PdfTextTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -122,7 +122,7 @@ class TPdfTextTest : public QObject {
     if (pdftotext.isEmpty() || pdffonts.isEmpty() || pdftoppm.isEmpty()) QSKIP("needs poppler's tools");
     // Ligatures, accents, a sign beyond Latin-1 and a character many faces lack.
     const QStringList texts{"Office fluffy 0.25", "\u00b1180 \u00dcn\u00efcode", "10 \u2126 \u2192 \u221e"};
-    const TMetafile mf = Labels(family, texts, 0, fsUnderline);
+    const Metafile mf = Labels(family, texts, 0, fsUnderline);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("labels.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -234,7 +234,7 @@ class TPdfTextTest : public QObject {
     QString text;
     for (int i = 0; i < 12000; ++i) text += QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd ");
     text.chop(1);
-    const TMetafile mf = Labels("DejaVu Sans", {text});
+    const Metafile mf = Labels("DejaVu Sans", {text});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("long.pdf");
     QElapsedTimer timer;
@@ -249,44 +249,44 @@ class TPdfTextTest : public QObject {
   void damagedFontsStillMakeTheirDocuments() {
     const QString gs = QStandardPaths::findExecutable("gs");
     if (gs.isEmpty()) QSKIP("needs Ghostscript");
-    const TTables sans = LiberationSans();
+    const TableSet sans = LiberationSans();
     QVERIFY2(!sans.empty(), "fonts-liberation2 is needed");
     const QString label = QString::fromUtf8("Office fluffy 0.25 \u00dcn\u00efcode");
     const QByteArray file = QByteArray::fromStdString(Slurp(std::string(kLiberationDir) + "LiberationSans-Regular.ttf"));
     const QList<quint32> ids = QRawFont(file, 100).glyphIndexesForString("f\u00dc");
     QCOMPARE(ids.size(), 2);
     const uint16_t f = uint16_t(ids[0]), u = uint16_t(ids[1]);
-    const auto loca = [&](const TTables& t, uint16_t g) { return Be32(t.at(SfntTag("loca")), 4 * size_t(g)); };
-    using TDamage = std::function<void(TTables&)>;
-    std::vector<std::pair<std::string, TDamage>> cases = {
-        {"a glyph claiming 32,767 contours", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, f), 0x7FFF); }},
-        {"a glyph of 65,535 points", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, f) + 10, 0xFFFF); }},
-        {"a glyph cut short", [&](TTables& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), loca(t, f) + 14); }},
-        {"a glyph beyond glyf", [&](TTables& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), 0x7FFFFFF0u); }},
-        {"a composite holding itself", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], loca(t, u) + 12, u); }},
-        {".notdef claiming 32,767 contours", [&](TTables& t) { SetBe16(t[SfntTag("glyf")], 0, 0x7FFF); }},
+    const auto loca = [&](const TableSet& t, uint16_t g) { return Be32(t.at(SfntTag("loca")), 4 * size_t(g)); };
+    using Damage = std::function<void(TableSet&)>;
+    std::vector<std::pair<std::string, Damage>> cases = {
+        {"a glyph claiming 32,767 contours", [&](TableSet& t) { SetBe16(t[SfntTag("glyf")], loca(t, f), 0x7FFF); }},
+        {"a glyph of 65,535 points", [&](TableSet& t) { SetBe16(t[SfntTag("glyf")], loca(t, f) + 10, 0xFFFF); }},
+        {"a glyph cut short", [&](TableSet& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), loca(t, f) + 14); }},
+        {"a glyph beyond glyf", [&](TableSet& t) { SetBe32(t[SfntTag("loca")], 4 * size_t(f + 1), 0x7FFFFFF0u); }},
+        {"a composite holding itself", [&](TableSet& t) { SetBe16(t[SfntTag("glyf")], loca(t, u) + 12, u); }},
+        {".notdef claiming 32,767 contours", [&](TableSet& t) { SetBe16(t[SfntTag("glyf")], 0, 0x7FFF); }},
     };
     for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "post", "OS/2", "cmap"})
-      cases.push_back({std::string(tag) + " cut short", [tag](TTables& t) {
+      cases.push_back({std::string(tag) + " cut short", [tag](TableSet& t) {
                          std::string& table = t[SfntTag({tag[0], tag[1], tag[2], tag[3], 0})];
                          table.resize(table.size() / 3);
                        }});
     QTemporaryDir dir;
     QStringList pdfs;
-    const auto write = [&](const std::string& name, const TAppFont& font) {
+    const auto write = [&](const std::string& name, const AppFont& font) {
       const QString pdf = dir.filePath(QString("%1.pdf").arg(pdfs.size()));
       std::string err;
       QVERIFY2(WritePdf(Labels(font.Family(), {label}), pdf.toStdString(), &err), (name + ": " + err).c_str());
       pdfs << pdf;
     };
     for (const auto& [name, damage] : cases) {
-      TTables t = sans;
+      TableSet t = sans;
       damage(t);
-      write(name, TAppFont(t, "Dmg" + std::to_string(1000000 + pdfs.size())));
+      write(name, AppFont(t, "Dmg" + std::to_string(1000000 + pdfs.size())));
     }
     for (const char* tag : {"OS/2", "glyf", "loca", "hmtx"})
       write(std::string(tag) + " at an odd offset",
-            TAppFont(sans, "Odd" + std::to_string(1000000 + pdfs.size()), SfntTag({tag[0], tag[1], tag[2], tag[3], 0})));
+            AppFont(sans, "Odd" + std::to_string(1000000 + pdfs.size()), SfntTag({tag[0], tag[1], tag[2], tag[3], 0})));
     // Copies with a few random bytes changed each: half of them in the
     // outlines of the label's glyphs, the rest in the tables that place them.
     const QList<quint32> shown = QRawFont(file, 100).glyphIndexesForString(label);
@@ -294,7 +294,7 @@ class TPdfTextTest : public QObject {
                                SfntTag("maxp"), SfntTag("cmap"), SfntTag("OS/2"), SfntTag("post")};
     std::mt19937 random(22);
     for (int copy = 0; copy < 200; ++copy) {
-      TTables t = sans;
+      TableSet t = sans;
       for (int k = 1 + copy % 4; k > 0; --k) {
         const uint16_t g = uint16_t(shown[qsizetype(random() % shown.size())]);
         std::string& table = t[random() % 2 ? SfntTag("glyf") : tables[random() % std::size(tables)]];
@@ -302,7 +302,7 @@ class TPdfTextTest : public QObject {
         const size_t from = outline ? loca(sans, g) : 0, to = outline ? loca(sans, g + 1) : table.size();
         if (to > from) table[from + random() % (to - from)] = char(random());
       }
-      write("copy " + std::to_string(copy), TAppFont(t, "Rnd" + std::to_string(1000000 + copy)));
+      write("copy " + std::to_string(copy), AppFont(t, "Rnd" + std::to_string(1000000 + copy)));
     }
     // The made cases' structure, without a warning.
     const QString qpdf = QStandardPaths::findExecutable("qpdf");
@@ -335,7 +335,7 @@ class TPdfTextTest : public QObject {
     for (const QString& f : QFontDatabase::families())
       for (char32_t c : {U'\u0378', U'\u0379'})
         if (QRawFont::fromFont(QFont(f)).supportsCharacter(c)) QSKIP(qPrintable(f + " has the character"));
-    const TMetafile mf = Labels(family, {text});
+    const Metafile mf = Labels(family, {text});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("missing.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -359,7 +359,7 @@ class TPdfTextTest : public QObject {
 
   // Colour emoji are bitmaps, no outlines: the PDF shows each as its picture,
   // in its colours, never nothing, and the text reads back.
-  void colourEmojiAreNeverNothing() {
+  void colorEmojiAreNeverNothing() {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm"),
                   pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftoppm.isEmpty() || pdftotext.isEmpty()) QSKIP("needs poppler's tools");
@@ -368,7 +368,7 @@ class TPdfTextTest : public QObject {
     if (id < 0) QSKIP("needs fonts-noto-color-emoji");
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     const QString text = QString::fromUtf8("\U0001F44D\U0001F600");
-    const TMetafile mf = Labels(family, {text});
+    const Metafile mf = Labels(family, {text});
     QTemporaryDir dir;
     const QString pdf = dir.filePath("emoji.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -396,7 +396,7 @@ class TPdfTextTest : public QObject {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext"),
                   pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     if (pdftotext.isEmpty() || pdftoppm.isEmpty()) QSKIP("needs poppler's tools");
-    const TTables sans = LiberationSans();
+    const TableSet sans = LiberationSans();
     QVERIFY2(!sans.empty(), "fonts-liberation2 is needed");
     const QString label = "Odd 0.25";
     // Drawn as a caption is: its cell's height.
@@ -404,11 +404,11 @@ class TPdfTextTest : public QObject {
     const QRect whole = ink(QFont().defaultFamily());
     QVERIFY(!whole.isEmpty());
     for (uint32_t misread : {1u, 3u, 5u, 9u, 17u, 65u}) {
-      const TAppFont odd(sans, "OddOff" + std::to_string(1000 + misread), 0, misread);
+      const AppFont odd(sans, "OddOff" + std::to_string(1000 + misread), 0, misread);
       QCOMPARE(ink(odd.Family()), whole);
     }
-    const TAppFont odd(sans, "OddOffsets", 0, 1);
-    const TMetafile mf = Labels(odd.Family(), {label}, 0, 0, 600);
+    const AppFont odd(sans, "OddOffsets", 0, 1);
+    const Metafile mf = Labels(odd.Family(), {label}, 0, 0, 600);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("odd.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -424,7 +424,7 @@ class TPdfTextTest : public QObject {
   // The font engine hands the PDF writer a TrueType face's tables as its file
   // holds them, which is what the subsetter's fuzzing starts from.
   void theEngineHandsOverTheFilesTables() {
-    const TTables file = LiberationSans();
+    const TableSet file = LiberationSans();
     QVERIFY2(!file.empty(), "fonts-liberation2 is needed");
     QFont font("Liberation Sans");
     font.setPixelSize(2048);
@@ -440,7 +440,7 @@ class TPdfTextTest : public QObject {
   void turnedText() {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     if (pdftoppm.isEmpty()) QSKIP("needs pdftoppm");
-    const TMetafile mf = Labels("Arial", {"Turned 30 degrees"}, 300);
+    const Metafile mf = Labels("Arial", {"Turned 30 degrees"}, 300);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("turned.pdf");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -452,5 +452,5 @@ class TPdfTextTest : public QObject {
   }
 };
 
-QTEST_MAIN(TPdfTextTest)
+QTEST_MAIN(PdfTextTest)
 #include "PdfTextTest.moc"

@@ -7,19 +7,19 @@
 #include <QTest>
 #include <functional>
 
-#include "preview/View.h"
+#include "PreviewWindow.h"
 
-class TPreviewProbe : public QObject {
+class PreviewProbe : public QObject {
  public:
-  TWinView view;
+  PreviewWindow view;
   int paints = 0;
 
   // Shows CurrentDesign's area as it is now.
-  TPreviewProbe() {
+  PreviewProbe() {
     view.resize(700, 900);
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) qWarning("preview not exposed");
-    view.PBView->installEventFilter(this);
+    view.ViewPaintBox->installEventFilter(this);
     view.UpdateAreaRect();
   }
   bool Repaints(const std::function<void()>& action) {

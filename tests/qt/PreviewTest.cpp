@@ -11,16 +11,17 @@
 #include <memory>
 
 #include "PreviewTestSupport.h"
-#include "model/Current.h"
-#include "model/Etiquettes.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
-#include "output/PageFrame.h"
-#include "platform/Recording.h"
-#include "preview/View.h"
-#include "toolkit/WinEtiquettes.h"
+#include "model/CurrentDesign.h"
+#include "model/TextLabel.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
+#include "page/PageFrame.h"
+#include "canvas/RecordingCanvas.h"
+#include "PreviewWindow.h"
+#include "shared/TextLabelDialog.h"
+#include "kinds/KindTable.h"
 
-Q_DECLARE_METATYPE(TRect)
+Q_DECLARE_METATYPE(Rect)
 
 namespace {
 constexpr Extended kP = 0.04L;  // cm per pixel of the 500 x 700 paint box
@@ -33,7 +34,7 @@ QAction* Entry(QMenu* m, const QString& text) {
 
 bool Near(Extended a, Extended b, Extended tol = 1e-9L) { return std::fabs(a - b) <= tol; }
 
-TPoint Centre(const TEtiquette& l) {
+Point Centre(const TextLabel& l) {
   return {(l.Outline[0].x + l.Outline[2].x) / 2, (l.Outline[0].y + l.Outline[2].y) / 2};
 }
 }  // namespace
@@ -41,12 +42,12 @@ TPoint Centre(const TEtiquette& l) {
 class PreviewTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<TWinView> view_;
+  std::unique_ptr<Design> design_;
+  std::unique_ptr<PreviewWindow> view_;
   QWidget* box_ = nullptr;
 
-  TPap& D() { return *design_; }
-  TWinView& V() { return *view_; }
+  Design& D() { return *design_; }
+  PreviewWindow& V() { return *view_; }
 
   void SetArea(Extended l, Extended t, Extended r, Extended b, Extended ratio = 0) {
     D().AreaLeft = l, D().AreaTop = t, D().AreaRight = r, D().AreaBottom = b;
@@ -59,17 +60,17 @@ class PreviewTest : public QObject {
 
   // Presses the handle, drags to `to`, releases there.
   void DragHandle(int handle, QPoint to) {
-    const TRect h = V().Handles[size_t(handle)];
+    const Rect h = V().Handles[size_t(handle)];
     PressAt(box_, QPoint(h.left + 2, h.top + 2));
     DragTo(box_, to);
     ReleaseAt(box_, to);
   }
 
-  TEtiquette& AddLabel(const std::string& text, Extended x, Extended y) {
-    auto l = std::make_unique<TEtiquette>();
+  TextLabel& AddLabel(const std::string& text, Extended x, Extended y) {
+    auto l = std::make_unique<TextLabel>();
     l->LabelText = text;
     l->LabelX = x, l->LabelY = y;
-    TEtiquette& r = D().Labels.Append(std::move(l));
+    TextLabel& r = D().Labels.Append(std::move(l));
     V().RefreshPreview();
     V().Page();  // draws it: its screen outline exists from now on
     return r;
@@ -80,11 +81,11 @@ class PreviewTest : public QObject {
     UseTestSheet();
     design_ = CreateDesign(0);
     CurrentDesign = design_.get();
-    view_ = std::make_unique<TWinView>();
+    view_ = std::make_unique<PreviewWindow>();
     V().resize(506, 880);
     V().show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
-    box_ = V().PBView;
+    box_ = V().ViewPaintBox;
     SetArea(2, 2, 18, 26);
   }
 
@@ -98,9 +99,9 @@ class PreviewTest : public QObject {
     QCOMPARE(box_->size(), QSize(500, 700));
     QVERIFY(Near(PreviewCmPerPixel, kP));
     QCOMPARE(V().MinAreaPixels, 126);  // truncate(5 / 0.04) + 1
-    QCOMPARE(V().AreaRect, (TRect{50, 50, 449, 649}));
-    QCOMPARE(V().Handles[2], (TRect{443, 643, 449, 649}));
-    QCOMPARE(V().Handles[5], (TRect{443, 348, 449, 354}));  // my = (50 + 649 - 3) div 2
+    QCOMPARE(V().AreaRect, (Rect{50, 50, 449, 649}));
+    QCOMPARE(V().Handles[2], (Rect{443, 643, 449, 649}));
+    QCOMPARE(V().Handles[5], (Rect{443, 348, 449, 354}));  // my = (50 + 649 - 3) div 2
     QCOMPARE(V().windowTitle(), QString("Tesselor : preview"));
   }
 
@@ -119,34 +120,34 @@ class PreviewTest : public QObject {
     QCOMPARE(int(V().DragState), 1);
     DragTo(box_, QPoint(230, 280));
     // Only the panel follows the move; the design waits for the release.
-    QCOMPARE(V().FrButtons->EditL->text(), QString("3.20"));
-    QCOMPARE(V().FrButtons->EditT->text(), QString("1.20"));
-    QCOMPARE(V().FrButtons->EditR->text(), QString("0.80"));
+    QCOMPARE(V().Buttons->LeftEdit->text(), QString("3.20"));
+    QCOMPARE(V().Buttons->TopEdit->text(), QString("1.20"));
+    QCOMPARE(V().Buttons->RightEdit->text(), QString("0.80"));
     QVERIFY(Near(D().AreaLeft, 2));
-    QCOMPARE(V().Band().kind, TRubberBand::rbRect);
-    QCOMPARE(V().Band().rect, (TRect{80, 30, 479, 629}));
+    QCOMPARE(V().Band().kind, RubberBand::rbRect);
+    QCOMPARE(V().Band().rect, (Rect{80, 30, 479, 629}));
     ReleaseAt(box_, QPoint(230, 280));
     QCOMPARE(int(V().DragState), 0);
     QVERIFY(Near(D().AreaLeft, 3.2L));
     QVERIFY(Near(D().AreaRight, 19.2L));
     QVERIFY(Near(D().AreaTop, 1.2L));
     QVERIFY(Near(D().AreaBottom, 25.2L));
-    QCOMPARE(V().AreaRect, (TRect{80, 30, 479, 629}));
-    QCOMPARE(V().Band().kind, TRubberBand::rbNone);
+    QCOMPARE(V().AreaRect, (Rect{80, 30, 479, 629}));
+    QCOMPARE(V().Band().kind, RubberBand::rbNone);
   }
 
   void moveOffThePageSnapsBack_data() {
     QTest::addColumn<QPoint>("by");
-    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<Rect>("rect");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
-    QTest::newRow("past left and top") << QPoint(-100, -80) << TRect{0, 0, 399, 599} << 0.0 << 0.0;
-    QTest::newRow("past right and bottom") << QPoint(100, 100) << TRect{100, 100, 499, 699} << 4.0 << 4.0;
+    QTest::newRow("past left and top") << QPoint(-100, -80) << Rect{0, 0, 399, 599} << 0.0 << 0.0;
+    QTest::newRow("past right and bottom") << QPoint(100, 100) << Rect{100, 100, 499, 699} << 4.0 << 4.0;
   }
 
   void moveOffThePageSnapsBack() {
     QFETCH(QPoint, by);
-    QFETCH(TRect, rect);
+    QFETCH(Rect, rect);
     QFETCH(double, left);
     QFETCH(double, top);
     PressAt(box_, QPoint(200, 300));
@@ -157,7 +158,7 @@ class PreviewTest : public QObject {
     QVERIFY(Near(D().AreaTop, top));
     QVERIFY(Near(D().AreaRight - D().AreaLeft, 16));  // the size is kept
     QVERIFY(Near(D().AreaBottom - D().AreaTop, 24));
-    QCOMPARE(V().FrButtons->EditL->text(), QString::number(left, 'f', 2));
+    QCOMPARE(V().Buttons->LeftEdit->text(), QString::number(left, 'f', 2));
   }
 
   void edgeDrags_data() {
@@ -231,22 +232,22 @@ class PreviewTest : public QObject {
   void cornerDragsKeepTheRatio_data() {
     QTest::addColumn<int>("handle");
     QTest::addColumn<QPoint>("to");
-    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<Rect>("rect");
     // Area 10 x 15 cm at (2, 2): pixels (50, 50, 299, 424), ratio 1.5.
-    QTest::newRow("bottom-right, width rules") << 2 << QPoint(400, 440) << TRect{50, 50, 400, 575};
-    QTest::newRow("bottom-right, height rules") << 2 << QPoint(200, 600) << TRect{50, 50, 417, 600};
+    QTest::newRow("bottom-right, width rules") << 2 << QPoint(400, 440) << Rect{50, 50, 400, 575};
+    QTest::newRow("bottom-right, height rules") << 2 << QPoint(200, 600) << Rect{50, 50, 417, 600};
     // Released beyond the page: clamped to the last column, then the last row, the ratio recomputed.
-    QTest::newRow("bottom-right beyond the page") << 2 << QPoint(600, 500) << TRect{50, 50, 483, 699};
-    QTest::newRow("top-left, min size") << 0 << QPoint(290, 420) << TRect{173, 235, 299, 424};
-    QTest::newRow("top-left beyond the page") << 0 << QPoint(-60, 300) << TRect{16, 0, 299, 424};
+    QTest::newRow("bottom-right beyond the page") << 2 << QPoint(600, 500) << Rect{50, 50, 483, 699};
+    QTest::newRow("top-left, min size") << 0 << QPoint(290, 420) << Rect{173, 235, 299, 424};
+    QTest::newRow("top-left beyond the page") << 0 << QPoint(-60, 300) << Rect{16, 0, 299, 424};
   }
 
   void cornerDragsKeepTheRatio() {
     QFETCH(int, handle);
     QFETCH(QPoint, to);
-    QFETCH(TRect, rect);
+    QFETCH(Rect, rect);
     SetArea(2, 2, 12, 17, 1.5L);
-    QCOMPARE(V().AreaRect, (TRect{50, 50, 299, 424}));
+    QCOMPARE(V().AreaRect, (Rect{50, 50, 299, 424}));
     DragHandle(handle, to);
     QCOMPARE(V().AreaRect, rect);
     // The moving corner's two lengths come from its pixels; the opposite corner stays.
@@ -264,13 +265,13 @@ class PreviewTest : public QObject {
 
   void cornerDragWithoutRatioHasMinSize() {
     DragHandle(2, QPoint(60, 60));  // onto the opposite corner
-    QCOMPARE(V().AreaRect, (TRect{50, 50, 176, 176}));
+    QCOMPARE(V().AreaRect, (Rect{50, 50, 176, 176}));
     QVERIFY(D().AreaRight - D().AreaLeft >= 5);
     QVERIFY(D().AreaBottom - D().AreaTop >= 5);
   }
 
   void cornerIsNotLimitedDuringTheDrag() {
-    const TRect h = V().Handles[2];
+    const Rect h = V().Handles[2];
     PressAt(box_, QPoint(h.left + 1, h.top + 1));
     DragTo(box_, QPoint(560, 760));
     QVERIFY(Near(D().AreaRight, 560 * kP));  // beyond the sheet until released
@@ -281,7 +282,7 @@ class PreviewTest : public QObject {
 
   void fourHandlesLeaveTheEdgeMiddlesOut() {
     SetArea(2, 2, 12, 17, 1.5L);
-    const TRect mid = V().Handles[5];  // right-middle
+    const Rect mid = V().Handles[5];  // right-middle
     HoverAt(box_, QPoint(mid.left + 2, mid.top + 2));
     QCOMPARE(box_->cursor().shape(), Qt::SizeAllCursor);
     PressAt(box_, QPoint(mid.left + 2, mid.top + 2));
@@ -308,8 +309,8 @@ class PreviewTest : public QObject {
 
   void lockedIgnoresTheMouse() {
     V().SetLocked(true);
-    QVERIFY(!V().FrButtons->EditL->isEnabled());
-    QVERIFY(V().FrButtons->BtZoom->isEnabled());
+    QVERIFY(!V().Buttons->LeftEdit->isEnabled());
+    QVERIFY(V().Buttons->ZoomButton->isEnabled());
     PressAt(box_, QPoint(200, 300));
     QCOMPARE(int(V().DragState), 0);
     DragTo(box_, QPoint(300, 400));
@@ -320,21 +321,21 @@ class PreviewTest : public QObject {
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(Near(D().AreaLeft, 2));
     QVERIFY(Near(D().AreaRight, 18));
-    QCOMPARE(V().AreaRect, (TRect{50, 50, 449, 649}));
+    QCOMPARE(V().AreaRect, (Rect{50, 50, 449, 649}));
     V().SetLocked(false);
-    QVERIFY(V().FrButtons->EditL->isEnabled());
+    QVERIFY(V().Buttons->LeftEdit->isEnabled());
   }
 
   void labelDragMovesThePagePosition() {
-    TEtiquette& l = AddLabel("Title", 10, 14);
-    const TPoint c = Centre(l);
+    TextLabel& l = AddLabel("Title", 10, 14);
+    const Point c = Centre(l);
     HoverAt(box_, QPoint(c.x, c.y));
     QCOMPARE(V().HoverLabel, 0);
     QCOMPARE(box_->cursor().shape(), Qt::PointingHandCursor);
     const Extended x0 = l.LabelX, y0 = l.LabelY;
     PressAt(box_, QPoint(c.x, c.y));
     QCOMPARE(int(V().DragState), 10);
-    QCOMPARE(V().Band().kind, TRubberBand::rbLabel);
+    QCOMPARE(V().Band().kind, RubberBand::rbLabel);
     DragTo(box_, QPoint(c.x + 20, c.y + 10));
     DragTo(box_, QPoint(c.x + 50, c.y + 30));
     QVERIFY(Near(l.LabelX, x0));  // the page position waits for the release
@@ -351,8 +352,8 @@ class PreviewTest : public QObject {
   }
 
   void labelDroppedOutsideIsPushedBack() {
-    TEtiquette& l = AddLabel("Title", 10, 14);
-    const TPoint c = Centre(l);
+    TextLabel& l = AddLabel("Title", 10, 14);
+    const Point c = Centre(l);
     PressAt(box_, QPoint(c.x, c.y));
     DragTo(box_, QPoint(c.x + 400, c.y + 600));
     ReleaseAt(box_, QPoint(c.x + 400, c.y + 600));
@@ -363,72 +364,72 @@ class PreviewTest : public QObject {
   }
 
   void labelMenu() {
-    TEtiquette& l = AddLabel("Title", 5, 6);
+    TextLabel& l = AddLabel("Title", 5, 6);
     l.CellColumn = 2, l.CellRow = 3;
-    const TPoint c = Centre(l);
+    const Point c = Centre(l);
     PressAt(box_, QPoint(c.x, c.y), Qt::RightButton);
-    QCOMPARE(QApplication::activePopupWidget(), V().PopupEtiq);
+    QCOMPARE(QApplication::activePopupWidget(), V().LabelMenu);
     const QStringList entries = {"&Bigger",      "Smaller",      "Erase",        "Clone", "Edit",
                                  "Center &horz", "Center &vert", "Center b&oth", "Cancel"};
     QStringList shown;
-    for (QAction* a : V().PopupEtiq->actions()) shown << a->text();
+    for (QAction* a : V().LabelMenu->actions()) shown << a->text();
     QCOMPARE(shown, entries);
-    V().PopupEtiq->close();
+    V().LabelMenu->close();
 
     const Extended size = l.LabelFontSize;
-    Entry(V().PopupEtiq, "&Bigger")->trigger();
+    Entry(V().LabelMenu, "&Bigger")->trigger();
     QVERIFY(Near(l.LabelFontSize, size * 1.25L));
     QCOMPARE(V().HoverLabel, -1);
-    Entry(V().PopupEtiq, "Smaller")->trigger();
+    Entry(V().LabelMenu, "Smaller")->trigger();
     QVERIFY(Near(l.LabelFontSize, size * 1.25L * 0.75L));
 
-    Entry(V().PopupEtiq, "Clone")->trigger();
+    Entry(V().LabelMenu, "Clone")->trigger();
     QCOMPARE(D().Labels.Count(), size_t(2));
-    const TEtiquette& k = D().Labels[1];
+    const TextLabel& k = D().Labels[1];
     QVERIFY(Near(k.LabelX, 6) && Near(k.LabelY, 7));
     QCOMPARE(k.CellColumn, -1);
     QCOMPARE(k.CellRow, -1);
     QCOMPARE(k.LabelText, std::string("Title"));
 
     V().Page();
-    Entry(V().PopupEtiq, "Center b&oth")->trigger();
+    Entry(V().LabelMenu, "Center b&oth")->trigger();
     const int w = l.Bounds.right - l.Bounds.left, h = l.Bounds.bottom - l.Bounds.top;
     QCOMPARE(l.Bounds.left, (500 - w) / 2);
     QCOMPARE(l.Bounds.top, (700 - h) / 2);
     QVERIFY(std::fabs(l.LabelX - 10) < 2 * kP);
     QVERIFY(std::fabs(l.LabelY - 14) < 2 * kP);
 
-    Entry(V().PopupEtiq, "Erase")->trigger();
+    Entry(V().LabelMenu, "Erase")->trigger();
     QCOMPARE(D().Labels.Count(), size_t(1));
     QCOMPARE(D().Labels[0].LabelX, k.LabelX);
   }
 
   void biggerStopsAtWhatFilesHold() {
-    TEtiquette& l = AddLabel("Title", 5, 6);
+    TextLabel& l = AddLabel("Title", 5, 6);
     QCOMPARE(l.LabelFontSize, 800.0L);
     for (int i = 0; i < 22; ++i) {
       V().Page();
-      const TPoint c = Centre(l);
+      const Point c = Centre(l);
       PressAt(box_, QPoint(c.x, c.y), Qt::RightButton);
-      V().PopupEtiq->close();
-      Entry(V().PopupEtiq, "&Bigger")->trigger();
+      V().LabelMenu->close();
+      Entry(V().LabelMenu, "&Bigger")->trigger();
     }
     QCOMPARE(l.LabelFontSize, kMaxLabelFontSize);  // 800 × 1.25^22 would be 107,631
-    TListPap list;
+    DesignList list;
     list.AddCopy(D(), "Big");
-    TListPap back;
+    DesignList back;
     QVERIFY(back.Parse(list.FileBytes()));
     QCOMPARE(back.Count(), size_t(1));
-    Entry(V().PopupEtiq, "Smaller")->trigger();
+    Entry(V().LabelMenu, "Smaller")->trigger();
     QCOMPARE(l.LabelFontSize, kMaxLabelFontSize * 0.75L);
   }
 
   void cloneStaysWithinWhatFilesHold() {
-    TEtiquette& l = AddLabel("Far", kMaxDesignLength - 0.5L, 6);
-    const TPoint c = Centre(l);
+    TextLabel& l = AddLabel("Far", kMaxDesignLength - 0.5L, 6);
+    const Point c = Centre(l);
     PressAt(box_, QPoint(c.x, c.y), Qt::RightButton);
-    V().PopupEtiq->close();
-    Entry(V().PopupEtiq, "Clone")->trigger();
+    V().LabelMenu->close();
+    Entry(V().LabelMenu, "Clone")->trigger();
     QCOMPARE(D().Labels.Count(), size_t(2));
     QCOMPARE(D().Labels[1].LabelX, kMaxDesignLength);
     QVERIFY(Near(D().Labels[1].LabelY, 7));
@@ -436,12 +437,12 @@ class PreviewTest : public QObject {
   }
 
   void labelEditByDoubleClick() {
-    TEtiquette& l = AddLabel("Old", 10, 14);
-    const TPoint c = Centre(l);
-    OnNextModal<TWinEtiquettes>([](TWinEtiquettes* d) {
-      QCOMPARE(d->EditText->text(), QString("Old"));
-      d->EditText->setText("New");
-      d->BtOk->click();
+    TextLabel& l = AddLabel("Old", 10, 14);
+    const Point c = Centre(l);
+    OnNextModal<TextLabelDialog>([](TextLabelDialog* d) {
+      QCOMPARE(d->TextEdit->text(), QString("Old"));
+      d->TextEdit->setText("New");
+      d->OkButton->click();
     });
     QTest::mouseClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y));
     QTest::mouseDClick(box_, Qt::LeftButton, Qt::NoModifier, QPoint(c.x, c.y));
@@ -450,13 +451,13 @@ class PreviewTest : public QObject {
   }
 
   void insertTextCentresTheNewLabel() {
-    OnNextModal<TWinEtiquettes>([](TWinEtiquettes* d) {
-      d->EditText->setText("Graph");
-      d->BtOk->click();
+    OnNextModal<TextLabelDialog>([](TextLabelDialog* d) {
+      d->TextEdit->setText("Graph");
+      d->OkButton->click();
     });
-    V().FrButtons->BtText->click();
+    V().Buttons->TextButton->click();
     QCOMPARE(D().Labels.Count(), size_t(1));
-    const TEtiquette& l = D().Labels[0];
+    const TextLabel& l = D().Labels[0];
     QCOMPARE(l.LabelText, std::string("Graph"));
     const int w = l.Bounds.right - l.Bounds.left, h = l.Bounds.bottom - l.Bounds.top;
     QCOMPARE(l.Bounds.left, (500 - w) / 2);
@@ -466,15 +467,15 @@ class PreviewTest : public QObject {
   }
 
   void insertTextCancelledAddsNothing() {
-    OnNextModal<TWinEtiquettes>([](TWinEtiquettes* d) {
-      d->EditText->setText("Graph");
-      d->BtCancel->click();
+    OnNextModal<TextLabelDialog>([](TextLabelDialog* d) {
+      d->TextEdit->setText("Graph");
+      d->CancelButton->click();
     });
     V().InsertText();
     QCOMPARE(D().Labels.Count(), size_t(0));
-    OnNextModal<TWinEtiquettes>([](TWinEtiquettes* d) {
-      d->EditText->setText("   ");
-      d->BtOk->click();
+    OnNextModal<TextLabelDialog>([](TextLabelDialog* d) {
+      d->TextEdit->setText("   ");
+      d->OkButton->click();
     });
     V().InsertText();
     QCOMPARE(D().Labels.Count(), size_t(0));  // no empty caption
@@ -482,30 +483,30 @@ class PreviewTest : public QObject {
 
   void paperMenu() {
     PressAt(box_, QPoint(200, 300), Qt::RightButton);  // inside the area of a plain design
-    QCOMPARE(QApplication::activePopupWidget(), V().PopupPaper);
-    V().PopupPaper->close();
+    QCOMPARE(QApplication::activePopupWidget(), V().PaperMenu);
+    V().PaperMenu->close();
     PressAt(box_, QPoint(10, 10), Qt::RightButton);  // and outside it
-    QCOMPARE(QApplication::activePopupWidget(), V().PopupPaper);
-    V().PopupPaper->close();
+    QCOMPARE(QApplication::activePopupWidget(), V().PaperMenu);
+    V().PaperMenu->close();
 
     SetArea(1, 3, 11, 13);
-    Entry(V().PopupPaper, "Center &horz")->trigger();
+    Entry(V().PaperMenu, "Center &horz")->trigger();
     QVERIFY(Near(D().AreaLeft, 5) && Near(D().AreaRight, 15));
     QVERIFY(Near(D().AreaTop, 3));
-    Entry(V().PopupPaper, "Center &vert")->trigger();
+    Entry(V().PaperMenu, "Center &vert")->trigger();
     QVERIFY(Near(D().AreaTop, 9) && Near(D().AreaBottom, 19));
-    QCOMPARE(V().AreaRect, (TRect{125, 225, 374, 474}));
-    QCOMPARE(V().FrButtons->EditT->text(), QString("9.00"));
-    Entry(V().PopupPaper, "Full paper")->trigger();
+    QCOMPARE(V().AreaRect, (Rect{125, 225, 374, 474}));
+    QCOMPARE(V().Buttons->TopEdit->text(), QString("9.00"));
+    Entry(V().PaperMenu, "Full paper")->trigger();
     QVERIFY(Near(D().AreaLeft, 0) && Near(D().AreaRight, 20) && Near(D().AreaBottom, 28));
-    QCOMPARE(V().FrButtons->EditW->text(), QString("20.00"));
+    QCOMPARE(V().Buttons->WidthEdit->text(), QString("20.00"));
     QVERIFY(Near(D().AreaWidth, 20));
   }
 
   void autoMarginsOpensThePaperMenu() {
-    V().FrButtons->BtMargins->click();
-    QCOMPARE(QApplication::activePopupWidget(), V().PopupPaper);
-    V().PopupPaper->close();
+    V().Buttons->MarginsButton->click();
+    QCOMPARE(QApplication::activePopupWidget(), V().PaperMenu);
+    V().PaperMenu->close();
   }
 
   void rightClickOnAHandleDoesNothing() {
@@ -514,24 +515,24 @@ class PreviewTest : public QObject {
     QCOMPARE(int(V().DragState), 0);
   }
 
-  void zoomShowsTheTrueColourPage() {
-    V().FrButtons->BtZoom->click();
+  void zoomShowsTheTrueColorPage() {
+    V().Buttons->ZoomButton->click();
     QVERIFY(V().Zoomed());
-    QVERIFY(V().PanelPap->isHidden());
-    QVERIFY(V().PanelButtons->isHidden());
-    QVERIFY(!V().BtUnZoom->isHidden());
-    const TMetafile& mf = *V().ZoomMetafile;
+    QVERIFY(V().DesignPanel->isHidden());
+    QVERIFY(V().ButtonsPanel->isHidden());
+    QVERIFY(!V().UnZoomButton->isHidden());
+    const Metafile& mf = *V().ZoomMetafile;
     QVERIFY(!mf.Records.empty());
-    QCOMPARE(V().PBZoom->width(), int(Nearest(mf.FrameWidth / ScreenScaleX)));
-    QCOMPARE(V().PBZoom->height(), int(Nearest(mf.FrameHeight / ScreenScaleY)));
+    QCOMPARE(V().ZoomPaintBox->width(), int(Nearest(mf.FrameWidth / ScreenScaleX)));
+    QCOMPARE(V().ZoomPaintBox->height(), int(Nearest(mf.FrameHeight / ScreenScaleY)));
     // Any key leaves the zoom first.
     QTest::keyClick(view_.get(), Qt::Key_A);
     QVERIFY(!V().Zoomed());
-    QVERIFY(!V().PanelPap->isHidden());
-    QVERIFY(V().BtUnZoom->isHidden());
+    QVERIFY(!V().DesignPanel->isHidden());
+    QVERIFY(V().UnZoomButton->isHidden());
 
     V().Zoom();
-    V().BtUnZoom->click();
+    V().UnZoomButton->click();
     QVERIFY(!V().Zoomed());
     V().Zoom();
     ::RefreshPreview();
@@ -546,7 +547,7 @@ class PreviewTest : public QObject {
   }
 
   void activationReadsTheScreen() {
-    V().DragState = TDragState::Right;
+    V().DragState = DragTarget::Right;
     V().Activated();
     QCOMPARE(int(V().DragState), 0);
     const QScreen* s = V().screen();

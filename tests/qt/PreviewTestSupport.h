@@ -10,10 +10,10 @@
 
 #include "Pointer.h"
 #include "model/Settings.h"
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 // Readable rectangles in failure messages.
-inline char* toString(const TRect& r) {
+inline char* toString(const Rect& r) {
   return qstrdup(QString("(%1, %2, %3, %4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom).toUtf8().constData());
 }
 
@@ -22,7 +22,7 @@ inline void UseTestSheet() {
   QLocale::setDefault(QLocale::c());  // edits show a decimal point
   ResetSettings();
   SetPrinterService(nullptr);
-  Settings.UnitSystem = 0;
+  GlobalSettings.UnitSystem = 0;
   ApplyUnitFactor();
   UnitName = "cm";
   PrintableWidth = 20;
@@ -42,13 +42,13 @@ void OnNextModal(std::function<void(W*)> act, int tries = 300) {
 }
 
 // What the next message box said; it is closed with OK.
-struct TBoxSeen {
+struct BoxSeen {
   int count = 0;
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-inline void CatchNextBox(TBoxSeen& seen) {
+inline void CatchNextBox(BoxSeen& seen) {
   OnNextModal<QMessageBox>([&seen](QMessageBox* box) {
     ++seen.count;
     seen.title = box->windowTitle();

@@ -10,11 +10,11 @@
 
 #include "ComboItems.h"
 #include "ModalWatch.h"
-#include "app/WinPrnSetup.h"
-#include "output/Paper.h"
+#include "PrinterSetupDialog.h"
+#include "page/PaperSize.h"
 
 namespace {
-std::vector<TPrinterOffer> Offers() {
+std::vector<PrinterOffer> Offers() {
   return {{"Office", {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}, QPageSize(QPageSize::A4)},
           {"Plotter", {QPageSize(QPageSize::A3), QPageSize(QPageSize::A4)}, QPageSize(QPageSize::A3)}};
 }
@@ -25,19 +25,19 @@ class PrinterSetupTest : public QObject {
 
  private slots:
   void opensOnTheCurrentChoice() {
-    TWinPrnSetup dlg(nullptr, Offers(), {"Plotter", QPageSize(QPageSize::A4), 1});
+    PrinterSetupDialog dlg(nullptr, Offers(), {"Plotter", QPageSize(QPageSize::A4), 1});
     QCOMPARE(dlg.windowTitle(), QString("Printer setup"));
-    QCOMPARE(Items(dlg.CBPrinter), QStringList({"Office", "Plotter"}));
-    QCOMPARE(dlg.CBPrinter->currentText(), QString("Plotter"));
-    QCOMPARE(Items(dlg.CBPaper), QStringList({"A3", "A4"}));
-    QCOMPARE(dlg.CBPaper->currentText(), QString("A4"));
-    QVERIFY(dlg.RBLandscape->isChecked());
+    QCOMPARE(Items(dlg.PrinterCombo), QStringList({"Office", "Plotter"}));
+    QCOMPARE(dlg.PrinterCombo->currentText(), QString("Plotter"));
+    QCOMPARE(Items(dlg.PaperCombo), QStringList({"A3", "A4"}));
+    QCOMPARE(dlg.PaperCombo->currentText(), QString("A4"));
+    QVERIFY(dlg.LandscapeRadio->isChecked());
     // OK and Cancel, nothing else: this dialog never prints.
     QStringList buttons;
     for (const QPushButton* b : dlg.findChildren<QPushButton*>()) buttons << b->text();
     buttons.sort();
     QCOMPARE(buttons, QStringList({"Cancel", "OK"}));
-    QVERIFY(dlg.BtOK->isDefault());
+    QVERIFY(dlg.OkButton->isDefault());
   }
 
   // Each row: the queue and paper picked, then the button; what the dialog hands back.
@@ -61,17 +61,17 @@ class PrinterSetupTest : public QObject {
     // The plotter starts on Letter, which it does not have when coming back to it.
     const QString start = queue == "Plotter" ? "Office" : "Plotter";
     const QPageSize startPaper(start == "Office" ? QPageSize::Letter : QPageSize::A4);
-    TWinPrnSetup dlg(nullptr, Offers(), {start, startPaper, 0});
-    TModalWatch watch;
+    PrinterSetupDialog dlg(nullptr, Offers(), {start, startPaper, 0});
+    ModalWatch watch;
     watch.OnDialog([&](QDialog*) {
-      dlg.CBPrinter->setCurrentText(queue);
-      if (paper >= 0) dlg.CBPaper->setCurrentText(QPageSize(QPageSize::PageSizeId(paper)).name());
-      (landscape ? dlg.RBLandscape : dlg.RBPortrait)->click();
-      (ok ? dlg.BtOK : dlg.BtCancel)->click();
+      dlg.PrinterCombo->setCurrentText(queue);
+      if (paper >= 0) dlg.PaperCombo->setCurrentText(QPageSize(QPageSize::PageSizeId(paper)).name());
+      (landscape ? dlg.LandscapeRadio : dlg.PortraitRadio)->click();
+      (ok ? dlg.OkButton : dlg.CancelButton)->click();
     });
     QCOMPARE(dlg.exec(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
     if (!ok) return;
-    const TPrinterChoice c = dlg.Choice();
+    const PrinterChoice c = dlg.Choice();
     QCOMPARE(c.name, queue);
     QCOMPARE(int(c.paper.id()), chosenPaper);
     QCOMPARE(c.orientation, landscape ? 1 : 0);
@@ -101,7 +101,7 @@ class PrinterSetupTest : public QObject {
       qunsetenv("PAPERSIZE");
     else
       qputenv("PAPERSIZE", papersize);
-    const TPaperSize* p = SystemPaper();
+    const PaperSize* p = SystemPaper();
     qunsetenv("PAPERSIZE");
     qunsetenv("PAPERCONF");
     QVERIFY(p);
@@ -116,7 +116,7 @@ class PrinterSetupTest : public QObject {
     } cases[] = {{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}, {QPageSize::Legal, "Legal"},
                  {QPageSize::A5, "A5"}, {QPageSize::B5, nullptr},       {QPageSize::Executive, nullptr}};
     for (const auto& c : cases) {
-      const TPaperSize* p = PaperOfSize(QPageSize(c.id));
+      const PaperSize* p = PaperOfSize(QPageSize(c.id));
       QCOMPARE(p ? QString(p->name) : QString(), c.ours ? QString(c.ours) : QString());
     }
   }
@@ -124,20 +124,20 @@ class PrinterSetupTest : public QObject {
   // Without a print queue the setup offers our papers for the sheet: the first
   // time the system's, then the one chosen; the sheet is that paper less 5 mm a side.
   void noQueueOffersThePapers() {
-    TQtPrinterService prn(false);
+    QtPrinterService prn(false);
     QVERIFY(!prn.Present());
     qputenv("PAPERSIZE", "letter");
-    TModalWatch watch;
+    ModalWatch watch;
     QStringList papers, printers;
     QString first;
     watch.OnDialog([&](QDialog* d) {
-      auto* dlg = static_cast<TWinPrnSetup*>(d);
-      printers = Items(dlg->CBPrinter);
-      papers = Items(dlg->CBPaper);
-      first = dlg->CBPaper->currentText();
-      dlg->CBPaper->setCurrentIndex(papers.indexOf("A5"));
-      dlg->RBLandscape->setChecked(true);
-      dlg->BtOK->click();
+      auto* dlg = static_cast<PrinterSetupDialog*>(d);
+      printers = Items(dlg->PrinterCombo);
+      papers = Items(dlg->PaperCombo);
+      first = dlg->PaperCombo->currentText();
+      dlg->PaperCombo->setCurrentIndex(papers.indexOf("A5"));
+      dlg->LandscapeRadio->setChecked(true);
+      dlg->OkButton->click();
     });
     QVERIFY(ChoosePrinter(nullptr, prn));
     qunsetenv("PAPERSIZE");
@@ -156,8 +156,8 @@ class PrinterSetupTest : public QObject {
     QCOMPARE(double(w), 200.0);
     // Opened again: the paper chosen before; Cancel keeps it.
     watch.OnDialog([&](QDialog* d) {
-      first = static_cast<TWinPrnSetup*>(d)->CBPaper->currentText();
-      static_cast<TWinPrnSetup*>(d)->BtCancel->click();
+      first = static_cast<PrinterSetupDialog*>(d)->PaperCombo->currentText();
+      static_cast<PrinterSetupDialog*>(d)->CancelButton->click();
     });
     QVERIFY(!ChoosePrinter(nullptr, prn));
     QCOMPARE(first, QString("A5"));
@@ -166,11 +166,11 @@ class PrinterSetupTest : public QObject {
 
   // No queue at all: nothing to choose, OK cannot hand back an empty choice.
   void noQueues() {
-    TWinPrnSetup dlg(nullptr, {}, {});
-    QCOMPARE(dlg.CBPrinter->count(), 0);
-    QCOMPARE(dlg.CBPaper->count(), 0);
-    QVERIFY(!dlg.BtOK->isEnabled());
-    QVERIFY(dlg.BtCancel->isEnabled());
+    PrinterSetupDialog dlg(nullptr, {}, {});
+    QCOMPARE(dlg.PrinterCombo->count(), 0);
+    QCOMPARE(dlg.PaperCombo->count(), 0);
+    QVERIFY(!dlg.OkButton->isEnabled());
+    QVERIFY(dlg.CancelButton->isEnabled());
   }
 };
 

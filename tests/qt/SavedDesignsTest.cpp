@@ -6,12 +6,13 @@
 #include <QtTest>
 
 #include "TestHelpers.h"
-#include "app/ChoixPerso.h"
-#include "app/NamePaper.h"
-#include "toolkit/Rename.h"
-#include "app/SortPerso.h"
+#include "SavedDesignsPage.h"
+#include "NameDesignDialog.h"
+#include "shared/RenameDialog.h"
+#include "SavedDesignsSortDialog.h"
 #include "model/Codepage.h"
-#include "model/ListPap.h"
+#include "model/DesignList.h"
+#include "kinds/KindTable.h"
 
 namespace {
 QStringList Names() {
@@ -38,14 +39,14 @@ class SavedDesignsTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TFakeMain> main_;
-  std::unique_ptr<TFrChoixPerso> fr_;
+  std::unique_ptr<FakeMain> main_;
+  std::unique_ptr<SavedDesignsPage> fr_;
 
   void Save(const std::vector<std::string>& names) {
     for (const std::string& n : names) SavedDesigns.AddCopy(*CatalogDesign, n);
   }
   void Build() {
-    fr_ = std::make_unique<TFrChoixPerso>();
+    fr_ = std::make_unique<SavedDesignsPage>();
     fr_->show();
     fr_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fr_.get()));
@@ -64,7 +65,7 @@ class SavedDesignsTest : public QObject {
   void initTestCase() { QuietOffscreenWarnings(); }
   void init() {
     SavedDesigns.Clear();
-    main_ = std::make_unique<TFakeMain>();
+    main_ = std::make_unique<FakeMain>();
   }
   void cleanup() {
     fr_.reset();
@@ -133,24 +134,24 @@ class SavedDesignsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(QString, result);
-    TBoxAnswerer boxes;
-    TWinRename dlg;
+    BoxAnswerer boxes;
+    RenameDialog dlg;
     dlg.Setup("Rename a paper", "Grid", {"Grid", "Lines"});
     QCOMPARE(dlg.windowTitle(), QString("Rename a paper"));
-    QCOMPARE(dlg.LblOldName->text(), QString("Grid"));
-    QCOMPARE(dlg.Edit1->text(), QString("Grid"));
-    dlg.Edit1->setText(typed);
+    QCOMPARE(dlg.OldNameLabel->text(), QString("Grid"));
+    QCOMPARE(dlg.ValueEdit->text(), QString("Grid"));
+    dlg.ValueEdit->setText(typed);
     const bool ok = dlg.TryAccept();
     QCOMPARE(ok, message.isEmpty());
     QCOMPARE(dlg.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(dlg.Edit1->text(), result);
+    QCOMPARE(dlg.ValueEdit->text(), result);
   }
 
   void renameWithoutSelectionIsRefused() {
     Browse({"Grid"}, 0);
     fr_->Select(-1);
-    TBoxAnswerer boxes;
+    BoxAnswerer boxes;
     fr_->Rename();
     QCOMPARE(boxes.texts, QStringList{"Select the registered name to change"});
     QCOMPARE(fr_->focusWidget(), Lb());
@@ -159,16 +160,16 @@ class SavedDesignsTest : public QObject {
 
   void renameRenamesTheSelectedDesign() {
     Browse({"Grid", "Lines"}, 1);
-    TBoxAnswerer boxes;
-    WhenModal<TWinRename>([](TWinRename* d) {
+    BoxAnswerer boxes;
+    WhenModal<RenameDialog>([](RenameDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Rename a paper"));
-      QCOMPARE(d->LblOldName->text(), QString("Lines"));
-      QCOMPARE(d->Edit1->selectedText(), QString("Lines"));
-      d->Edit1->setText("grid");  // another design's name: refused, the dialog stays
-      d->BtOk->click();
+      QCOMPARE(d->OldNameLabel->text(), QString("Lines"));
+      QCOMPARE(d->ValueEdit->selectedText(), QString("Lines"));
+      d->ValueEdit->setText("grid");  // another design's name: refused, the dialog stays
+      d->OkButton->click();
       QVERIFY(d->isVisible());
-      d->Edit1->setText("Ruled ");
-      d->BtOk->click();
+      d->ValueEdit->setText("Ruled ");
+      d->OkButton->click();
     });
     fr_->Rename();
     QCOMPARE(boxes.texts, QStringList{"Duplicated names.\ngrid is already used."});
@@ -177,9 +178,9 @@ class SavedDesignsTest : public QObject {
     QCOMPARE(main_->calls, std::vector<std::string>{"Changed"});
     QCOMPARE(fr_->focusWidget(), Lb());
 
-    WhenModal<TWinRename>([](TWinRename* d) {
-      d->Edit1->setText("Other");
-      d->BtCancel->click();
+    WhenModal<RenameDialog>([](RenameDialog* d) {
+      d->ValueEdit->setText("Other");
+      d->CancelButton->click();
     });
     fr_->Rename();
     QCOMPARE(Names(), QStringList({"Grid", "Ruled"}));
@@ -198,13 +199,13 @@ class SavedDesignsTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     Save({"Grid", "Lines"});
-    TBoxAnswerer boxes;
-    TWinNamePaper dlg;
+    BoxAnswerer boxes;
+    NameDesignDialog dlg;
     QCOMPARE(dlg.windowTitle(), QString("Name the design to keep"));
-    dlg.Edit1->setText(typed);
+    dlg.ValueEdit->setText(typed);
     QCOMPARE(dlg.TryAccept(), message.isEmpty());
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
-    if (message.isEmpty()) QCOMPARE(dlg.Edit1->text(), typed.trimmed());
+    if (message.isEmpty()) QCOMPARE(dlg.ValueEdit->text(), typed.trimmed());
   }
 
   // The title bar can show the whole title: its bold text and about 100 px of icon and buttons.
@@ -216,9 +217,9 @@ class SavedDesignsTest : public QObject {
       const int needed = QFontMetrics(bold).horizontalAdvance(d.windowTitle()) + 100;
       return d.width() >= needed ? QString() : QString("%1 < %2").arg(d.width()).arg(needed);
     };
-    TWinNamePaper naming;
+    NameDesignDialog naming;
     QCOMPARE(roomy(naming), QString());
-    TWinRename rename;
+    RenameDialog rename;
     rename.Setup("Rename a set of lines, with a much longer title than it has", "Grid", {"Grid"}, 20);
     QCOMPARE(roomy(rename), QString());
     rename.Setup("Rename a paper", "Grid", {"Grid"});
@@ -227,28 +228,28 @@ class SavedDesignsTest : public QObject {
 
   void namingDialogExecute() {
     Save({"Grid"});
-    TBoxAnswerer boxes;
-    WhenModal<TWinNamePaper>([](TWinNamePaper* d) {
-      QCOMPARE(d->Edit1->selectedText(), QString("My paper 2"));
-      QCOMPARE(d->BtOk->focusPolicy(), Qt::NoFocus);
-      QTest::keyClicks(d->Edit1, "Big grid ");
-      QTest::keyClick(d->Edit1, Qt::Key_Return);
+    BoxAnswerer boxes;
+    WhenModal<NameDesignDialog>([](NameDesignDialog* d) {
+      QCOMPARE(d->ValueEdit->selectedText(), QString("My paper 2"));
+      QCOMPARE(d->OkButton->focusPolicy(), Qt::NoFocus);
+      QTest::keyClicks(d->ValueEdit, "Big grid ");
+      QTest::keyClick(d->ValueEdit, Qt::Key_Return);
     });
     std::string name = "My paper 2";
-    QVERIFY(TWinNamePaper().Execute(name));
+    QVERIFY(NameDesignDialog().Execute(name));
     QCOMPARE(name, std::string("Big grid"));
     QVERIFY(boxes.texts.isEmpty());
 
-    WhenModal<TWinNamePaper>([](TWinNamePaper* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    WhenModal<NameDesignDialog>([](NameDesignDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
     name = "Kept";
-    QVERIFY(!TWinNamePaper().Execute(name));
+    QVERIFY(!NameDesignDialog().Execute(name));
     QCOMPARE(name, std::string("Kept"));
   }
 
   void namesNeverOutgrowTheirStoredForm() {
     // 30 bytes in the file: typing stops there rather than cutting later.
-    TWinNamePaper dlg;
-    QLineEdit* ed = dlg.Edit1;
+    NameDesignDialog dlg;
+    QLineEdit* ed = dlg.ValueEdit;
     ed->clear();
     Type(ed, QString(35, 'x'));
     QCOMPARE(ed->text(), QString(30, 'x'));
@@ -277,17 +278,17 @@ class SavedDesignsTest : public QObject {
     ed->setText(QString(20, QChar(0xE9)));
     QCOMPARE(notes(dlg), QStringList{"(Maximum 30 characters)"});
 
-    TWinRename rn;
+    RenameDialog rn;
     rn.Setup("Rename a set of lines", "Blue lines", {"Blue lines"}, 20);
     QVERIFY(rn.findChildren<QLabel*>().size() > 0);
     bool shown = false;
     for (QLabel* l : rn.findChildren<QLabel*>()) shown = shown || l->text() == "(Maximum 20 characters)";
     QVERIFY(shown);
-    rn.Edit1->clear();
-    Type(rn.Edit1, QString(25, 'y'));
-    QCOMPARE(rn.Edit1->text(), QString(20, 'y'));
-    rn.Edit1->clear();
-    Type(rn.Edit1, QString(3, QChar(0x4E2D)));
+    rn.ValueEdit->clear();
+    Type(rn.ValueEdit, QString(25, 'y'));
+    QCOMPARE(rn.ValueEdit->text(), QString(20, 'y'));
+    rn.ValueEdit->clear();
+    Type(rn.ValueEdit, QString(3, QChar(0x4E2D)));
     QCOMPARE(notes(rn), (QStringList{"(Maximum 20 characters)",
                                      "(Letters outside Western European take 2 to 4 of them: 9 of 20 used)"}));
   }
@@ -311,25 +312,25 @@ class SavedDesignsTest : public QObject {
     QFETCH(QString, order);
     QFETCH(int, selectedAfter);
     Save({"a", "b", "c", "d"});
-    std::vector<std::pair<std::string, TPap*>> items;
+    std::vector<std::pair<std::string, Design*>> items;
     for (size_t i = 0; i < SavedDesigns.Count(); ++i)
       items.emplace_back(SavedDesigns.SavedDesign(i)->DesignName, SavedDesigns.SavedDesign(i));
-    TWinSortPerso dlg;
+    SavedDesignsSortDialog dlg;
     dlg.SetItems(items);
-    QCOMPARE(dlg.LBox->currentRow(), 0);
-    dlg.LBox->setCurrentRow(selected);
+    QCOMPARE(dlg.SortList->currentRow(), 0);
+    dlg.SortList->setCurrentRow(selected);
     QPushButton* b = nullptr;
     for (QPushButton* p : dlg.findChildren<QPushButton*>())
       if (p->text() == button) b = p;
     QVERIFY(b);
     b->click();
     QString got;
-    for (int i = 0; i < dlg.LBox->count(); ++i) got += dlg.LBox->item(i)->text();
+    for (int i = 0; i < dlg.SortList->count(); ++i) got += dlg.SortList->item(i)->text();
     QCOMPARE(got, order);
-    QCOMPARE(dlg.LBox->currentRow(), selectedAfter);
+    QCOMPARE(dlg.SortList->currentRow(), selectedAfter);
     // Each row still carries its own design.
-    const std::vector<TPap*> o = dlg.Order();
-    for (int i = 0; i < 4; ++i) QCOMPARE(o[size_t(i)]->DesignName, dlg.LBox->item(i)->text().toStdString());
+    const std::vector<Design*> o = dlg.Order();
+    for (int i = 0; i < 4; ++i) QCOMPARE(o[size_t(i)]->DesignName, dlg.SortList->item(i)->text().toStdString());
   }
 
   void sortDialogAlphabetical_data() {
@@ -344,54 +345,54 @@ class SavedDesignsTest : public QObject {
   void sortDialogAlphabetical() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, sorted);
-    std::vector<std::pair<std::string, TPap*>> items;
-    std::vector<std::unique_ptr<TPap>> designs;
+    std::vector<std::pair<std::string, Design*>> items;
+    std::vector<std::unique_ptr<Design>> designs;
     for (const QString& n : names) {
       designs.push_back(CopyDesign(*CatalogDesign));
       designs.back()->DesignName = n.toStdString();
       items.emplace_back(n.toStdString(), designs.back().get());
     }
-    TWinSortPerso dlg;
+    SavedDesignsSortDialog dlg;
     dlg.SetItems(items);
-    QCOMPARE(dlg.BtSortAlpha->text(), QString("Sort &alphabetically"));
-    QCOMPARE(dlg.BtSortAlpha->focusPolicy() & Qt::TabFocus, 0);
-    dlg.BtSortAlpha->click();
-    QCOMPARE(Rows(dlg.LBox), sorted);
+    QCOMPARE(dlg.SortAlphabeticallyButton->text(), QString("Sort &alphabetically"));
+    QCOMPARE(dlg.SortAlphabeticallyButton->focusPolicy() & Qt::TabFocus, 0);
+    dlg.SortAlphabeticallyButton->click();
+    QCOMPARE(Rows(dlg.SortList), sorted);
     QStringList carried;
-    for (TPap* d : dlg.Order()) carried << QString::fromStdString(d->DesignName);
+    for (Design* d : dlg.Order()) carried << QString::fromStdString(d->DesignName);
     QCOMPARE(carried, sorted);
   }
 
   void sortDialogNeedsASelection() {
-    TBoxAnswerer boxes;
-    TWinSortPerso dlg;
+    BoxAnswerer boxes;
+    SavedDesignsSortDialog dlg;
     dlg.SetItems({});
     dlg.MoveUp();
     Save({"a", "b"});
     dlg.SetItems({{"a", SavedDesigns.SavedDesign(0)}, {"b", SavedDesigns.SavedDesign(1)}});
-    dlg.LBox->clearSelection();
+    dlg.SortList->clearSelection();
     dlg.MoveBottom();
     dlg.SortAlphabetically();
     QCOMPARE(boxes.texts,
              (QStringList{"Select the paper to move", "Select the paper to move", "Select the paper to move"}));
-    QCOMPARE(Rows(dlg.LBox), QStringList({"a", "b"}));
+    QCOMPARE(Rows(dlg.SortList), QStringList({"a", "b"}));
   }
 
   void sortOkReordersCancelKeeps() {
     Browse({"b", "A", "c"}, 0);  // browsing "b"
-    WhenModal<TWinSortPerso>([](TWinSortPerso* d) {
+    WhenModal<SavedDesignsSortDialog>([](SavedDesignsSortDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Sorting saved designs"));
-      QCOMPARE(Rows(d->LBox), QStringList({"b", "A", "c"}));
+      QCOMPARE(Rows(d->SortList), QStringList({"b", "A", "c"}));
       d->MoveBottom();
-      d->BtCancel->click();
+      d->CancelButton->click();
     });
     fr_->Sort();
     QCOMPARE(Names(), QStringList({"b", "A", "c"}));
     QVERIFY(main_->calls.empty());
 
-    WhenModal<TWinSortPerso>([](TWinSortPerso* d) {
-      d->BtSortAlpha->click();
-      d->BtOk->click();
+    WhenModal<SavedDesignsSortDialog>([](SavedDesignsSortDialog* d) {
+      d->SortAlphabeticallyButton->click();
+      d->OkButton->click();
     });
     fr_->Sort();
     QCOMPARE(Names(), QStringList({"A", "b", "c"}));

@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "RunTool.h"
-#include "model/Pap.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "output/PageFrame.h"
-#include "platform/QtCanvas.h"
-#include "platform/QtExport.h"
-#include "platform/Recording.h"
+#include "page/PageFrame.h"
+#include "QtCanvas.h"
+#include "QtExport.h"
+#include "canvas/RecordingCanvas.h"
+#include "kinds/KindTable.h"
 
 namespace {
-struct TPathPoint {
+struct PathPoint {
   double x, y;
 };
-using TPath = std::vector<std::vector<TPathPoint>>;  // a move, then cubic segments of three points
+using Path = std::vector<std::vector<PathPoint>>;  // a move, then cubic segments of three points
 
 // The poly-Bézier paths of the page's content stream (each "m" followed by "c"s up to the next "m" or "S").
-std::vector<TPath> CurvesOf(const QByteArray& pdf) {
-  std::vector<TPath> out;
+std::vector<Path> CurvesOf(const QByteArray& pdf) {
+  std::vector<Path> out;
   for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
     const qsizetype end = pdf.indexOf("endstream", at);
     if (pdf.at(at + 7) != 0x78) continue;  // not zlib data
@@ -31,7 +32,7 @@ std::vector<TPath> CurvesOf(const QByteArray& pdf) {
     const QByteArray text = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(at + 7, end - at - 7));
     if (!text.contains(" cm")) continue;
     std::vector<double> numbers;
-    TPath path;
+    Path path;
     bool curvesOnly = false;
     for (const QByteArray& word : text.simplified().split(' ')) {
       bool number = false;
@@ -61,11 +62,11 @@ std::vector<TPath> CurvesOf(const QByteArray& pdf) {
 }
 
 // The farthest that the curve strays from the circle, sampled along each segment.
-double Stray(const TPath& p, double cx, double cy, double r) {
+double Stray(const Path& p, double cx, double cy, double r) {
   double worst = 0;
-  TPathPoint from = p[0][0];
+  PathPoint from = p[0][0];
   for (size_t s = 1; s < p.size(); ++s) {
-    const TPathPoint a = p[s][0], b = p[s][1], e = p[s][2];
+    const PathPoint a = p[s][0], b = p[s][1], e = p[s][2];
     for (double t = 0; t <= 1.0001; t += 0.125) {
       const double u = 1 - t;
       const double x = u * u * u * from.x + 3 * u * u * t * a.x + 3 * u * t * t * b.x + t * t * t * e.x;
@@ -77,13 +78,13 @@ double Stray(const TPath& p, double cx, double cy, double r) {
   return worst;
 }
 
-TMetafile Page(int kind, Extended* areaWidth = nullptr) {
+Metafile Page(int kind, Extended* areaWidth = nullptr) {
   ResetSettings();
   auto d = CreateDesign(kind);
   d->UpdateAreaSize();
   if (areaWidth) *areaWidth = d->AreaWidth;
-  TMetafile mf;
-  TQtTextMeasurer m;
+  Metafile mf;
+  QtTextMeasurer m;
   RenderMetafile(mf, m, *d, false, dmOutput);
   return mf;
 }
@@ -94,7 +95,7 @@ QString ReadText(const QString& path) {
 }
 }  // namespace
 
-class TShapesPrintTest : public QObject {
+class ShapesPrintTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -102,15 +103,15 @@ class TShapesPrintTest : public QObject {
     Extended areaWidth = 0;
     const QByteArray pdf = PdfBytes(Page(39, &areaWidth));
     QVERIFY(pdf.startsWith("%PDF"));
-    const std::vector<TPath> curves = CurvesOf(pdf);
+    const std::vector<Path> curves = CurvesOf(pdf);
     QVERIFY(curves.size() > 1000);
     // The outer circle: the widest closed curve; its size is the area's, in 0.01 mm.
-    const TPath* outer = nullptr;
+    const Path* outer = nullptr;
     double left = 0, right = 0, top = 0, bottom = 0;
-    for (const TPath& p : curves) {
+    for (const Path& p : curves) {
       double l = p[0][0].x, r = l, t = p[0][0].y, b = t;
       for (const auto& s : p)
-        for (const TPathPoint& q : s) l = std::min(l, q.x), r = std::max(r, q.x), t = std::min(t, q.y), b = std::max(b, q.y);
+        for (const PathPoint& q : s) l = std::min(l, q.x), r = std::max(r, q.x), t = std::min(t, q.y), b = std::max(b, q.y);
       if (!outer || r - l > right - left) outer = &p, left = l, right = r, top = t, bottom = b;
     }
     QVERIFY(outer);
@@ -121,7 +122,7 @@ class TShapesPrintTest : public QObject {
     const double R = 0.865 * e;
     const auto best = [&](double x, double y, double radius) {
       double least = 1e9;
-      for (const TPath& p : curves) least = std::min(least, Stray(p, x, y, radius));
+      for (const Path& p : curves) least = std::min(least, Stray(p, x, y, radius));
       return least;
     };
     for (double r : {0.0, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0}) {
@@ -148,7 +149,7 @@ class TShapesPrintTest : public QObject {
     QFETCH(QStringList, labels);
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) QSKIP("needs pdftotext");
-    const TMetafile mf = Page(kind);
+    const Metafile mf = Page(kind);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("page.pdf"), svg = dir.filePath("page.svg");
     QVERIFY(WritePdf(mf, pdf.toStdString()));
@@ -164,5 +165,5 @@ class TShapesPrintTest : public QObject {
   }
 };
 
-QTEST_MAIN(TShapesPrintTest)
+QTEST_MAIN(ShapesPrintTest)
 #include "ShapesPrintTest.moc"

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "platform/Signals.h"
+#include "Signals.h"
 
 class SignalsTest : public QObject {
   Q_OBJECT

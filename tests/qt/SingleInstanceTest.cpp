@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/SingleInstance.h"
+#include "SingleInstance.h"
 
 namespace {
 mode_t ModeOf(const QString& path) {
@@ -40,8 +40,8 @@ class SingleInstanceTest : public QObject {
   }
 
   // A first instance of our own, counting the requests that reach it.
-  std::unique_ptr<TSingleInstance> First() {
-    auto s = std::make_unique<TSingleInstance>();
+  std::unique_ptr<SingleInstance> First() {
+    auto s = std::make_unique<SingleInstance>();
     if (!s->TryBecomeFirst()) return nullptr;
     s->SetActivateHandler([this] { ++calls_; });
     return s;

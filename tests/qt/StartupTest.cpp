@@ -7,14 +7,15 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/Startup.h"
-#include "app/WinLogo.h"
+#include "Startup.h"
+#include "SplashWindow.h"
 #include "model/DataDir.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/ScaleKinds.h"
 #include "model/Settings.h"
-#include "papers/rectangular/PapCart.h"
+#include "designs/rectangular/CartesianPaper.h"
+#include "kinds/KindTable.h"
 
 class StartupTest : public QObject {
   Q_OBJECT
@@ -24,11 +25,11 @@ class StartupTest : public QObject {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());  // not the lock of a running instance
     SetDataDir(home.path().toStdString());
     ResetSettings();
-    QVERIFY(!Settings.HideSplash);
-    TListPap l;
+    QVERIFY(!GlobalSettings.HideSplash);
+    DesignList l;
     l.AddCopy(*CreateDesign(0), "Before");
     auto bad = CreateDesign(0);
-    auto& c = dynamic_cast<TPapCart&>(*bad);
+    auto& c = dynamic_cast<CartesianPaper&>(*bad);
     c.XScaleKind = skNDivided;
     c.XDivCount = 1946157106;
     l.AddCopy(*bad, "Middle");
@@ -46,7 +47,7 @@ class StartupTest : public QObject {
       if (!box) return;
       texts << box->text();
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<TWinLogo*>(w) && w->isVisible()) splashOverBox = true;
+        if (dynamic_cast<SplashWindow*>(w) && w->isVisible()) splashOverBox = true;
       box->buttons().first()->click();
       QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
     });

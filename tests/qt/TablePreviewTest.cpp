@@ -7,22 +7,23 @@
 #include <memory>
 
 #include "PreviewTestSupport.h"
-#include "model/Current.h"
-#include "model/Etiquettes.h"
-#include "model/Pap.h"
-#include "output/PageFrame.h"
-#include "papers/lines/PapTable.h"
-#include "preview/View.h"
+#include "model/CurrentDesign.h"
+#include "model/TextLabel.h"
+#include "model/Design.h"
+#include "page/PageFrame.h"
+#include "designs/miscellaneous/TablePaper.h"
+#include "PreviewWindow.h"
+#include "kinds/KindTable.h"
 
 class TablePreviewTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<TWinView> view_;
+  std::unique_ptr<Design> design_;
+  std::unique_ptr<PreviewWindow> view_;
   QWidget* box_ = nullptr;
 
-  TPapTable& T() { return dynamic_cast<TPapTable&>(*design_); }
-  TWinView& V() { return *view_; }
+  TablePaper& T() { return dynamic_cast<TablePaper&>(*design_); }
+  PreviewWindow& V() { return *view_; }
   // Pixel of a column (row) line on the paint box, from the last drawing.
   int ColumnX(int i) { return V().AreaRect.left + T().ColPix[size_t(i)]; }
   int RowY(int i) { return V().AreaRect.top + T().RowPix[size_t(i)]; }
@@ -34,7 +35,7 @@ class TablePreviewTest : public QObject {
     DragTo(box_, to);
     ReleaseAt(box_, to);
   }
-  bool Sorted(const TPapTable::TPositions& p, int n) {
+  bool Sorted(const TablePaper::LinePositions& p, int n) {
     for (int i = 1; i <= n; ++i)
       if (p[size_t(i)] < p[size_t(i) - 1]) return false;
     return p[0] == 0 && p[size_t(n)] == 1;
@@ -46,16 +47,16 @@ class TablePreviewTest : public QObject {
     design_ = CreateDesign(28);
     CurrentDesign = design_.get();
     TableColumnMode = true;
-    view_ = std::make_unique<TWinView>();
+    view_ = std::make_unique<PreviewWindow>();
     V().resize(506, 880);
     V().show();
     QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
-    box_ = V().PBView;
+    box_ = V().ViewPaintBox;
     design_->AreaLeft = 2, design_->AreaTop = 2, design_->AreaRight = 18, design_->AreaBottom = 26;
     design_->UpdateAreaSize();
     V().UpdateAreaRect();
     V().Page();
-    QCOMPARE(V().AreaRect, (TRect{50, 50, 449, 649}));
+    QCOMPARE(V().AreaRect, (Rect{50, 50, 449, 649}));
   }
   void cleanup() {
     view_.reset();
@@ -120,7 +121,7 @@ class TablePreviewTest : public QObject {
     PressAt(box_, QPoint(inThird, 215), Qt::RightButton);
     ReleaseAt(box_, QPoint(inThird, 215), Qt::RightButton);
     QVERIFY(T().ColSelected[3]);
-    QVERIFY(!V().PopupPaper->isVisible());
+    QVERIFY(!V().PaperMenu->isVisible());
     // The page shows the flag in yellow (between two row lines).
     const QRgb flag = V().Page().pixel(inThird, 215);
     QCOMPARE(qRed(flag), 255);
@@ -137,15 +138,15 @@ class TablePreviewTest : public QObject {
     for (bool f : T().ColSelected) QVERIFY(!f);
     // Outside the area: the paper menu.
     PressAt(box_, QPoint(20, 20), Qt::RightButton);
-    QVERIFY(V().PopupPaper->isVisible());
-    V().PopupPaper->close();
+    QVERIFY(V().PaperMenu->isVisible());
+    V().PaperMenu->close();
   }
 
   void labelDroppedIntoACellFollowsIt() {
-    auto l = std::make_unique<TEtiquette>();
+    auto l = std::make_unique<TextLabel>();
     l->LabelText = "cell";
     l->LabelX = 10, l->LabelY = 1;
-    TEtiquette& label = design_->Labels.Append(std::move(l));
+    TextLabel& label = design_->Labels.Append(std::move(l));
     V().RefreshPreview();
     V().Page();
     const QPoint at((label.Outline[0].x + label.Outline[2].x) / 2, (label.Outline[0].y + label.Outline[2].y) / 2);

@@ -11,25 +11,26 @@
 #include <string>
 #include <vector>
 
-#include "app/MainOps.h"
-#include "model/Current.h"
-#include "model/Pap.h"
+#include "MainWindowControl.h"
+#include "model/CurrentDesign.h"
+#include "model/Design.h"
+#include "kinds/KindTable.h"
 
-class TFakeMain : public IMainWindow {
+class FakeMain : public MainWindowControl {
  public:
   std::vector<std::string> calls;
-  std::unique_ptr<TPap> catalog;
+  std::unique_ptr<Design> catalog;
 
-  TFakeMain() {
+  FakeMain() {
     catalog = CreateDesign(0);
     CatalogDesign = CurrentDesign = catalog.get();
-    MainWindow = this;
+    GlobalMainWindow = this;
   }
-  ~TFakeMain() override {
-    if (MainWindow == this) MainWindow = nullptr;
+  ~FakeMain() override {
+    if (GlobalMainWindow == this) GlobalMainWindow = nullptr;
     CatalogDesign = CurrentDesign = nullptr;
   }
-  void ReplaceCatalogDesign(std::unique_ptr<TPap> d) override {
+  void ReplaceCatalogDesign(std::unique_ptr<Design> d) override {
     calls.push_back("Replace");
     catalog = std::move(d);
     CatalogDesign = CurrentDesign = catalog.get();
@@ -45,10 +46,10 @@ class TFakeMain : public IMainWindow {
 
 // While it lives, every message box that opens is recorded and closed with OK
 // (or its escape button when it has no OK).
-class TBoxAnswerer {
+class BoxAnswerer {
  public:
   QStringList texts;
-  TBoxAnswerer() {
+  BoxAnswerer() {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -8,12 +8,13 @@
 #include <memory>
 
 #include "PreviewTestSupport.h"
-#include "model/Current.h"
-#include "model/Pap.h"
-#include "preview/View.h"
-#include "preview/ViewButtons.h"
+#include "model/CurrentDesign.h"
+#include "model/Design.h"
+#include "PreviewWindow.h"
+#include "ViewButtons.h"
+#include "kinds/KindTable.h"
 
-Q_DECLARE_METATYPE(TRect)
+Q_DECLARE_METATYPE(Rect)
 
 namespace {
 bool Near(Extended a, Extended b) { return std::fabs(a - b) <= 1e-9L; }
@@ -22,12 +23,12 @@ bool Near(Extended a, Extended b) { return std::fabs(a - b) <= 1e-9L; }
 class ViewButtonsTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TPap> design_;
-  std::unique_ptr<TWinView> view_;
-  TFrViewButtons* fr_ = nullptr;
+  std::unique_ptr<Design> design_;
+  std::unique_ptr<PreviewWindow> view_;
+  ViewButtons* fr_ = nullptr;
   int areaChanges_ = 0;
 
-  TPap& D() { return *design_; }
+  Design& D() { return *design_; }
 
   void SetArea(Extended l, Extended t, Extended r, Extended b, Extended ratio = 0) {
     D().AreaLeft = l, D().AreaTop = t, D().AreaRight = r, D().AreaBottom = b;
@@ -43,12 +44,12 @@ class ViewButtonsTest : public QObject {
     UseTestSheet();
     design_ = CreateDesign(0);
     CurrentDesign = design_.get();
-    view_ = std::make_unique<TWinView>();
+    view_ = std::make_unique<PreviewWindow>();
     view_->resize(506, 880);
     view_->show();
     view_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view_.get()));
-    fr_ = view_->FrButtons;
+    fr_ = view_->Buttons;
     SetArea(2, 2, 18, 26);
     areaChanges_ = 0;
     const auto update = fr_->OnAreaChanged;
@@ -67,23 +68,23 @@ class ViewButtonsTest : public QObject {
   void showsMarginsAndSize() {
     D().AreaWidth = D().AreaHeight = 0;
     fr_->ShowArea(D());
-    QCOMPARE(fr_->EditL->text(), QString("2.00"));
-    QCOMPARE(fr_->EditT->text(), QString("2.00"));
-    QCOMPARE(fr_->EditR->text(), QString("2.00"));
-    QCOMPARE(fr_->EditB->text(), QString("2.00"));
-    QCOMPARE(fr_->EditW->text(), QString("16.00"));
-    QCOMPARE(fr_->EditH->text(), QString("24.00"));
+    QCOMPARE(fr_->LeftEdit->text(), QString("2.00"));
+    QCOMPARE(fr_->TopEdit->text(), QString("2.00"));
+    QCOMPARE(fr_->RightEdit->text(), QString("2.00"));
+    QCOMPARE(fr_->BottomEdit->text(), QString("2.00"));
+    QCOMPARE(fr_->WidthEdit->text(), QString("16.00"));
+    QCOMPARE(fr_->HeightEdit->text(), QString("24.00"));
     QVERIFY(Near(D().AreaWidth, 16) && Near(D().AreaHeight, 24));
 
-    Settings.UnitSystem = 1;
+    GlobalSettings.UnitSystem = 1;
     ApplyUnitFactor();
     UnitName = "inch";
     view_->SetUnitCaptions();
     fr_->ShowArea(D());
-    QCOMPARE(fr_->EditL->text(), QString("0.79"));
-    QCOMPARE(fr_->EditW->text(), QString("6.30"));
-    QCOMPARE(fr_->GroupMargins->title(), QString(" Margins (inch)"));
-    QCOMPARE(fr_->GroupSize->title(), QString(" Size (inch)"));
+    QCOMPARE(fr_->LeftEdit->text(), QString("0.79"));
+    QCOMPARE(fr_->WidthEdit->text(), QString("6.30"));
+    QCOMPARE(fr_->MarginsGroup->title(), QString(" Margins (inch)"));
+    QCOMPARE(fr_->SizeGroup->title(), QString(" Size (inch)"));
   }
 
   void marginsKeepFiveCentimetres_data() {
@@ -108,7 +109,7 @@ class ViewButtonsTest : public QObject {
     QFETCH(double, top);
     QFETCH(double, right);
     QFETCH(double, bottom);
-    QLineEdit* const edits[] = {fr_->EditL, fr_->EditT, fr_->EditR, fr_->EditB};
+    QLineEdit* const edits[] = {fr_->LeftEdit, fr_->TopEdit, fr_->RightEdit, fr_->BottomEdit};
     Type(edits[edit], text);
     QVERIFY(fr_->ApplyMargins());
     QVERIFY(Near(D().AreaLeft, left));
@@ -116,12 +117,12 @@ class ViewButtonsTest : public QObject {
     QVERIFY(Near(D().AreaRight, right));
     QVERIFY(Near(D().AreaBottom, bottom));
     QVERIFY(Near(D().AreaWidth, right - left));
-    QCOMPARE(fr_->EditL->text(), QString::number(left, 'f', 2));
+    QCOMPARE(fr_->LeftEdit->text(), QString::number(left, 'f', 2));
   }
 
   void smallChangesAreIgnored() {
     D().AreaLeft = 2.003L;
-    Type(fr_->EditL, "2.00");
+    Type(fr_->LeftEdit, "2.00");
     QVERIFY(!fr_->ApplyMargins());
     QVERIFY(Near(D().AreaLeft, 2.003L));
     QVERIFY(!fr_->ApplySize());
@@ -143,12 +144,12 @@ class ViewButtonsTest : public QObject {
     QFETCH(int, edit);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    QLineEdit* const edits[] = {fr_->EditL, fr_->EditT, fr_->EditR, fr_->EditB, fr_->EditW, fr_->EditH};
+    QLineEdit* const edits[] = {fr_->LeftEdit, fr_->TopEdit, fr_->RightEdit, fr_->BottomEdit, fr_->WidthEdit, fr_->HeightEdit};
     QLineEdit* e = edits[edit];
     Type(e, text);
-    TBoxSeen seen;
+    BoxSeen seen;
     CatchNextBox(seen);
-    (edit < 4 ? fr_->BtApplyMargins : fr_->BtApplySize)->click();
+    (edit < 4 ? fr_->ApplyMarginsButton : fr_->ApplySizeButton)->click();
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QString("Tesselor"));
     QCOMPARE(seen.text, message);
@@ -161,9 +162,9 @@ class ViewButtonsTest : public QObject {
   }
 
   void aRefusedEntryStoresNothing() {
-    Type(fr_->EditL, "3");
-    Type(fr_->EditT, "x");
-    TBoxSeen seen;
+    Type(fr_->LeftEdit, "3");
+    Type(fr_->TopEdit, "x");
+    BoxSeen seen;
     CatchNextBox(seen);
     QVERIFY(!fr_->ApplyMargins());
     QCOMPARE(seen.count, 1);
@@ -189,8 +190,8 @@ class ViewButtonsTest : public QObject {
     QFETCH(double, top);
     QFETCH(double, right);
     QFETCH(double, bottom);
-    Type(fr_->EditW, width);
-    Type(fr_->EditH, height);
+    Type(fr_->WidthEdit, width);
+    Type(fr_->HeightEdit, height);
     QVERIFY(fr_->ApplySize());
     QVERIFY(Near(D().AreaLeft, left) && Near(D().AreaTop, top));
     QVERIFY(Near(D().AreaRight, right) && Near(D().AreaBottom, bottom));
@@ -218,8 +219,8 @@ class ViewButtonsTest : public QObject {
     QFETCH(double, right);
     QFETCH(double, bottom);
     SetArea(2, 2, 12, 17, 1.5L);
-    Type(fr_->EditW, width);
-    Type(fr_->EditH, height);
+    Type(fr_->WidthEdit, width);
+    Type(fr_->HeightEdit, height);
     QVERIFY(fr_->ApplySize());
     QVERIFY(std::fabs(D().AreaLeft - left) < 1e-6);
     QVERIFY(Near(D().AreaTop, top));
@@ -244,16 +245,16 @@ class ViewButtonsTest : public QObject {
     QFETCH(QString, width);
     QFETCH(QString, height);
     QFETCH(bool, heightTyped);
-    Settings.UnitSystem = 1;
+    GlobalSettings.UnitSystem = 1;
     ApplyUnitFactor();
     SetArea(2, 2, 12, 17, ratio);
-    Type(fr_->EditL, "0.50");
+    Type(fr_->LeftEdit, "0.50");
     QVERIFY(fr_->ApplyMargins());
-    Type(fr_->EditW, width);
-    Type(fr_->EditH, height);
+    Type(fr_->WidthEdit, width);
+    Type(fr_->HeightEdit, height);
     const bool applied = fr_->ApplySize();
     const Extended w = EntryToCm(width.toDouble()), h = EntryToCm(height.toDouble());
-    Settings.UnitSystem = 0;
+    GlobalSettings.UnitSystem = 0;
     ApplyUnitFactor();
     QVERIFY(applied);
     QVERIFY(D().AreaWidth == w);
@@ -263,59 +264,59 @@ class ViewButtonsTest : public QObject {
 
   void marginsWithRatioKeepIt() {
     SetArea(2, 2, 12, 17, 1.5L);
-    Type(fr_->EditR, "4");
+    Type(fr_->RightEdit, "4");
     QVERIFY(fr_->ApplyMargins());
     QVERIFY(Near(D().AreaRight, 16));
     QVERIFY(Near(D().AreaBottom, 23));  // 14 wide, so 21 high
-    QCOMPARE(fr_->EditB->text(), QString("5.00"));
+    QCOMPARE(fr_->BottomEdit->text(), QString("5.00"));
   }
 
   void enterAppliesAndKeepsTheFocus() {
-    fr_->EditT->setFocus();
-    fr_->EditT->setText("3");
-    QTest::keyClick(fr_->EditT, Qt::Key_Return);
+    fr_->TopEdit->setFocus();
+    fr_->TopEdit->setText("3");
+    QTest::keyClick(fr_->TopEdit, Qt::Key_Return);
     QVERIFY(Near(D().AreaTop, 3));
     QCOMPARE(areaChanges_, 1);
     QCOMPARE(view_->AreaRect.top, 75);  // the preview follows
-    QCOMPARE(QApplication::focusWidget(), fr_->EditT);
+    QCOMPARE(QApplication::focusWidget(), fr_->TopEdit);
 
-    fr_->EditW->setFocus();
-    fr_->EditW->setText("12");
-    QTest::keyClick(fr_->EditW, Qt::Key_Enter);
+    fr_->WidthEdit->setFocus();
+    fr_->WidthEdit->setText("12");
+    QTest::keyClick(fr_->WidthEdit, Qt::Key_Enter);
     QVERIFY(Near(D().AreaRight, 14));
     QCOMPARE(view_->AreaRect.right, 349);
   }
 
   void applyButtonsFocusTheLeftMargin() {
-    fr_->EditH->setFocus();
-    fr_->EditH->setText("20");
-    fr_->BtApplySize->click();
+    fr_->HeightEdit->setFocus();
+    fr_->HeightEdit->setText("20");
+    fr_->ApplySizeButton->click();
     QVERIFY(Near(D().AreaBottom, 22));
-    QCOMPARE(QApplication::focusWidget(), fr_->EditL);
+    QCOMPARE(QApplication::focusWidget(), fr_->LeftEdit);
   }
 
   void escapeRestoresTheStoredValue() {
-    fr_->EditW->setFocus();
-    fr_->EditW->setText("99x");
-    QTest::keyClick(fr_->EditW, Qt::Key_Escape);
-    QCOMPARE(fr_->EditW->text(), QString("16.00"));
+    fr_->WidthEdit->setFocus();
+    fr_->WidthEdit->setText("99x");
+    QTest::keyClick(fr_->WidthEdit, Qt::Key_Escape);
+    QCOMPARE(fr_->WidthEdit->text(), QString("16.00"));
     QVERIFY(view_->isVisible());
-    Settings.UnitSystem = 1;
+    GlobalSettings.UnitSystem = 1;
     ApplyUnitFactor();
-    fr_->EditR->setText("");
-    QTest::keyClick(fr_->EditR, Qt::Key_Escape);
-    QCOMPARE(fr_->EditR->text(), QString("0.79"));
+    fr_->RightEdit->setText("");
+    QTest::keyClick(fr_->RightEdit, Qt::Key_Escape);
+    QCOMPARE(fr_->RightEdit->text(), QString("0.79"));
   }
 
   void imperialEntriesAreTruncatedInches() {
-    Settings.UnitSystem = 1;
+    GlobalSettings.UnitSystem = 1;
     ApplyUnitFactor();
-    Type(fr_->EditL, "1.999");
+    Type(fr_->LeftEdit, "1.999");
     QVERIFY(fr_->ApplyMargins());
     QVERIFY(Near(D().AreaLeft, 1.99L * 2.54L));
-    TBoxSeen seen;
+    BoxSeen seen;
     CatchNextBox(seen);
-    Type(fr_->EditL, "6");
+    Type(fr_->LeftEdit, "6");
     QVERIFY(!fr_->ApplyMargins());
     QCOMPARE(seen.text, QString("6 is a too high value\nMaximum allowed = 5.90"));  // (20 - 5) cm in inches, rounded inwards
   }

@@ -17,27 +17,28 @@
 #include <fstream>
 
 #include "ModalWatch.h"
-#include "app/ChoixPapiers.h"
-#include "app/ChoixPerso.h"
-#include "app/Config.h"
-#include "app/OutputCommands.h"
-#include "app/WinPrnSetup.h"
-#include "output/Paper.h"
-#include "platform/QtPrinter.h"
-#include "output/PlaceWindows.h"
-#include "app/WinMain.h"
-#include "model/Current.h"
+#include "CatalogPage.h"
+#include "SavedDesignsPage.h"
+#include "ConfigurationDialog.h"
+#include "OutputCommands.h"
+#include "PrinterSetupDialog.h"
+#include "page/PaperSize.h"
+#include "QtPrinter.h"
+#include "page/WindowPlacement.h"
+#include "MainWindow.h"
+#include "model/CurrentDesign.h"
 #include "model/DataDir.h"
-#include "model/ListPap.h"
-#include "model/Pap.h"
+#include "model/DesignList.h"
+#include "model/Design.h"
 #include "model/Settings.h"
-#include "preview/View.h"
-#include "toolkit/FrameRegistry.h"
-#include "papers/Frames.h"
+#include "PreviewWindow.h"
+#include "shared/DesignEditor.h"
+#include "EditorTable.h"
+#include "kinds/KindTable.h"
 
 namespace {
 // Accepts the naming dialog with the given name.
-void NameAs(TModalWatch& watch, const QString& name) {
+void NameAs(ModalWatch& watch, const QString& name) {
   watch.OnDialog([name](QDialog* d) {
     d->findChild<QLineEdit*>()->setText(name);
     for (QPushButton* b : d->findChildren<QPushButton*>())
@@ -46,7 +47,7 @@ void NameAs(TModalWatch& watch, const QString& name) {
 }
 
 int SavedOnDisk() {
-  TListPap l;
+  DesignList l;
   std::vector<uint8_t> bytes;
   if (!ReadWholeFile(DataDir() + SavedDesignsFileName, bytes) || !l.Parse(bytes)) return -1;
   return static_cast<int>(l.Count());
@@ -57,12 +58,12 @@ class WorkflowTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir home_;
-  std::unique_ptr<TWinMain> main_;
-  std::unique_ptr<TWinView> view_;
-  TModalWatch watch_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<PreviewWindow> view_;
+  ModalWatch watch_;
 
  private slots:
-  void initTestCase() { RegisterFrames(); }
+  void initTestCase() { RegisterEditors(); }
 
   void init() {
     SetDataDir(home_.path().toStdString());
@@ -70,8 +71,8 @@ class WorkflowTest : public QObject {
     SetPrinterService(nullptr);
     PrintableWidth = 19.93L, PrintableHeight = 28.7L;
     SavedDesigns.Clear();
-    main_ = std::make_unique<TWinMain>();
-    view_ = std::make_unique<TWinView>();
+    main_ = std::make_unique<MainWindow>();
+    view_ = std::make_unique<PreviewWindow>();
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     watch_.Clear();
@@ -97,7 +98,7 @@ class WorkflowTest : public QObject {
       main_->ShowEditing();
       QApplication::processEvents();
       QCOMPARE(main_->size(), size);
-      QVERIFY2(!main_->EditorScroll()->horizontalScrollBar()->isVisible(), KindClasses[k].ClassName);
+      QVERIFY2(!main_->EditorScroll()->horizontalScrollBar()->isVisible(), KindRows[k].ClassName);
     }
     main_->ShowSavedDesigns(-1);
     QApplication::processEvents();
@@ -105,10 +106,10 @@ class WorkflowTest : public QObject {
   }
 
   void catalogChoiceMakesTheCurrentDesign() {
-    QCOMPARE(main_->UiState(), TWinMain::usDesigning);
+    QCOMPARE(main_->UiState(), MainWindow::usDesigning);
     QCOMPARE(main_->NameText(), QString("Standard rectangular"));
     main_->ChangePaper();
-    TFrChoixPapier* cat = main_->Catalog();
+    CatalogPage* cat = main_->Catalog();
     QVERIFY(cat->IsOpen());
     cat->ListKey(cat->CategoryList(), Qt::Key_Right);  // entries of "Rectangular coordinates"
     cat->ListKey(cat->CurrentEntryList(), Qt::Key_Down);
@@ -117,7 +118,7 @@ class WorkflowTest : public QObject {
     QCOMPARE(int(CurrentDesign->Kind), 1);
     QCOMPARE(CurrentDesign, CatalogDesign);
     QCOMPARE(main_->NameText(), QString("Customized rectangular"));
-    QVERIFY(main_->EditorFrame());
+    QVERIFY(main_->CurrentEditor());
     // Reopening and confirming the same entry keeps the edited design.
     CurrentDesign->AreaLeft = 2.5L;
     main_->ChangePaper();
@@ -130,23 +131,23 @@ class WorkflowTest : public QObject {
     NameAs(watch_, "Grid one");
     main_->SaveDesign();
     QCOMPARE(SavedDesigns.Count(), size_t(1));
-    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
+    QCOMPARE(main_->UiState(), MainWindow::usBrowsing);
     QCOMPARE(CurrentDesign, SavedDesigns.SavedDesign(0));
     QCOMPARE(SavedOnDisk(), 1);  // written at once, not only at exit
     QCOMPARE(main_->Catalog()->CategoryList()->Count(), 13);
 
     // Edit, change, overwrite.
     main_->EditSavedDesign();
-    QCOMPARE(main_->UiState(), TWinMain::usEditing);
+    QCOMPARE(main_->UiState(), MainWindow::usEditing);
     QVERIFY(CurrentDesign != SavedDesigns.SavedDesign(0));
     CurrentDesign->AreaTop = 4;
     main_->OverwriteEdit();
-    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
+    QCOMPARE(main_->UiState(), MainWindow::usBrowsing);
     QCOMPARE(static_cast<double>(SavedDesigns.SavedDesign(0)->AreaTop), 4.0);
     QCOMPARE(SavedDesigns.SavedDesign(0)->DesignName, std::string("Grid one"));
 
     // Edit, change, cancel: the saved design stays as it was, labels included.
-    auto& label = SavedDesigns.SavedDesign(0)->Labels.Append(std::make_unique<TEtiquette>());
+    auto& label = SavedDesigns.SavedDesign(0)->Labels.Append(std::make_unique<TextLabel>());
     label.LabelText = "kept";
     main_->EditSavedDesign();
     CurrentDesign->AreaTop = 7;
@@ -164,14 +165,14 @@ class WorkflowTest : public QObject {
     QCOMPARE(SavedOnDisk(), 2);
 
     // Deleting both: back to a fresh standard design, no "Saved designs" category.
-    main_->SavedFrame()->Select(0);
+    main_->SavedPage()->Select(0);
     main_->DeleteSavedDesign();
     QCOMPARE(SavedDesigns.Count(), size_t(1));
-    QCOMPARE(main_->UiState(), TWinMain::usBrowsing);
-    main_->SavedFrame()->Select(0);
+    QCOMPARE(main_->UiState(), MainWindow::usBrowsing);
+    main_->SavedPage()->Select(0);
     main_->DeleteSavedDesign();
     QCOMPARE(SavedDesigns.Count(), size_t(0));
-    QCOMPARE(main_->UiState(), TWinMain::usDesigning);
+    QCOMPARE(main_->UiState(), MainWindow::usDesigning);
     QCOMPARE(int(CurrentDesign->Kind), 0);
     QCOMPARE(CurrentDesign, CatalogDesign);
     QCOMPARE(main_->Catalog()->CategoryList()->Count(), 12);
@@ -203,17 +204,17 @@ class WorkflowTest : public QObject {
       if (l->text().startsWith("Width = ") || l->text().startsWith("Height = ")) before << l->text();
     QCOMPARE(before, (QStringList{"Width = 19.93 cm", "Height = 28.70 cm"}));
     CurrentDesign->AreaLeft = 2.5L, CurrentDesign->AreaRight = 15;  // well inside the snapped sheet
-    QPointer<TFrEditor> oldFrame = main_->EditorFrame();
+    QPointer<DesignEditor> oldFrame = main_->CurrentEditor();
     watch_.OnDialog([](QDialog* d) {
-      auto* cfg = static_cast<TWinConfig*>(d);
-      cfg->RGSystUnity->button(1)->setChecked(true);
-      cfg->BtOK->click();
+      auto* cfg = static_cast<ConfigurationDialog*>(d);
+      cfg->UnitSystemGroup->button(1)->setChecked(true);
+      cfg->OkButton->click();
     });
     main_->Configure();
-    QCOMPARE(int(Settings.UnitSystem), 1);
+    QCOMPARE(int(GlobalSettings.UnitSystem), 1);
     QCOMPARE(UnitName, std::string("inch"));
     QVERIFY(oldFrame.isNull());
-    QVERIFY(main_->EditorFrame());
+    QVERIFY(main_->CurrentEditor());
     QStringList after;
     for (QLabel* l : main_->findChildren<QLabel*>())
       if (l->text().startsWith("Width = ") || l->text().startsWith("Height = ")) after << l->text();
@@ -241,7 +242,7 @@ class WorkflowTest : public QObject {
     QApplication::processEvents();
     const QStringList browsing = places();
     main_->EditSavedDesign();
-    QCOMPARE(main_->UiState(), TWinMain::usEditing);
+    QCOMPARE(main_->UiState(), MainWindow::usEditing);
     QApplication::processEvents();
     const QStringList editing = places();
     qInfo() << "designing" << designing << "browsing" << browsing << "editing" << editing;
@@ -288,7 +289,7 @@ class WorkflowTest : public QObject {
       main_->ShowCurrentDesign();
       QApplication::processEvents();
       if (bar->maximum() == 0) continue;
-      for (QWidget* w : main_->EditorFrame()->findChildren<QWidget*>()) {
+      for (QWidget* w : main_->CurrentEditor()->findChildren<QWidget*>()) {
         auto* combo = qobject_cast<QComboBox*>(w);
         auto* spin = qobject_cast<QSpinBox*>(w);
         const bool choice = (combo && combo->count() >= 3) || (spin && spin->maximum() - spin->minimum() >= 2);
@@ -307,12 +308,12 @@ class WorkflowTest : public QObject {
         if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
         QVERIFY(!w->hasFocus());
         wheel(w);
-        QVERIFY2(value() == before, KindClasses[k].ClassName);
-        QVERIFY2(bar->value() != at, KindClasses[k].ClassName);
+        QVERIFY2(value() == before, KindRows[k].ClassName);
+        QVERIFY2(bar->value() != at, KindRows[k].ClassName);
         QVERIFY(!w->hasFocus());
         w->setFocus();
         wheel(w);
-        QVERIFY2(value() != before, KindClasses[k].ClassName);
+        QVERIFY2(value() != before, KindRows[k].ClassName);
         (combo ? combos : spins)++;
       }
       if (combos && spins) break;
@@ -346,26 +347,26 @@ class WorkflowTest : public QObject {
   // Without a print queue: "Printer setup" sets the sheet for a paper, and
   // Save as proposes that paper and says which ones the sheet does not fit.
   void printerSetupWithoutAQueue() {
-    TQtPrinterService prn(false);
+    QtPrinterService prn(false);
     SetSystemPrinter(&prn);
     SetPrinterService(&prn);
     TakePrintableSize(0);
     main_->ShowPrintableArea();
-    const auto names = [](const std::vector<const TPaperSize*>& papers) {
+    const auto names = [](const std::vector<const PaperSize*>& papers) {
       QStringList out;
-      for (const TPaperSize* p : papers) out << p->name;
+      for (const PaperSize* p : papers) out << p->name;
       return out;
     };
     // The sheet without a printer fits neither Letter nor A5.
-    std::vector<const TPaperSize*> papers = PapersForSheet();
+    std::vector<const PaperSize*> papers = PapersForSheet();
     QCOMPARE(names(papers), (QStringList{"A4", "A3", "Legal", "printable"}));
     QCOMPARE(PreferredPaper(papers), 0);
     QCOMPARE(QString::fromStdString(PapersLeftOutNote(papers)),
              QString("Not offered, smaller than the sheet of 19.93 \u00d7 28.70 cm: A5, Letter."));
     watch_.OnDialog([](QDialog* d) {
-      auto* dlg = static_cast<TWinPrnSetup*>(d);
-      dlg->CBPaper->setCurrentIndex(dlg->CBPaper->findText("Letter"));
-      dlg->BtOK->click();
+      auto* dlg = static_cast<PrinterSetupDialog*>(d);
+      dlg->PaperCombo->setCurrentIndex(dlg->PaperCombo->findText("Letter"));
+      dlg->OkButton->click();
     });
     main_->PrinterSetup();
     SetSystemPrinter(nullptr);

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/SingleInstance.h"
+#include "SingleInstance.h"
 
 namespace {
 int Foreign(const QString& path) {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   const char* mode = argc > 1 ? argv[1] : "";
   // _Exit: a leak check at exit cannot inspect a process that changed its user.
   if (std::strcmp(mode, "foreign") == 0 && argc > 2) std::_Exit(Foreign(QString::fromLocal8Bit(argv[2])));
-  TSingleInstance instance;
+  SingleInstance instance;
   if (std::strcmp(mode, "second") == 0) {
     if (instance.TryBecomeFirst()) return 2;
     if (instance.ActivateFirst()) return 0;

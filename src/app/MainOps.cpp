@@ -1,3 +1,0 @@
-#include "app/MainOps.h"
-
-IMainWindow* MainWindow = nullptr;

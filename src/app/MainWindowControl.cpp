@@ -1,0 +1,3 @@
+#include "MainWindowControl.h"
+
+MainWindowControl* GlobalMainWindow = nullptr;

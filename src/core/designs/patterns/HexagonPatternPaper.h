@@ -1,0 +1,14 @@
+#pragma once
+// Hex paper: a honeycomb of flat-topped regular hexagons.
+#include "designs/patterns/PatternPaper.h"
+
+class HexagonPatternPaper : public PatternPaper<HexagonPatternPaper> {
+ public:
+  Extended Diameter = 2;  // corner-to-corner width of one hexagon, cm
+
+  static auto Fields(auto& d) { return std::tie(d.Diameter); }
+  void Create() override;
+  bool ValuesInRange() const override;
+  DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
+                   DrawMode mode) const override;
+};

@@ -1,0 +1,59 @@
+#include "designs/shapes/EllipseShapePaper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/Primitives.h"
+#include "model/Stream.h"
+#include "designs/shapes/Shapes.h"
+#include "kinds/KindTable.h"
+
+namespace {
+}
+
+void EllipseShapePaper::Create() {
+  Design::Create();
+  TakeRow(KindNumberOf<EllipseShapePaper>());
+  DesignName = "Ellipse";
+  SectorCount = 24;
+  LineStyles = GlobalSettings.SingleLineSet;
+  TakeSheet();
+  PlaceAreaInset(SheetWidth, SheetHeight);
+}
+
+void EllipseShapePaper::CreateFromStream(StreamReader& r) {
+  Design::CreateFromStream(r);
+  SectorCount = r.Int32();
+}
+
+void EllipseShapePaper::SaveToStream(StreamWriter& w) const {
+  Design::SaveToStream(w);
+  w.Int32(SectorCount);
+}
+
+void EllipseShapePaper::Assign(const Design& other) {
+  Design::Assign(other);
+  if (const auto* o = dynamic_cast<const EllipseShapePaper*>(&other)) SectorCount = o->SectorCount;
+}
+
+bool EllipseShapePaper::ValuesInRange() const { return Design::ValuesInRange() && InRange(SectorCount, 0, 500); }
+
+DrawResult EllipseShapePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
+  const Point centre = AreaCentre(width, height);
+  const Extended rx = width / 2.0L, ry = height / 2.0L;
+  const int32_t n = std::min(SectorCount, 500);
+  if (n > 0) {
+    SelectPen(c, ls.LevelPen(1));
+    for (int32_t k = 0; k < n; ++k) {
+      const Point p = OnEllipse(centre, rx, ry, 2 * kPi * k / n);
+      c.MoveTo(centre.x, centre.y);
+      c.LineTo(p.x, p.y);
+    }
+  }
+  SelectPen(c, ls.LevelPen(0));
+  BezierEllipse(c, 0, centre.x, centre.y, rx, ry);
+  return {};
+}
+
+TESSELOR_DESIGN(EllipseShapePaper)

@@ -1,0 +1,23 @@
+#include "designs/statistics/MercatorPaper.h"
+#include "kinds/KindTable.h"
+
+void MercatorPaper::Create() {
+  CartesianPaper::Create();
+  TakeRow(KindNumberOf<MercatorPaper>());
+  DesignName = "Mercator paper";
+  XScaleKind = skMercator;
+  XStep = 45;  // latitude in degrees
+  YScaleKind = skMetric;
+  YDivIndex = 2;
+  YMediumEvery = 2;
+  YMajorEvery = 5;
+  PlaceAreaFull(SheetWidth, SheetHeight);
+}
+
+bool MercatorPaper::ValuesInRange() const {
+  // XStep is the latitude in degrees; the longitudes follow the ordinate's list.
+  return CartesianPaper::ValuesInRange() && XScaleKind == skMercator && (YScaleKind == skMetric || YScaleKind == skImperial) &&
+         InRange(XStep, 0, 80) && YDivIndex < ScaleKindOf(YScaleKind).DivisionCount;
+}
+
+TESSELOR_DESIGN(MercatorPaper)

@@ -1,0 +1,4 @@
+#include "model/CurrentDesign.h"
+
+Design* CurrentDesign = nullptr;
+Design* CatalogDesign = nullptr;

@@ -1,4 +1,0 @@
-#include "model/Current.h"
-
-TPap* CurrentDesign = nullptr;
-TPap* CatalogDesign = nullptr;

@@ -1,8 +1,0 @@
-#pragma once
-#include "papers/rectangular/PapCart.h"
-
-class TPapWeibull : public TPapCart {
- public:
-  void Create() override;
-  bool ValuesInRange() const override;
-};
