@@ -142,7 +142,19 @@ void MainWindow::BuildUi() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
+  root->addWidget(BuildNameBand());
+  root->addWidget(BuildPages(), 1);
+  root->addLayout(BuildBottomPanels());
+  StatusBar = new QStatusBar;
+  StatusBar->setSizeGripEnabled(false);
+  root->addWidget(StatusBar);
+  ConnectButtons();
+  // A fixed border that always fits the page shown, whatever the editor frame needs.
+  root->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumSize(310, 482);
+}
 
+QWidget* MainWindow::BuildNameBand() {
   // Name of the current design and "Change".
   CatalogPanel = new QWidget;
   auto* top = new QHBoxLayout(CatalogPanel);
@@ -169,8 +181,11 @@ void MainWindow::BuildUi() {
   eb->setContentsMargins(31, 3, 31, 3);
   eb->addWidget(EditingSavedDesignLabel);
   topBand_->addWidget(editingBand);
-  root->addWidget(topBand_);
+  return topBand_;
+}
 
+// The catalog, the saved designs and the design's editor, one shown at a time.
+QWidget* MainWindow::BuildPages() {
   Pages = new QStackedWidget;
   catalog_ = new CatalogPage;
   auto* page0 = new QWidget;
@@ -218,8 +233,10 @@ void MainWindow::BuildUi() {
   SavedDesignButtonsPanel->hide();
   p2->addWidget(SavedDesignButtonsPanel);
   Pages->addWidget(DesignTab);
-  root->addWidget(Pages, 1);
+  return Pages;
+}
 
+QLayout* MainWindow::BuildBottomPanels() {
   // Printable area, output, general.
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(0);
@@ -277,12 +294,10 @@ void MainWindow::BuildUi() {
   for (QPushButton* b : {ConfigButton, HelpButton, AboutButton, ExitButton}) body->addWidget(b);
   body->addStretch(1);
   bottom->addWidget(general);
-  root->addLayout(bottom);
+  return bottom;
+}
 
-  StatusBar = new QStatusBar;
-  StatusBar->setSizeGripEnabled(false);
-  root->addWidget(StatusBar);
-
+void MainWindow::ConnectButtons() {
   connect(ChangePaperButton, &QPushButton::clicked, this, &MainWindow::ChangePaper);
   connect(KeepButton, &QPushButton::clicked, this, &MainWindow::SaveDesign);
   connect(SaveEditButton, &QPushButton::clicked, this, &MainWindow::SaveDesign);
@@ -300,10 +315,6 @@ void MainWindow::BuildUi() {
     about.exec();
   });
   connect(HelpButton, &QPushButton::clicked, this, [this] { OpenFaq(this); });
-
-  // A fixed border that always fits the page shown, whatever the editor frame needs.
-  root->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumSize(310, 482);
 }
 
 int MainWindow::Orientation() const { return orientationGroup_->checkedId(); }

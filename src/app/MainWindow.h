@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QScrollArea;
 class QRadioButton;
@@ -77,6 +78,12 @@ class MainWindow : public QWidget, public MainWindowControl {
   // Writes the saved designs now; tells the user when that fails.
   void WriteDesignsNow();
   void BuildUi();
+  // The parts BuildUi puts one below the other: the design's name and "Change"
+  // (or "Editing ..."), the pages, the printable area, output and general panels.
+  QWidget* BuildNameBand();
+  QWidget* BuildPages();
+  QLayout* BuildBottomPanels();
+  void ConnectButtons();
 
   UiMode state_ = usDesigning;
   void FixSize();

@@ -98,18 +98,23 @@ std::vector<int> ParseKinds(const std::string& opt, const std::string& v) {
   }
 }
 
-int Run(int argc, char** argv) {
+// What the command line asks for.
+struct RenderOptions {
   std::vector<RenderRequest> asked;
   std::optional<std::string> out, home;
   std::optional<int> orientation;
-  bool wholePage = true, listKinds = false, listSaved = false;
+  bool wholePage = true, diagramAsked = false, listKinds = false, listSaved = false;
   DrawMode mode = dmOutput;
   int dpi = 300;
   long copies = 1;
   std::optional<std::pair<double, double>> printable;
   const PaperSize* paper = nullptr;
-  bool diagramAsked = false;
+  // --help or --version: already answered, nothing else to do.
+  bool answered = false;
+};
 
+RenderOptions ParseOptions(int argc, char** argv) {
+  RenderOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto value = [&]() -> std::string {
@@ -118,33 +123,35 @@ int Run(int argc, char** argv) {
     };
     if (a == "--help") {
       std::fputs(kUsage, stdout);
-      return 0;
+      o.answered = true;
+      return o;
     } else if (a == "--version") {
       std::printf("tesselor-render %s\n", TESSELOR_VERSION);
-      return 0;
+      o.answered = true;
+      return o;
     } else if (a == "--kind") {
-      for (const int k : ParseKinds(a, value())) asked.push_back({k, "", false});
+      for (const int k : ParseKinds(a, value())) o.asked.push_back({k, "", false});
     } else if (a == "--saved") {
-      asked.push_back({-1, value(), false});
+      o.asked.push_back({-1, value(), false});
     } else if (a == "--all-saved") {
-      asked.push_back({-1, "", true});
+      o.asked.push_back({-1, "", true});
     } else if (a == "--copies") {
-      copies = ParseNumber(a, value(), 1, kMostPages);
+      o.copies = ParseNumber(a, value(), 1, kMostPages);
     } else if (a == "--orientation") {
       const std::string v = value();
-      if (v == "portrait") orientation = 0;
-      else if (v == "landscape") orientation = 1;
+      if (v == "portrait") o.orientation = 0;
+      else if (v == "landscape") o.orientation = 1;
       else Usage("--orientation: '" + v + "' is neither portrait nor landscape");
     } else if (a == "--diagram") {
-      wholePage = false;
-      diagramAsked = true;
+      o.wholePage = false;
+      o.diagramAsked = true;
     } else if (a == "--whole-page") {
-      wholePage = true;
+      o.wholePage = true;
     } else if (a == "--mode") {
       const std::string v = value();
-      if (v == "output") mode = dmOutput;
-      else if (v == "zoom") mode = dmZoom;
-      else if (v == "preview") mode = dmPreview;
+      if (v == "output") o.mode = dmOutput;
+      else if (v == "zoom") o.mode = dmZoom;
+      else if (v == "preview") o.mode = dmPreview;
       else Usage("--mode: '" + v + "' is not output, zoom or preview");
     } else if (a == "--printable") {
       const std::string v = value();
@@ -152,80 +159,60 @@ int Run(int argc, char** argv) {
       char extra = 0;
       if (std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &extra) != 2 || !(w > 0 && w < 10000) || !(h > 0 && h < 10000))
         Usage("--printable: '" + v + "' is not WIDTHxHEIGHT in millimetres, for example 203x271");
-      printable = {w, h};
+      o.printable = {w, h};
     } else if (a == "--paper") {
       const std::string v = value();
-      paper = FindPaper(v);
-      if (!paper) Usage("--paper: '" + v + "' is not A4, A3, A5, Letter, Legal or printable");
+      o.paper = FindPaper(v);
+      if (!o.paper) Usage("--paper: '" + v + "' is not A4, A3, A5, Letter, Legal or printable");
     } else if (a == "--home") {
-      home = value();
+      o.home = value();
     } else if (a == "--dpi") {
       // How many pixels a page may have is checked against each page's size.
-      dpi = static_cast<int>(ParseNumber(a, value(), 10, std::numeric_limits<int32_t>::max()));
+      o.dpi = static_cast<int>(ParseNumber(a, value(), 10, std::numeric_limits<int32_t>::max()));
     } else if (a == "--out") {
-      out = value();
+      o.out = value();
     } else if (a == "--list-kinds") {
-      listKinds = true;
+      o.listKinds = true;
     } else if (a == "--list-saved") {
-      listSaved = true;
+      o.listSaved = true;
     } else {
       Usage("unknown option '" + a + "'");
     }
   }
+  return o;
+}
 
-  if (listKinds) {
-    for (int k = 0; k < kKindCount; ++k)
-      std::printf("%d\t%s\t%s\n", k, CatalogPlaceName(k).c_str(), KindBuilt(k) ? "built" : "not built");
-    return 0;
-  }
-
-  if (home) SetDataDir(*home);
-  // Read only: nothing is created, and a data directory that is not one is an error.
-  if (const std::string problem = DataDirProblem(); !problem.empty()) Fail(1, "cannot use the data directory " + problem);
-  if (!ReadSettings())
-    Fail(1, "cannot read the settings in " + DataDir() + ConfigFileName + ": the file is damaged");
-
-  if (listSaved) {
-    LoadSaved();
-    for (size_t i = 0; i < SavedDesigns.Count(); ++i) {
-      const Design* d = SavedDesigns.SavedDesign(i);
-      std::printf("%zu\t%d\t%s\n", i, d->Kind, d->DesignName.c_str());
-    }
-    return 0;
-  }
-
-  if (!out) Usage("--out FILE is required");
-  const std::string ext = OutputFormat(*out);
-  if (ext.empty()) Usage(std::string("--out: the file name ") + OutputNameRule);
-  const bool onPaper = paper && !IsPrintableAreaOnly(*paper);
-  if (paper && ext != "pdf") Usage("--paper is for PDF files");
-  if (onPaper && diagramAsked) Usage("--paper " + std::string(paper->name) + " places the whole page: drop --diagram");
-
-  // The print service only when nothing else says what the sheet is.
-  double paperW = 0, paperH = 0;
-  if (!printable && onPaper && PaperPrintableArea(*paper, paperW, paperH)) printable = {paperW, paperH};
+// The printer the sheet comes from: a fixed printable area, or the print
+// service only when nothing else says what the sheet is.
+struct SheetSource {
   std::optional<FixedPrinterService> fixed;
   std::optional<PrinterModuleService> system;
-  if (printable) {
-    fixed.emplace(printable->first, printable->second);
-    SetPrinterService(&*fixed);
-  } else if (!paper) {
-    system.emplace(QCoreApplication::applicationDirPath().toStdString());
-    SetPrinterService(&*system);
+};
+
+void TakeTheSheet(RenderOptions& o, bool onPaper, SheetSource& source) {
+  double paperW = 0, paperH = 0;
+  if (!o.printable && onPaper && PaperPrintableArea(*o.paper, paperW, paperH)) o.printable = {paperW, paperH};
+  if (o.printable) {
+    source.fixed.emplace(o.printable->first, o.printable->second);
+    SetPrinterService(&*source.fixed);
+  } else if (!o.paper) {
+    source.system.emplace(QCoreApplication::applicationDirPath().toStdString());
+    SetPrinterService(&*source.system);
   }
   TakePrintableSize(0);
-  if (system && !system->Problem().empty())
-    std::fprintf(stderr, "tesselor-render: %s; the sheet for no printer is used\n", system->Problem().c_str());
+  if (source.system && !source.system->Problem().empty())
+    std::fprintf(stderr, "tesselor-render: %s; the sheet for no printer is used\n", source.system->Problem().c_str());
   // Below this the default placement of a design would turn its area inside out.
   const Extended margins = 2 * UnitMargin.Value();
-  if (printable && (PrintableWidth <= margins || PrintableHeight <= margins)) {
+  if (o.printable && (PrintableWidth <= margins || PrintableHeight <= margins)) {
     const long least = static_cast<long>(std::ceil(10 * (margins * std::max(GlobalSettings.AccuracyX, GlobalSettings.AccuracyY) + 0.1L)));
-    Usage("--printable: " + FormatMm(printable->first) + "x" + FormatMm(printable->second) +
+    Usage("--printable: " + FormatMm(o.printable->first) + "x" + FormatMm(o.printable->second) +
           " mm cannot hold the margins of a drawing; each side must be more than " + std::to_string(least) + " mm");
   }
+}
 
-  // The designs of the pages, in the order asked.
-  std::vector<std::unique_ptr<Design>> owned;
+// The designs of the pages, in the order asked; owned keeps those made here.
+std::vector<Design*> PageDesigns(std::vector<RenderRequest> asked, std::vector<std::unique_ptr<Design>>& owned) {
   std::vector<Design*> designs;
   bool savedLoaded = false;
   const auto loadSaved = [&] {
@@ -252,22 +239,62 @@ int Run(int argc, char** argv) {
       designs.push_back(owned.back().get());
     }
   }
-  if (static_cast<long>(designs.size()) * copies > kMostPages)
-    Usage(std::to_string(designs.size()) + " designs, " + std::to_string(copies) + " copies each: more than " +
+  return designs;
+}
+
+int Run(int argc, char** argv) {
+  RenderOptions o = ParseOptions(argc, argv);
+  if (o.answered) return 0;
+
+  if (o.listKinds) {
+    for (int k = 0; k < kKindCount; ++k)
+      std::printf("%d\t%s\t%s\n", k, CatalogPlaceName(k).c_str(), KindBuilt(k) ? "built" : "not built");
+    return 0;
+  }
+
+  if (o.home) SetDataDir(*o.home);
+  // Read only: nothing is created, and a data directory that is not one is an error.
+  if (const std::string problem = DataDirProblem(); !problem.empty()) Fail(1, "cannot use the data directory " + problem);
+  if (!ReadSettings())
+    Fail(1, "cannot read the settings in " + DataDir() + ConfigFileName + ": the file is damaged");
+
+  if (o.listSaved) {
+    LoadSaved();
+    for (size_t i = 0; i < SavedDesigns.Count(); ++i) {
+      const Design* d = SavedDesigns.SavedDesign(i);
+      std::printf("%zu\t%d\t%s\n", i, d->Kind, d->DesignName.c_str());
+    }
+    return 0;
+  }
+
+  if (!o.out) Usage("--out FILE is required");
+  const std::string ext = OutputFormat(*o.out);
+  if (ext.empty()) Usage(std::string("--out: the file name ") + OutputNameRule);
+  const bool onPaper = o.paper && !IsPrintableAreaOnly(*o.paper);
+  if (o.paper && ext != "pdf") Usage("--paper is for PDF files");
+  if (onPaper && o.diagramAsked) Usage("--paper " + std::string(o.paper->name) + " places the whole page: drop --diagram");
+
+  SheetSource source;
+  TakeTheSheet(o, onPaper, source);
+
+  std::vector<std::unique_ptr<Design>> owned;
+  const std::vector<Design*> designs = PageDesigns(o.asked, owned);
+  if (static_cast<long>(designs.size()) * o.copies > kMostPages)
+    Usage(std::to_string(designs.size()) + " designs, " + std::to_string(o.copies) + " copies each: more than " +
           std::to_string(kMostPages) + " pages");
-  const size_t count = designs.size() * static_cast<size_t>(copies);
+  const size_t count = designs.size() * static_cast<size_t>(o.copies);
 
   // The main window's orientation change: the sheet for it, then the area fitted to it.
   const PageSource page = [&](size_t i) -> const Design& {
-    Design& design = *designs[i / static_cast<size_t>(copies)];
-    const int target = orientation.value_or(design.Orientation);
+    Design& design = *designs[i / static_cast<size_t>(o.copies)];
+    const int target = o.orientation.value_or(design.Orientation);
     design.Orientation = static_cast<uint8_t>(target);
-    TakeNewSheet(design, target, orientation ? SheetFit::Fit : SheetFit::Keep);
+    TakeNewSheet(design, target, o.orientation ? SheetFit::Fit : SheetFit::Keep);
     return design;
   };
   std::string err;
-  if (!SaveDesignFiles(count, page, *out, {wholePage, mode, paper, dpi}, &err))
-    Fail(1, "cannot write " + *out + (err.empty() ? "" : ": " + err));
+  if (!SaveDesignFiles(count, page, *o.out, {o.wholePage, o.mode, o.paper, o.dpi}, &err))
+    Fail(1, "cannot write " + *o.out + (err.empty() ? "" : ": " + err));
   return 0;
 }
 }  // namespace

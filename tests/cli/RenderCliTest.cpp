@@ -477,6 +477,12 @@ std::string Title(const std::string& pdf) {
 }
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Ten thousand pages take the memory of one and the bytes of a page object
 // each, and every reader still takes the file.
 TEST_F(RenderCli, TenThousandCopiesTakeTheMemoryOfOnePage) {
@@ -487,7 +493,10 @@ TEST_F(RenderCli, TenThousandCopiesTakeTheMemoryOfOnePage) {
     ASSERT_EQ(Measure(env + "--kind " + std::to_string(kind) + " --out " + one).status, 0);
     const Measured m = Measure(env + "--kind " + std::to_string(kind) + " --copies 10000 --out " + many);
     ASSERT_EQ(m.status, 0);
-    EXPECT_LT(m.peakKb, 100 * 1024);
+    // Under AddressSanitizer the renderer's own memory is the sanitizer's; the plain build measures it.
+    if (!kSanitized) {
+      EXPECT_LT(m.peakKb, 100 * 1024);
+    }
     const std::string pdf = Slurp(many);
     EXPECT_LT(double(pdf.size()) - double(Slurp(one).size()), 10000.0 * 200);
     EXPECT_NE(pdf.find("/Count 10000 "), std::string::npos);

@@ -26,7 +26,10 @@ class FakePdfFonts : public PdfFonts {
   std::string PostScriptName(int) override { return "Fake"; }
   bool TrueType(int) override { return false; }
   GlyphOutline Outline(int, uint16_t) override {
-    return {{'m', 'l', 'l', 'l'}, {{50, 0}, {450, 0}, {450, -700}, {50, -700}}};
+    GlyphOutline box;
+    box.ops = {'m', 'l', 'l', 'l'};
+    box.pts = {{50, 0}, {450, 0}, {450, -700}, {50, -700}};
+    return box;
   }
   TextMeasurer& Measurer() override { return measurer_; }
 

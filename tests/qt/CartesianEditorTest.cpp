@@ -302,4 +302,4 @@ class CartesianEditorTest : public QObject {
 };
 
 QTEST_MAIN(CartesianEditorTest)
-#include "FrCartTest.moc"
+#include "CartesianEditorTest.moc"
