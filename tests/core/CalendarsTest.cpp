@@ -296,10 +296,11 @@ struct Drawing {
   std::vector<Rect> titleRects;
 };
 
-Drawing DrawOn(const Design& d, int32_t w, int32_t h, const LineSet& ls = BuiltInLineSets[0]) {
+Drawing DrawOn(const Design& d, int32_t w, int32_t h, const LineSet& ls = BuiltInLineSets[0], Point origin = {}) {
   Drawing out;
   FixedTextMeasurer m;
   RecordingCanvas c(out.mf, m);
+  c.SetOrigin(origin.x, origin.y);
   d.Draw(c, w, h, ls, dmOutput);
   out.lines = LinesOf(out.mf);
   Font f;
@@ -538,11 +539,9 @@ TEST_F(CalendarsDrawTest, SeparatorLeftOutWhenItReachesTheBorder) {
 }
 
 TEST_F(CalendarsDrawTest, DrawingAtTheFrameOrigin) {
-  OriginX = 1000;
-  OriginY = -500;
   auto dp = MonthCal(0, 2008, 1, 1);
   MonthlyCalendarPaper& d = *dp;
-  const Drawing dr = DrawOn(d, 20000, -18000);
+  const Drawing dr = DrawOn(d, 20000, -18000, BuiltInLineSets[0], {1000, -500});
   EXPECT_EQ(dr.titleRects[0].left, -1000);
   EXPECT_EQ(dr.titleRects[0].top, -500);
 }

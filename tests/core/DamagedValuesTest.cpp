@@ -350,7 +350,7 @@ TEST_F(DamagedValuesTest, EditorLimitsAreKept) {
        }},
       {"dot circle N divided 100, then metric", 3, [](Design& d) {
          As<CircularDotsPaper>(d).DivCount = 100;
-         As<CircularDotsPaper>(d).ScaleKindOf = skMetric;
+         As<CircularDotsPaper>(d).ScaleKind = skMetric;
          As<CircularDotsPaper>(d).DivIndex = 3;
        }},
       {"dial labels every fifth and none", 40, [](Design& d) { As<DialPaper>(d).LabelEvery = 3; }},

@@ -42,7 +42,6 @@ class CoreTest : public ::testing::Test {
     SetPrinterService(nullptr);
     PrintableWidth = 19.93L;
     PrintableHeight = 28.7L;
-    OriginX = OriginY = 0;
   }
   void TearDown() override {
     SetPrinterService(nullptr);

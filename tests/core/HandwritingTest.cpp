@@ -31,7 +31,6 @@ Metafile DrawnAtScale(const Design& d, DrawMode mode = dmOutput) {
   Metafile mf;
   FixedTextMeasurer m;
   RecordingCanvas c(mf, m);
-  OriginX = OriginY = 0;
   d.Draw(c, Nearest(d.AreaWidth * 1000), -Nearest(d.AreaHeight * 1000), d.LineStyles, mode);
   return mf;
 }

@@ -40,10 +40,11 @@ struct DrawnPage {
   std::vector<std::string> texts;
 };
 
-DrawnPage DrawOf(const MusicManuscriptPaper& d, DrawMode mode = dmOutput) {
+DrawnPage DrawOf(const MusicManuscriptPaper& d, DrawMode mode = dmOutput, Point origin = {}) {
   DrawnPage out;
   FixedTextMeasurer m;
   RecordingCanvas c(out.mf, m);
+  c.SetOrigin(origin.x, origin.y);
   out.result = d.Draw(c, 18000, -25700, kPens, mode);
   out.lines = LinesOf(out.mf);
   for (const MetafileRecord& r : out.mf.Records) {
@@ -279,12 +280,12 @@ TEST_F(MusicTest, HostileValuesStayBounded) {
       {"negative major pen", [](MusicManuscriptPaper& m) { m.LineStyles.MajorWidth = -INT_MAX; }},
   };
   // A page origin off the drawing's corner, as the printed page has it.
-  OriginX = -700, OriginY = 900;
+  const Point origin{-700, 900};
   for (const auto& c : cases) {
     auto d = Music(23);
     c.setup(*d);
     EXPECT_EQ(d->ValuesInRange(), c.inRange) << c.name;
-    const DrawnPage p = DrawOf(*d, dmPreview);
+    const DrawnPage p = DrawOf(*d, dmPreview, origin);
     EXPECT_LT(p.mf.Records.size(), 3000000u) << c.name;
   }
 }

@@ -16,8 +16,8 @@ class Probe : public CartesianPaper {
  public:
   mutable int32_t w = 0, h = 0, ox = 0, oy = 0;
   mutable DrawMode mode = dmPreview;
-  DrawResult Draw(Canvas&, int32_t width, int32_t height, const LineSet&, DrawMode m) const override {
-    w = width, h = height, ox = OriginX, oy = OriginY, mode = m;
+  DrawResult Draw(Canvas& c, int32_t width, int32_t height, const LineSet&, DrawMode m) const override {
+    w = width, h = height, ox = c.OriginX(), oy = c.OriginY(), mode = m;
     return {};
   }
 };

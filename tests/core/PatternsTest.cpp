@@ -37,10 +37,11 @@ LineSet Pens() {
   return ls;
 }
 
-std::vector<MetafileRecord> DrawOn(const Design& d, int32_t w, int32_t h, DrawMode mode = dmOutput) {
+std::vector<MetafileRecord> DrawOn(const Design& d, int32_t w, int32_t h, DrawMode mode = dmOutput, Point origin = {}) {
   Metafile mf;
   FixedTextMeasurer m;
   RecordingCanvas c(mf, m);
+  c.SetOrigin(origin.x, origin.y);
   d.Draw(c, w, h, Pens(), mode);
   return mf.Records;
 }
@@ -503,13 +504,11 @@ TEST_F(PatternsTest, BlankGridOnScreenOnly) {
     auto d = Make<BlankPaper>(37, 4.5L, 3.2L);
     EXPECT_TRUE(DrawOn(*d, 4500, -3200, dmOutput).empty());
     for (DrawMode mode : {dmPreview, dmZoom}) {
-      OriginX = 100, OriginY = 200;
       std::vector<int32_t> xs, ys;
-      for (const Seg& s : Segments(DrawOn(*d, 4500, -3200, mode))) {
+      for (const Seg& s : Segments(DrawOn(*d, 4500, -3200, mode, {100, 200}))) {
         EXPECT_EQ(s.pen, 0xC0C0C0u);
         (s.a.x == s.b.x ? xs : ys).push_back(s.a.x == s.b.x ? s.a.x : s.a.y);
       }
-      OriginX = OriginY = 0;
       if (unit == 0) {
         EXPECT_EQ(xs, (std::vector<int32_t>{-100, 900, 1900, 2900, 3900})) << mode;
         EXPECT_EQ(ys, (std::vector<int32_t>{200, -800, -1800, -2800})) << mode;

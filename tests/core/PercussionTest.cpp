@@ -28,7 +28,6 @@ DrawnPage Draw(PercussionPaper& d, Extended w, Extended h, DrawMode mode = dmOut
   DrawnPage out;
   FixedTextMeasurer m;
   RecordingCanvas c(out.mf, m);
-  OriginX = OriginY = 0;
   d.Draw(c, Nearest(w * 1000), -Nearest(h * 1000), ls, mode);
   for (const SeenLine& l : LinesOf(out.mf)) {
     if (l.pen.color == kMajor) out.frame.push_back(l);

@@ -133,7 +133,7 @@ TEST_F(PolarTest, ThreeShapesCreateAndAllStoreTheFullCircleKind) {
 TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
   auto d = CreateDesign(4);
   auto& p = dynamic_cast<PolarPaper&>(*d);
-  p.ScaleKindOf = 3, p.DivIndex = 2, p.DivCount = 0x12345, p.SectorCount = 12;
+  p.ScaleKind = 3, p.DivIndex = 2, p.DivCount = 0x12345, p.SectorCount = 12;
   p.PolarShape = 1, p.WithSubdiv = false;
   p.SubdivThreshold10 = 1.5L, p.SubdivThreshold5 = 0.75L, p.SubdivThreshold2 = 0.25L;
   p.MediumEvery = 4, p.MajorEvery = 3, p.IncreasingOutwards = false;
@@ -157,7 +157,7 @@ TEST_F(PolarTest, OwnFieldsStreamAsLaidOut) {
   // The base part of a fresh design followed by the bytes above reads back into these fields.
   auto back = ReadWithOwn(4, own);
   auto& b = dynamic_cast<PolarPaper&>(*back);
-  EXPECT_EQ(b.ScaleKindOf, 3);
+  EXPECT_EQ(b.ScaleKind, 3);
   EXPECT_EQ(b.DivIndex, 2);
   EXPECT_EQ(b.DivCount, 0x12345);
   EXPECT_EQ(b.SectorCount, 12);
@@ -224,7 +224,7 @@ TEST_F(PolarTest, EqualStepScales) {
   for (const auto& c : cases) {
     auto d = CreateDesign(4);
     PolarPaper& p = Polar(d, 13.7L, 13.7L);
-    p.ScaleKindOf = c.kind, p.DivIndex = c.divIndex, p.DivCount = 10;
+    p.ScaleKind = c.kind, p.DivIndex = c.divIndex, p.DivCount = 10;
     p.SectorCount = 0;
     const std::vector<ArcSeen> arcs = ArcsOf(Render(p));
     ASSERT_EQ(arcs.size(), c.circles) << int(c.kind);
@@ -247,7 +247,7 @@ TEST_F(PolarTest, LogarithmicOneCycleBothWays) {
   for (bool out : {true, false}) {
     auto d = CreateDesign(4);
     PolarPaper& p = Polar(d, 10, 10);
-    p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = false, p.IncreasingOutwards = out;
+    p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = false, p.IncreasingOutwards = out;
     const auto radii = RadiiOf(Render(p));
     ASSERT_EQ(radii.size(), 9u);
     for (size_t i = 0; i < 9; ++i) {
@@ -260,7 +260,7 @@ TEST_F(PolarTest, LogarithmicOneCycleBothWays) {
 TEST_F(PolarTest, LogarithmicCyclesShareTheRadius) {
   auto d = CreateDesign(4);
   PolarPaper& p = Polar(d, 10, 10);
-  p.ScaleKindOf = skLog, p.DivIndex = 1, p.WithSubdiv = false;
+  p.ScaleKind = skLog, p.DivIndex = 1, p.WithSubdiv = false;
   const auto radii = RadiiOf(Render(p));
   ASSERT_EQ(radii.size(), 18u);
   std::vector<int32_t> majors;
@@ -288,7 +288,7 @@ TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
   for (const auto& c : cases) {
     auto d = CreateDesign(4);
     PolarPaper& p = Polar(d, 10, 10);
-    p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = true;
+    p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = true;
     p.SubdivThreshold10 = c.t10, p.SubdivThreshold5 = c.t5, p.SubdivThreshold2 = c.t2;
     int inside = 0;
     for (const auto& r : RadiiOf(Render(p))) inside += r.second == kMinor && r.first > 4771 && r.first < 5000;
@@ -297,7 +297,7 @@ TEST_F(PolarTest, SubdivisionThresholdsAreStrict) {
   // Inwards the interval from 1 to 2 is the widest: 10 parts at values 1.1 ... 1.9.
   auto d = CreateDesign(4);
   PolarPaper& p = Polar(d, 10, 10);
-  p.ScaleKindOf = skLog, p.DivIndex = 0, p.WithSubdiv = true, p.IncreasingOutwards = false;
+  p.ScaleKind = skLog, p.DivIndex = 0, p.WithSubdiv = true, p.IncreasingOutwards = false;
   p.SubdivThreshold10 = 1, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.2L;
   const auto radii = RadiiOf(Render(p));
   ASSERT_GE(radii.size(), 11u);
@@ -310,7 +310,7 @@ TEST_F(PolarTest, PowerScales) {
   for (uint8_t kind : {skQuadratic, skSquareRoot}) {
     auto d = CreateDesign(4);
     PolarPaper& p = Polar(d, 10, 10);
-    p.ScaleKindOf = kind, p.DivIndex = 0, p.WithSubdiv = false;  // "0 to 10"
+    p.ScaleKind = kind, p.DivIndex = 0, p.WithSubdiv = false;  // "0 to 10"
     const auto radii = RadiiOf(Render(p));
     ASSERT_EQ(radii.size(), 11u);
     for (int k = 0; k < 10; ++k) {
@@ -324,7 +324,7 @@ TEST_F(PolarTest, PowerScales) {
   // default thresholds, so one minor circle at 5 x 0.975^2 = 4.753 cm before the closing one.
   auto d = CreateDesign(4);
   PolarPaper& p = Polar(d, 10, 10);
-  p.ScaleKindOf = skQuadratic, p.DivIndex = 1, p.WithSubdiv = true;
+  p.ScaleKind = skQuadratic, p.DivIndex = 1, p.WithSubdiv = true;
   const auto radii = RadiiOf(Render(p));
   ASSERT_GE(radii.size(), 3u);
   EXPECT_EQ(radii[radii.size() - 3].second, uint32_t{kMedium});
@@ -374,9 +374,9 @@ TEST_F(PolarTest, ShapesPlaceTheCentreAndTheFan) {
 
 TEST_F(PolarTest, ValuesFromAFileAreChecked) {
   const std::function<void(PolarPaper&)> bad[] = {
-      [](PolarPaper& p) { p.ScaleKindOf = 6; },
+      [](PolarPaper& p) { p.ScaleKind = 6; },
       [](PolarPaper& p) { p.DivIndex = 4; },  // metric has four entries
-      [](PolarPaper& p) { p.ScaleKindOf = skQuadratic, p.DivIndex = 7; },
+      [](PolarPaper& p) { p.ScaleKind = skQuadratic, p.DivIndex = 7; },
       [](PolarPaper& p) { p.DivIndex = -1; },
       [](PolarPaper& p) { p.DivCount = 1; },
       [](PolarPaper& p) { p.DivCount = 501; },
@@ -399,7 +399,7 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
   }
   auto d = CreateDesign(4);
   auto& p = dynamic_cast<PolarPaper&>(*d);
-  p.ScaleKindOf = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
+  p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
   p.SubdivThreshold10 = 0.5L, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.1L;  // the dialog's limits
   EXPECT_TRUE(p.ValuesInRange());
 }
@@ -407,14 +407,14 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
 TEST_F(PolarTest, DrawingStaysBoundedWhateverTheFieldsHold) {
   auto d = CreateDesign(4);
   PolarPaper& p = Polar(d, 10, 10);
-  p.ScaleKindOf = skNDivided, p.DivCount = INT32_MAX, p.SectorCount = INT32_MAX;
+  p.ScaleKind = skNDivided, p.DivCount = INT32_MAX, p.SectorCount = INT32_MAX;
   p.MediumEvery = 0, p.MajorEvery = -3;
   const Metafile mf = Render(p);
   EXPECT_LE(ArcsOf(mf).size(), 10000u);
   EXPECT_LE(LinesOf(mf).size(), 100001u);
   p.DivCount = 0, p.SectorCount = 0;
   EXPECT_TRUE(ArcsOf(Render(p)).empty());
-  p.ScaleKindOf = skLog, p.DivIndex = INT32_MAX, p.WithSubdiv = false;
+  p.ScaleKind = skLog, p.DivIndex = INT32_MAX, p.WithSubdiv = false;
   EXPECT_EQ(ArcsOf(Render(p)).size(), 8u * 9);  // held to eight cycles
 }
 
@@ -445,7 +445,7 @@ TEST_F(PolarTest, AxonometricCreatesAndStreamsAsLaidOut) {
                                                    0, 0, 0x1E, 0, 0, 0, 0x2D, 0, 0, 0}));
   EXPECT_TRUE(a.ValuesInRange());
 
-  a.ScaleKindOf = 1, a.DivIndex = 4, a.DivCount = 0x102, a.WithVerticals = false;
+  a.ScaleKind = 1, a.DivIndex = 4, a.DivCount = 0x102, a.WithVerticals = false;
   a.MediumEvery = 4, a.MajorEvery = 3, a.LeftAngle = 25, a.RightAngle = 70;
   const std::vector<uint8_t> own = {
       0x01,                // ScaleKind
@@ -542,7 +542,7 @@ TEST_F(PolarTest, AxonometricAnglesAndVerticals) {
 TEST_F(PolarTest, AxonometricNDividedAndChecks) {
   auto d = CreateDesign(7);
   PerspectivePaper& a = Perspective(d, 18.4L, 10);
-  a.ScaleKindOf = skNDivided, a.DivCount = 23;
+  a.ScaleKind = skNDivided, a.DivCount = 23;
   const Metafile mf = Render(a);
   int verticals = 0;
   for (const SeenLine& l : LinesOf(mf)) {
@@ -553,11 +553,11 @@ TEST_F(PolarTest, AxonometricNDividedAndChecks) {
   EXPECT_EQ(verticals, 22);
 
   const std::function<void(PerspectivePaper&)> bad[] = {
-      [](PerspectivePaper& x) { x.ScaleKindOf = 3; },       [](PerspectivePaper& x) { x.LeftAngle = 9; },
+      [](PerspectivePaper& x) { x.ScaleKind = 3; },       [](PerspectivePaper& x) { x.LeftAngle = 9; },
       [](PerspectivePaper& x) { x.RightAngle = 81; },     [](PerspectivePaper& x) { x.DivIndex = 4; },
       [](PerspectivePaper& x) { x.DivCount = 501; },      [](PerspectivePaper& x) { x.MediumEvery = 0; },
       [](PerspectivePaper& x) { x.MajorEvery = 0; },
-      [](PerspectivePaper& x) { x.ScaleKindOf = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
+      [](PerspectivePaper& x) { x.ScaleKind = skNDivided, x.DivIndex = 6; },  // no list of this paper is so long
   };
   for (size_t i = 0; i < std::size(bad); ++i) {
     auto e = CreateDesign(7);

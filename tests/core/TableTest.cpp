@@ -41,7 +41,6 @@ Metafile Drawn(const TablePaper& t, DrawMode mode) {
   Metafile mf;
   FixedTextMeasurer m;
   RecordingCanvas c(mf, m);
-  OriginX = OriginY = 0;
   LineSet ls = t.LineStyles;
   ls.MajorColor = kMajor, ls.MediumColor = kMedium;
   t.Draw(c, Nearest(t.AreaWidth * 1000), -Nearest(t.AreaHeight * 1000), ls, mode);

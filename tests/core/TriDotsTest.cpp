@@ -309,7 +309,7 @@ TEST_F(TriDotsTest, GridsStayBoundedWhateverTheFields) {
   }
   auto circle = Make<CircularDotsPaper>(3);
   SetArea(*circle, 17, 17);
-  circle->ScaleKindOf = skNDivided;
+  circle->ScaleKind = skNDivided;
   circle->DivCount = INT32_MAX;
   circle->SectorCount = INT32_MAX;
   EXPECT_LT(Render(*circle).Records.size(), 100u);
@@ -431,7 +431,7 @@ TEST_F(TriDotsTest, CircleOfDotsAlongTheRays) {
   EXPECT_EQ(DotsOf(Render(*d)), (std::vector<Point>{{kCorner + 8500, 31000 - 8500}}));
   // N divided: the outer ring touches the area's edge.
   d->SectorCount = 4;
-  d->ScaleKindOf = skNDivided;
+  d->ScaleKind = skNDivided;
   d->DivCount = 7;
   const std::vector<Point> nd = DotsOf(Render(*d));
   ASSERT_EQ(nd.size(), 5u * 8u);
@@ -611,7 +611,7 @@ TEST_F(TriDotsTest, CartesianLayoutBytes) {
 // The polar layout: 54 bytes, the shape before the subdivision flag.
 TEST_F(TriDotsTest, CircleOfDotsPolarLayoutBytes) {
   auto d = Make<CircularDotsPaper>(3);
-  d->ScaleKindOf = skImperial;
+  d->ScaleKind = skImperial;
   d->DivIndex = 5;
   d->DivCount = 0x0A0B0C0D;
   d->SectorCount = 500;

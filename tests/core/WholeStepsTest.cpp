@@ -9,6 +9,7 @@
 
 #include "Fixtures.h"
 #include "../common/Lines.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/Design.h"
 #include "model/ScaleKinds.h"
 #include "designs/handwriting/PairedLinesPaper.h"
@@ -96,9 +97,12 @@ struct Imperial {
 Imperial Measure(Extended inches, Stored how) {
   Imperial m{};
   auto polar = Make<PolarPaper>(4);
-  polar->ScaleKindOf = skImperial, polar->DivIndex = 5;
+  polar->ScaleKind = skImperial, polar->DivIndex = 5;
   PlaceArea(*polar, 0.5L, inches, how);
-  m.circles = int(polar->Circles(polar->Frame(Nearest(polar->AreaWidth * 1000), -8000).R).size());
+  Metafile unused;
+  FixedTextMeasurer measurer;
+  const RecordingCanvas canvas(unused, measurer);
+  m.circles = int(polar->Circles(polar->Frame(canvas, Nearest(polar->AreaWidth * 1000), -8000).R).size());
   auto dots = Make<RectangularDotsPaper>(2);
   dots->XScaleKind = dots->YScaleKind = skImperial, dots->XDivIndex = dots->YDivIndex = 3;
   dots->WithSubdiv = false;
@@ -109,7 +113,7 @@ Imperial Measure(Extended inches, Stored how) {
   PlaceArea(*tri, 0.5L, inches, how);
   m.triangle = DrawnWidth(Render(*tri));
   auto axono = Make<PerspectivePaper>(7);
-  axono->ScaleKindOf = skImperial, axono->DivIndex = 3;
+  axono->ScaleKind = skImperial, axono->DivIndex = 3;
   PlaceArea(*axono, 0.5L, inches, how);
   m.axono = DrawnWidth(Render(*axono));
   auto grid = CreateDesign(0);

@@ -84,7 +84,7 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
 
   void polarOpensOnALogarithmicInwardsDesign() {
     PolarPaper& d = Use<PolarPaper>(4);
-    d.ScaleKindOf = skLog, d.DivIndex = 3, d.IncreasingOutwards = false, d.WithSubdiv = false;
+    d.ScaleKind = skLog, d.DivIndex = 3, d.IncreasingOutwards = false, d.WithSubdiv = false;
     auto& fr = Shown(Frame<PolarEditor>());
     QCOMPARE(fr.RadiusAxisEditor->DivisionCombo->currentText(), QString("4 cycles"));
     QVERIFY(fr.InwardsRadio->isChecked());
@@ -112,7 +112,7 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
     PolarPaper& d = Use<PolarPaper>(4);
     auto& fr = Shown(Frame<PolarEditor>());
     QVERIFY(Preview().Repaints([&] { fr.RadiusAxisEditor->ScaleCombo->setCurrentIndex(scale); }));
-    QCOMPARE(int(d.ScaleKindOf), scale);
+    QCOMPARE(int(d.ScaleKind), scale);
     QCOMPARE(d.DivIndex, divIndex);  // "N divided" keeps the index it had
     QCOMPARE(fr.IncreasingValuesGroup->isVisible(), direction);
     QCOMPARE(fr.Subdivisions->isVisible(), subdivisions);
@@ -130,7 +130,7 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(d.DivIndex, 3);
     QCOMPARE(d.MediumEvery, 5);
     QCOMPARE(d.MajorEvery, 2);
-    RefusesABadCount(fr, *fr.RadiusAxisEditor, d.ScaleKindOf);
+    RefusesABadCount(fr, *fr.RadiusAxisEditor, d.ScaleKind);
   }
 
   void polarSectors_data() {
@@ -171,7 +171,7 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
 
   void polarDirectionAndSubdivisions() {
     PolarPaper& d = Use<PolarPaper>(4);
-    d.ScaleKindOf = skLog;
+    d.ScaleKind = skLog;
     auto& fr = Shown(Frame<PolarEditor>());
     QVERIFY(Preview().Repaints([&] { fr.InwardsRadio->click(); }));
     QVERIFY(!d.IncreasingOutwards);
@@ -276,17 +276,17 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
     PerspectivePaper& d = Use<PerspectivePaper>(7);
     auto& fr = Shown(Frame<PerspectiveEditor>());
     QVERIFY(Preview().Repaints([&] { fr.AxisEditor->ScaleCombo->setCurrentIndex(1); }));
-    QCOMPARE(int(d.ScaleKindOf), 1);
+    QCOMPARE(int(d.ScaleKind), 1);
     QCOMPARE(d.DivIndex, 3);  // "1/10 inch"
     QVERIFY(Preview().Repaints([&] { fr.AxisEditor->DivisionCombo->setCurrentIndex(5); }));
     QCOMPARE(d.DivIndex, 5);
     QCOMPARE(d.MediumEvery, 2);
     QCOMPARE(d.MajorEvery, 2);
-    RefusesABadCount(fr, *fr.AxisEditor, d.ScaleKindOf);
+    RefusesABadCount(fr, *fr.AxisEditor, d.ScaleKind);
     // The same choice with a good count is taken.
     fr.AxisEditor->DivisionEdit->setText("23");
     QVERIFY(Preview().Repaints([&] { fr.DivChange(); }));
-    QCOMPARE(int(d.ScaleKindOf), int(skNDivided));
+    QCOMPARE(int(d.ScaleKind), int(skNDivided));
     QCOMPARE(d.DivCount, 23);
     QVERIFY(Preview().Repaints([&] { fr.WithoutVerticalsRadio->click(); }));
     QVERIFY(!d.WithVerticals);

@@ -160,7 +160,7 @@ class TTriDotsEditorsTest : public QObject, protected EditorFixture {
     CircularDotsPaper& d = Use<CircularDotsPaper>(3);
     auto& fr = Frame<CircularDotsEditor>();
     QVERIFY(Repaints([&] { fr.RadiusAxisEditor->ScaleCombo->setCurrentIndex(1); }));
-    QCOMPARE(int(d.ScaleKindOf), 1);
+    QCOMPARE(int(d.ScaleKind), 1);
     QCOMPARE(d.DivIndex, 5);  // "1/4 inch", the last entry
     QVERIFY(d.ValuesInRange());
   }

@@ -107,6 +107,11 @@ class Canvas {
 
   MapMode Mapping() const { return mapMode_; }
   Point WindowOrg() const { return win_; }
+  // The drawing area's top-left corner, in logical units, is (-OriginX(), OriginY()):
+  // the page frame sets it before a design draws. No backend is told of it.
+  void SetOrigin(int32_t x, int32_t y) { origin_ = {x, y}; }
+  int32_t OriginX() const { return origin_.x; }
+  int32_t OriginY() const { return origin_.y; }
   Point ViewportOrg() const { return vp_; }
   bool BkTransparent() const { return bkTransparent_; }
   const Pen& CurrentPen() const { return pen_; }
@@ -162,7 +167,7 @@ class Canvas {
   }
 
   MapMode mapMode_ = MapMode::mmPixel;
-  Point win_, vp_, pos_;
+  Point win_, vp_, pos_, origin_;
   bool bkTransparent_ = false;
   Pen pen_;
   bool penSet_ = false;

@@ -51,7 +51,7 @@ class Design {
   // other is of the same class.
   virtual void Assign(const Design& other);
   // Width, Height: the area on the target in 0.01 mm, Height negative; its
-  // top-left corner is at (-OriginX, OriginY).
+  // top-left corner is at the canvas's (-OriginX(), OriginY()).
   // The design is not changed by drawing: whatever a drawing computes lives in the call.
   virtual DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                            DrawMode mode) const = 0;

@@ -145,7 +145,7 @@ std::array<Point, 5> TextLabel::DrawLabel(Canvas& c, Extended sx, Extended sy, D
   const int32_t x = Nearest(LabelX * sx - ct * cx / 2 - st * cy / 2);
   const int32_t y = Nearest(LabelY * sy - st * cx / 2 + ct * cy / 2);
   // Sums in 64 bits, saturated: a label far off the sheet cannot overflow them.
-  c.TextOut(Saturated(int64_t{x} - OriginX), Saturated(int64_t{y} + OriginY), text);
+  c.TextOut(Saturated(int64_t{x} - c.OriginX()), Saturated(int64_t{y} + c.OriginY()), text);
   const Point p0{Nearest(x / sx / PreviewCmPerPixel), Nearest(y / sy / PreviewCmPerPixel)};
   const Extended a = cx / ScreenScaleX, b = cy / ScreenScaleY;
   const int64_t u = Nearest(a * ct), v = Nearest(a * st), s = Nearest(b * st), k = Nearest(b * ct);

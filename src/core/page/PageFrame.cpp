@@ -7,7 +7,6 @@
 #include "model/Settings.h"
 #include "canvas/RecordingCanvas.h"
 
-int32_t OriginX = 0, OriginY = 0;
 Extended ScreenScaleX = 26.458333333333333L, ScreenScaleY = 26.458333333333333L;  // 96 dpi
 Extended PreviewCmPerPixel = 0.05L;
 
@@ -46,9 +45,8 @@ std::string PrintDocumentTitle(const Design& design) { return "Graph paper: " + 
 void PrintPage(Canvas& printer, const Design& d) {
   if (!Drawable(d)) return;
   const PaperScale p = PaperScaleOf(d);
-  OriginX = kPageInset - p.L;
-  OriginY = kPageInset - p.T;
   const Point saved = printer.WindowOrg();
+  printer.SetOrigin(kPageInset - p.L, kPageInset - p.T);
   DrawPage(printer, d, p, Nearest(p.sx * d.AreaWidth), Nearest(-p.sy * d.AreaHeight), dmOutput);
   printer.SetWindowOrg(saved.x, saved.y);
 }
@@ -61,7 +59,7 @@ Rect PreviewAreaRect(const Design& d) {
 DrawResult PreviewPage(Canvas& c, Design& d, const Rect& a) {
   if (!Drawable(d)) return {};
   c.SetBkTransparent(true);
-  OriginX = OriginY = 0;
+  c.SetOrigin(0, 0);
   const Point vp = c.ViewportOrg();
   c.SetViewportOrg(vp.x + a.left, vp.y + a.top);
   c.SetMapMode(MapMode::mmHiMetric);
@@ -96,9 +94,8 @@ bool RenderMetafile(Metafile& mf, TextMeasurer& measurer, const Design& d, bool 
   if (!Drawable(d)) return false;
   const PaperScale p = PaperScaleOf(d);
   const int32_t W = Nearest(p.sx * d.AreaWidth), H = Nearest(p.sy * d.AreaHeight);
-  OriginX = kPageInset - (wholePage ? p.L : 0);
-  OriginY = kPageInset - (wholePage ? p.T : 0);
   RecordingCanvas c(mf, measurer);
+  c.SetOrigin(kPageInset - (wholePage ? p.L : 0), kPageInset - (wholePage ? p.T : 0));
   DrawPage(c, d, p, W, -H, mode);
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The frame every design draws in: 0.01 mm, y upwards, the area's top-left
-// corner at (-OriginX, OriginY). Whole pages for the printer and the metafile.
+// corner at the canvas's (-OriginX(), OriginY()). Whole pages for the printer and the metafile.
 #include <cstdint>
 #include <string>
 
@@ -12,7 +12,6 @@ class Design;
 class TextMeasurer;
 enum DrawMode : int;
 
-extern int32_t OriginX, OriginY;
 // Preview globals: 0.01 mm per screen pixel, and cm of the sheet per paint box pixel.
 extern Extended ScreenScaleX, ScreenScaleY, PreviewCmPerPixel;
 

@@ -12,7 +12,7 @@ CircularDotsEditor::CircularDotsEditor(CircularDotsPaper& design, QWidget* paren
   AddToColumn(RadiusAxisEditor);
   AddToColumn(Sectors);
   AddToColumn(Dots);
-  RadiusAxisEditor->BindDotAxis("Radial axis", d.ScaleKindOf, &d.DivCount, d.DivIndex);
+  RadiusAxisEditor->BindDotAxis("Radial axis", d.ScaleKind, &d.DivCount, d.DivIndex);
   Dots->BindDot(&d.LineStyles, 0, "Dots");
 
   connect(RadiusAxisEditor, &DotAxisEditor::ScaleChanged, this, [this] { RScaleChange(); });
@@ -22,7 +22,7 @@ CircularDotsEditor::CircularDotsEditor(CircularDotsPaper& design, QWidget* paren
 void CircularDotsEditor::RScaleChange() { RDivChange(); }
 
 void CircularDotsEditor::RDivChange() {
-  if (RadiusAxisEditor->ReadAxis(design_.ScaleKindOf, design_.DivIndex, design_.DivCount)) DesignChanged(this);
+  if (RadiusAxisEditor->ReadAxis(design_.ScaleKind, design_.DivIndex, design_.DivCount)) DesignChanged(this);
 }
 
 void CircularDotsEditor::ApplyRadiiButtonClick() { Sectors->Apply(); }

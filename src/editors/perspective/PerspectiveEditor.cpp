@@ -49,7 +49,7 @@ PerspectiveEditor::PerspectiveEditor(PerspectivePaper& design, QWidget* parent) 
   AddToColumn(VerticalLinesGroup);
   LineSetPanel = AddLineSet(d.LineStyles);
 
-  AxisEditor->BindAxis("Horizontal axis", d.ScaleKindOf, false, &d.MediumEvery, &d.MajorEvery, &d.DivCount,
+  AxisEditor->BindAxis("Horizontal axis", d.ScaleKind, false, &d.MediumEvery, &d.MajorEvery, &d.DivCount,
                        d.DivIndex);
   LeftAngleEdit->setText(QString::number(d.LeftAngle));
   RightAngleEdit->setText(QString::number(d.RightAngle));
@@ -74,7 +74,7 @@ PerspectiveEditor::PerspectiveEditor(PerspectivePaper& design, QWidget* parent) 
 void PerspectiveEditor::AxisEditorScaleComboChange() { DivChange(); }
 
 void PerspectiveEditor::DivChange() {
-  if (AxisEditor->ReadAxis(design_.ScaleKindOf, design_.DivIndex, design_.DivCount)) DesignChanged(this);
+  if (AxisEditor->ReadAxis(design_.ScaleKind, design_.DivIndex, design_.DivCount)) DesignChanged(this);
 }
 
 void PerspectiveEditor::ApplyButtonClick() {

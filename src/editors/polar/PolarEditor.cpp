@@ -36,7 +36,7 @@ PolarEditor::PolarEditor(PolarPaper& design, QWidget* parent) : EditorOf(design,
   AddToColumn(Sectors);
   LineSetPanel = AddLineSet(d.LineStyles);
 
-  RadiusAxisEditor->BindAxis("Radial axis", d.ScaleKindOf, false, &d.MediumEvery, &d.MajorEvery, &d.DivCount, d.DivIndex);
+  RadiusAxisEditor->BindAxis("Radial axis", d.ScaleKind, false, &d.MediumEvery, &d.MajorEvery, &d.DivCount, d.DivIndex);
   (d.IncreasingOutwards ? OutwardsRadio : InwardsRadio)->setChecked(true);
   ApplyVisibility();
 
@@ -49,7 +49,7 @@ PolarEditor::PolarEditor(PolarPaper& design, QWidget* parent) : EditorOf(design,
 void PolarEditor::ScaleChange() { DivChange(); }
 
 void PolarEditor::DivChange() {
-  if (!RadiusAxisEditor->ReadAxis(design_.ScaleKindOf, design_.DivIndex, design_.DivCount)) return;
+  if (!RadiusAxisEditor->ReadAxis(design_.ScaleKind, design_.DivIndex, design_.DivCount)) return;
   ApplyVisibility();
   DesignChanged(this);
 }
@@ -62,7 +62,7 @@ void PolarEditor::RBOutInwardsClick() {
 }
 
 void PolarEditor::ApplyVisibility() {
-  const uint8_t k = design_.ScaleKindOf;
+  const uint8_t k = design_.ScaleKind;
   Subdivisions->setVisible(k >= skLog && k <= skSquareRoot);
   IncreasingValuesGroup->setVisible(k == skLog);
 }

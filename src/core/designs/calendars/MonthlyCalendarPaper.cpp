@@ -89,8 +89,8 @@ DrawResult MonthlyCalendarPaper::Draw(Canvas& c, int32_t w, int32_t h, const Lin
       int32_t m = 0, y = 0;
       MonthOfBlock(C * r + col, m, y);
       Block b;
-      b.x = Nearest((bw + gx) * col) - OriginX;
-      b.yt = Nearest((bh - gy) * r) + OriginY;
+      b.x = Nearest((bw + gx) * col) - c.OriginX();
+      b.yt = Nearest((bh - gy) * r) + c.OriginY();
       b.xr = Nearest(b.x + bw);
       b.y1 = b.yt + Nearest(1.3L * u);
       b.title = MonthTitle(m, y);

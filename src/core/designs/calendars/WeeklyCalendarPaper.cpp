@@ -94,8 +94,8 @@ DrawResult WeeklyCalendarPaper::Draw(Canvas& c, int32_t w, int32_t h, const Line
     for (int32_t col = 0; col < C; ++col) {
       Block b;
       b.firstDay = first + 7 * (r * C + col);
-      b.x = Nearest((gx + bw) * col) - OriginX;
-      b.yt = Nearest((bh - gy) * r) + OriginY;
+      b.x = Nearest((gx + bw) * col) - c.OriginX();
+      b.yt = Nearest((bh - gy) * r) + c.OriginY();
       b.xr = Nearest(b.x + bw);
       b.y1 = b.yt + Nearest(1.3L * u / k);
       b.title = WeekTitle(b.firstDay);

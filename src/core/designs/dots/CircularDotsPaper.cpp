@@ -18,16 +18,16 @@ void CircularDotsPaper::Create() {
 }
 
 bool CircularDotsPaper::ValuesInRange() const {
-  return DotAxisInRange(ScaleKindOf, DivIndex, DivCount) && OtherFieldsInRange();
+  return DotAxisInRange(ScaleKind, DivIndex, DivCount) && OtherFieldsInRange();
 }
 
 DrawResult CircularDotsPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode mode) const {
   if (!AreaDrawable(*this)) return {};
-  const SideSteps st = SideStepsOf(ScaleKindOf, DivIndex, DivCount, AreaWidth, 2, false);
+  const SideSteps st = SideStepsOf(ScaleKind, DivIndex, DivCount, AreaWidth, 2, false);
   const int64_t rays = SectorCount > 0 ? SectorCount : 0;
   if (st.n < 0 || (rays + 1) * (st.n + 1) > kMaxDots) return {};
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
-  const int32_t x0 = -OriginX, y0 = OriginY;
+  const int32_t x0 = -c.OriginX(), y0 = c.OriginY();
   const Extended cx = x0 + width / 2.0L, cy = y0 + height / 2.0L;
   DotStamp dots(c, ls, mode, sx, sy, x0, y0);
   // Without sectors there is no ray to follow: the centre alone.

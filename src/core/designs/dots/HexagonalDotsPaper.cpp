@@ -18,7 +18,7 @@ DrawResult HexagonalDotsPaper::Draw(Canvas& c, int32_t width, int32_t height, co
   if (st.n < 0 || 3 * st.n * (st.n + 1) + 1 > kMaxDots) return {};
   const int64_t n = st.n;
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
-  const int32_t x0 = -OriginX, y0 = OriginY;
+  const int32_t x0 = -c.OriginX(), y0 = c.OriginY();
   const Extended W = 2 * n * st.s * sx, H = std::sqrt(3.0L) * n * st.s * sy;
   const int32_t left = x0 + Nearest((width - W) / 2);
   const int32_t top = y0 + Nearest((height - H) / 2);

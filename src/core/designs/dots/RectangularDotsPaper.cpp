@@ -65,7 +65,7 @@ DrawResult RectangularDotsPaper::Draw(Canvas& c, int32_t width, int32_t height, 
   }
   if (h.n < 0 || v.n < 0 || (h.n + 1) * (v.n + 1) > kMaxDots) return {};
   const Extended px = h.s * sx, py = v.s * sy;
-  const int32_t x0 = -OriginX, y0 = OriginY;
+  const int32_t x0 = -c.OriginX(), y0 = c.OriginY();
   const int32_t xo = x0 + Nearest((AreaWidth - h.used) * sx / 2);
   const int32_t yo = y0 + Nearest((AreaHeight - v.used) * sy / 2);
   DotStamp dots(c, ls, mode, sx, sy, x0, y0);

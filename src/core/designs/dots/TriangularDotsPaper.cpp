@@ -26,7 +26,7 @@ DrawResult TriangularDotsPaper::Draw(Canvas& c, int32_t width, int32_t height, c
   const SideSteps st = SideStepsOf(XScaleKind, XDivIndex, XDivCount, AreaWidth, 1, false);
   if (st.n < 0 || (st.n + 1) * (st.n + 2) / 2 > kMaxDots) return {};
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
-  const int32_t x0 = -OriginX, y0 = OriginY;
+  const int32_t x0 = -c.OriginX(), y0 = c.OriginY();
   const Extended step = st.s * sx, rise = HalfRootThree() * st.s * sy;
   const int32_t left = x0 + Nearest((width - st.n * st.s * sx) / 2);
   const Extended H = HalfRootThree() * st.n * st.s * sy;

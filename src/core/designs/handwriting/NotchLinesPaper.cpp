@@ -71,10 +71,10 @@ DrawResult NotchLinesPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet&
   const Extended ky = h / AreaHeight, kx = w / AreaWidth;
   const int32_t nhD = Nearest(nh * ky);
   // Sums in 64 bits, saturated: no field can make them overflow.
-  const int64_t y0 = h - (int64_t{h} - Nearest(m * R * ky)) / 2 + OriginY;
+  const int64_t y0 = h - (int64_t{h} - Nearest(m * R * ky)) / 2 + c.OriginY();
   const int32_t n = WholeCount((AreaWidth + g) / cp);
   const int32_t rows = std::min<int32_t>(m, 1000000 / std::max<int32_t>(n, 1));
-  const int64_t x0 = (int64_t{w} - Nearest((n * cp - g) * kx)) / 2 - OriginX;
+  const int64_t x0 = (int64_t{w} - Nearest((n * cp - g) * kx)) / 2 - c.OriginX();
   const int32_t gD = Nearest(g * kx);
   // Column edges are the same on every row.
   std::vector<int32_t> xs(size_t(n) + 1);

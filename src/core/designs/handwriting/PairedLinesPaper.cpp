@@ -112,8 +112,8 @@ DrawResult PairedLinesPaper::Draw(Canvas& c, int32_t width, int32_t height, cons
   const Extended groups = WholeSteps((AreaHeight - G / 2) / d);
   const int32_t n = groups > 0 ? static_cast<int32_t>(std::min<Extended>(groups, kMaxLines)) : 0;
   const Extended B = (G / 2 + d * n) * kv;
-  const int32_t xL = -OriginX, xR = width - OriginX;
-  const int32_t yTop = Nearest((height - B) / 2 + OriginY);
+  const int32_t xL = -c.OriginX(), xR = width - c.OriginX();
+  const int32_t yTop = Nearest((height - B) / 2 + c.OriginY());
   const int32_t yBottom = Nearest(B + yTop);
   if (ShowSlant) {
     SelectPen(c, ls.LevelPen(1));

@@ -29,16 +29,16 @@ DrawResult BlankPaper::Draw(Canvas& c, int32_t width, int32_t height, const Line
   const Extended ux = AreaWidth > 0 ? width / AreaWidth * u : 0, uy = AreaHeight > 0 ? height / AreaHeight * u : 0;
   // The first line of each set is drawn whatever the step; a step too small to advance stops the set.
   for (int32_t k = 0; k <= kMaxTiles; ++k) {
-    const int32_t x = -OriginX + Nearest(k * ux);
-    if (k > 0 && (x > width - OriginX || !(ux >= 1))) break;
-    c.MoveTo(x, OriginY);
-    c.LineTo(x, height + OriginY);
+    const int32_t x = -c.OriginX() + Nearest(k * ux);
+    if (k > 0 && (x > width - c.OriginX() || !(ux >= 1))) break;
+    c.MoveTo(x, c.OriginY());
+    c.LineTo(x, height + c.OriginY());
   }
   for (int32_t n = 0; n <= kMaxTiles; ++n) {
-    const int32_t y = OriginY + Nearest(n * uy);
-    if (n > 0 && (y < height + OriginY || !(uy <= -1))) break;
-    c.MoveTo(-OriginX, y);
-    c.LineTo(width - OriginX, y);
+    const int32_t y = c.OriginY() + Nearest(n * uy);
+    if (n > 0 && (y < height + c.OriginY() || !(uy <= -1))) break;
+    c.MoveTo(-c.OriginX(), y);
+    c.LineTo(width - c.OriginX(), y);
   }
   return {};
 }

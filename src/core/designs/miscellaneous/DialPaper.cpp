@@ -107,7 +107,7 @@ int32_t DialPaper::LabelDivisor() const {
 
 DrawResult DialPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaHeight > 0) || height == 0) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended rx = width / 2.0L, ry = height / 2.0L;
   const int32_t tick = std::clamp(TickSize, 1, 10);
   const int32_t lMain = tick * 100, lSec = tick * 50;

@@ -53,8 +53,8 @@ Extended LegoPaper::ScaleFactor() const {
 DrawResult LegoPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const Extended s = ScaleFactor();
   const int32_t studs = std::clamp(StudCount, 1, 6);
-  const TileAxis x = PlaceTiles(AreaWidth, studs * kStudPitch * s, width, -OriginX);
-  const TileAxis y = PlaceTiles(AreaHeight, (TopView ? kStudPitch : kSideRow) * s, height, OriginY);
+  const TileAxis x = PlaceTiles(AreaWidth, studs * kStudPitch * s, width, -c.OriginX());
+  const TileAxis y = PlaceTiles(AreaHeight, (TopView ? kStudPitch : kSideRow) * s, height, c.OriginY());
   if (!FewEnough(x.Count, y.Count, studs)) return {};
   const int32_t x0 = x.Start, xR = x.End(), y0 = y.Start, yB = y.End();
   SelectPen(c, ls.LevelPen(2));

@@ -40,8 +40,8 @@ DrawResult StripboardPaper::Draw(Canvas& c, int32_t width, int32_t height, const
   const int32_t nr = std::clamp(TruncInt(WholeSteps((AreaHeight - kMargin + 0.08L * f) / p)), 0, kMaxTiles);
   const int32_t nc = std::clamp(TruncInt(WholeSteps((AreaWidth - kMargin) / p)), 0, kMaxTiles);
   if (!FewEnough(nr, nc)) return {};
-  const int32_t yT = Nearest(((AreaHeight - nr * p) / 2 + kMargin) * kv) + OriginY;
-  const int32_t xL = Nearest(((AreaWidth - nc * p) / 2 + kMargin) * kx) - OriginX;
+  const int32_t yT = Nearest(((AreaHeight - nr * p) / 2 + kMargin) * kv) + c.OriginY();
+  const int32_t xL = Nearest(((AreaWidth - nc * p) / 2 + kMargin) * kx) - c.OriginX();
   const int32_t xR = Nearest(nc * p * kx) + xL;
   const int32_t hx = Nearest((p - hd) / 2 * kx) + xL, hy = Nearest((sw - hd) / 2 * kv) + yT;
   const int32_t hw = Nearest(hd * kx), hh = -Nearest(hd * kv), sh = Nearest(sw * kv);

@@ -251,7 +251,7 @@ std::string TablePaper::EqualizeRows() {
 
 DrawResult TablePaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet& ls, DrawMode mode) const {
   const int32_t nc = Used(ColCount), nr = Used(RowCount);
-  const int32_t xL = -OriginX, xR = xL + w, yT = OriginY, yB = OriginY + h;
+  const int32_t xL = -c.OriginX(), xR = xL + w, yT = c.OriginY(), yB = c.OriginY() + h;
   std::array<int32_t, kMaxLines + 1> colX{}, rowY{};
   // Summed before rounding: a damaged position saturates instead of overflowing.
   for (int32_t i = 0; i <= nc; ++i) colX[size_t(i)] = Nearest(w * ColPos[size_t(i)] + xL);

@@ -79,7 +79,7 @@ Extended TargetPaper::RadiusFactor(int32_t a) const {
 
 DrawResult TargetPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaHeight > 0)) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended rx = width / 2.0L, ry = height / 2.0L;
   const int32_t zones = std::clamp(ZoneCount, 3, 10), filled = std::clamp(FilledCount, 0, zones);
   const bool solid = FillStyle == 0;

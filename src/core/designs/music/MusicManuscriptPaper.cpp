@@ -170,7 +170,7 @@ int32_t MusicManuscriptPaper::ScoresThatFit(Extended areaHeight) const {
 DrawResult MusicManuscriptPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet& ls, DrawMode mode) const {
   const Extended AH = AreaHeight, AW = AreaWidth;
   const int32_t n = AH > 0 && AW > 0 && LinesPerStaff > 0 && StavesPerScore > 0 ? ScoresThatFit(AH) : 0;
-  MusicLayout m{c, ls, *this, mode == dmPreview, 0, 0, 0, w, 1 - OriginX, w - 1 - OriginX, OriginX, OriginY,
+  MusicLayout m{c, ls, *this, mode == dmPreview, 0, 0, 0, w, 1 - c.OriginX(), w - 1 - c.OriginX(), c.OriginX(), c.OriginY(),
                  0, std::min<int64_t>(LinesPerStaff, kMaxLinesDrawn), 0, {}, {}};
   if (n == 0) {
     if (m.preview) NotRoomNotice(c, w, h);

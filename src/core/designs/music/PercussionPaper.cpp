@@ -98,13 +98,13 @@ DrawResult PercussionPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet&
     return {};
   }
   const Extended sD = h * LineSpacing / AreaHeight, kx = w / AreaWidth, ex = kx * LineSpacing;
-  const int32_t xL = 1 - OriginX, xR = w - 1 - OriginX;
-  const int32_t yTop = (h - Nearest((Extended(n) * E - S) * sD)) / 2 + OriginY;
+  const int32_t xL = 1 - c.OriginX(), xR = w - 1 - c.OriginX();
+  const int32_t yTop = (h - Nearest((Extended(n) * E - S) * sD)) / 2 + c.OriginY();
   const auto Y = [&](int64_t i) { return Nearest(i * sD + yTop); };  // a damaged space saturates
   // The double line's offset follows the design's own frame pen, not the pens drawn with.
   const Extended t = std::max<Extended>(2 * Extended(LineStyles.MajorWidth), 50) / 1000;
-  const int32_t xDouble = Nearest(t * kx) - OriginX;
-  const int32_t xK = Nearest(std::clamp(KeySpace, 0, 10) * ex) - OriginX;  // the editor's range
+  const int32_t xDouble = Nearest(t * kx) - c.OriginX();
+  const int32_t xK = Nearest(std::clamp(KeySpace, 0, 10) * ex) - c.OriginX();  // the editor's range
   int64_t i = 0;
   for (int32_t score = 0; score < n; ++score) {
     SelectPen(c, ls.LevelPen(1));

@@ -21,8 +21,8 @@ bool BrickPatternPaper::ValuesInRange() const {
 }
 
 DrawResult BrickPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
-  const TileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);
-  const TileAxis y = PlaceTiles(AreaHeight, Height, height, OriginY);
+  const TileAxis x = PlaceTiles(AreaWidth, Width, width, -c.OriginX());
+  const TileAxis y = PlaceTiles(AreaHeight, Height, height, c.OriginY());
   if (!FewEnough(x.Count, y.Count)) return {};
   SelectPen(c, ls.LevelPen(1));
   std::vector<Point> p(4);

@@ -47,8 +47,8 @@ void EllipsePatternPaper::Piece(Canvas& c, int piece, int32_t l, int32_t r, int3
 
 DrawResult EllipsePatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const int32_t nx = WholePitches(AreaWidth, Width), ny = WholePitches(AreaHeight, Height);
-  const TileAxis x = CentredAxis(nx, AreaWidth, Width, width, -OriginX);
-  const TileAxis y = CentredAxis(ny, AreaHeight, Height, height, OriginY);
+  const TileAxis x = CentredAxis(nx, AreaWidth, Width, width, -c.OriginX());
+  const TileAxis y = CentredAxis(ny, AreaHeight, Height, height, c.OriginY());
   // Both grids, each a cell larger than the block.
   if (!FewEnough(nx + 1, ny + 1, 2)) return {};
   SelectPen(c, ls.LevelPen(1));
@@ -63,8 +63,8 @@ DrawResult EllipsePatternPaper::Draw(Canvas& c, int32_t width, int32_t height, c
     Grid(x, nx, y, ny, [](int32_t, int32_t) { return 0; });
   } else {
     // Grid A: the block's rows, columns shifted half a cell left; grid B the other way.
-    const TileAxis xs = CentredAxis(nx + 1, AreaWidth, Width, width, -OriginX);
-    const TileAxis ys = CentredAxis(ny + 1, AreaHeight, Height, height, OriginY);
+    const TileAxis xs = CentredAxis(nx + 1, AreaWidth, Width, width, -c.OriginX());
+    const TileAxis ys = CentredAxis(ny + 1, AreaHeight, Height, height, c.OriginY());
     Grid(xs, nx + 1, y, ny, [nx](int32_t, int32_t k) { return k == 1 ? 4 : k == nx + 1 ? 2 : 0; });
     Grid(x, nx, ys, ny + 1, [ny](int32_t r, int32_t) { return r == 1 ? 1 : r == ny + 1 ? 3 : 0; });
   }

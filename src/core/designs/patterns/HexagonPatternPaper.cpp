@@ -23,7 +23,7 @@ DrawResult HexagonPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, c
   const int32_t t = WholePitches(AreaWidth, a);
   if (t < 4) return {};
   const int32_t N = 3 * ((t - 4) / 3) + 4;
-  const TileAxis x = CentredAxis(N, AreaWidth, a, width, -OriginX);
+  const TileAxis x = CentredAxis(N, AreaWidth, a, width, -c.OriginX());
   const int32_t M = N / 6;
   const int32_t d1 = Nearest(x.Step), d3 = Nearest(3 * x.Step), d4 = Nearest(4 * x.Step);
   auto X = [&x](int32_t j) { return x.At(6 * static_cast<int64_t>(j)); };
@@ -32,7 +32,7 @@ DrawResult HexagonPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, c
   const int32_t R = WholePitches(AreaHeight, b);
   const int32_t R2 = R / 2;
   if (!FewEnough(M + 1, R2, 3)) return {};  // each: a hexagon, a connector's move and line
-  const TileAxis y = CentredAxis(R, AreaHeight, b, height, OriginY);
+  const TileAxis y = CentredAxis(R, AreaHeight, b, height, c.OriginY());
   const int32_t dy = Nearest(y.Step);
   auto Y = [&y](int32_t i) { return y.At(2 * static_cast<int64_t>(i)); };
 

@@ -18,8 +18,8 @@ void OctagonPatternPaper::Create() {
 bool OctagonPatternPaper::ValuesInRange() const { return Design::ValuesInRange() && NearlyInRange(Width, 0.4L, 5); }
 
 DrawResult OctagonPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
-  const TileAxis x = PlaceTiles(AreaWidth, Width, width, -OriginX);
-  const TileAxis y = PlaceTiles(AreaHeight, Width, height, OriginY);
+  const TileAxis x = PlaceTiles(AreaWidth, Width, width, -c.OriginX());
+  const TileAxis y = PlaceTiles(AreaHeight, Width, height, c.OriginY());
   if (!FewEnough(x.Count, y.Count)) return {};
   // A regular octagon cuts s / (2 + sqrt 2) off each corner of its square.
   const Extended cut = std::sqrt(2.0L) + 2;

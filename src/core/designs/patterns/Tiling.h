@@ -28,7 +28,7 @@ struct TileAxis {
 // The whole pitches in extent (WholeSteps), 0 for a pitch or extent that is not positive, at most kMaxTiles.
 int32_t WholePitches(Extended extent, Extended pitch);
 // count pitches of pitch cm, on an axis of extent cm drawn size units long
-// (negative downwards), centred; offset is -OriginX across and OriginY down.
+// (negative downwards), centred; offset is -c.OriginX() across and c.OriginY() down.
 TileAxis CentredAxis(int32_t count, Extended extent, Extended pitch, int32_t size, int32_t offset);
 inline TileAxis PlaceTiles(Extended extent, Extended pitch, int32_t size, int32_t offset) {
   return CentredAxis(WholePitches(extent, pitch), extent, pitch, size, offset);

@@ -22,8 +22,8 @@ bool TrianglePatternPaper::ValuesInRange() const {
 }
 
 DrawResult TrianglePatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
-  const TileAxis x = PlaceTiles(AreaWidth, Width / 2, width, -OriginX);
-  const TileAxis y = PlaceTiles(AreaHeight, Height, height, OriginY);
+  const TileAxis x = PlaceTiles(AreaWidth, Width / 2, width, -c.OriginX());
+  const TileAxis y = PlaceTiles(AreaHeight, Height, height, c.OriginY());
   if (!FewEnough(x.Count, y.Count)) return {};
   SelectPen(c, ls.LevelPen(1));
   DrawLattice(c, x, y);

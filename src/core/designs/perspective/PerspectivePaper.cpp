@@ -74,7 +74,7 @@ void PerspectivePaper::Create() {
 
 void PerspectivePaper::CreateFromStream(StreamReader& r) {
   Design::CreateFromStream(r);
-  ScaleKindOf = r.Byte();
+  ScaleKind = r.Byte();
   DivIndex = r.Int32();
   DivCount = r.Int32();
   WithVerticals = r.Bool();
@@ -86,7 +86,7 @@ void PerspectivePaper::CreateFromStream(StreamReader& r) {
 
 void PerspectivePaper::SaveToStream(StreamWriter& w) const {
   Design::SaveToStream(w);
-  w.Byte(ScaleKindOf);
+  w.Byte(ScaleKind);
   w.Int32(DivIndex);
   w.Int32(DivCount);
   w.Bool(WithVerticals);
@@ -105,26 +105,26 @@ void PerspectivePaper::Assign(const Design& other) {
 bool PerspectivePaper::ValuesInRange() const {
   if (!Design::ValuesInRange()) return false;
   const auto angle = [](int32_t a) { return a >= kLeastAngle && a <= kMostAngle; };
-  return DivIndexInRange(ScaleKindOf, DivIndex, skNDivided) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
+  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
          angle(LeftAngle) && angle(RightAngle) && FormulaInRange(MediumEvery, MajorEvery);
 }
 
 DrawResult PerspectivePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !std::isfinite(AreaWidth)) return {};
   PerspectiveGrid g{c};
-  if (ScaleKindOf == skNDivided) {
+  if (ScaleKind == skNDivided) {
     g.n = DivCount;
     g.sp = static_cast<Extended>(width) / g.n;
   } else {
-    const Extended u = UnitLength(ScaleKindOf), s = DivisionSize(ScaleKindOf, DivIndex);
+    const Extended u = UnitLength(ScaleKind), s = DivisionSize(ScaleKind, DivIndex);
     g.n = int64_t{TruncInt(WholeSteps(AreaWidth / u))} * Nearest(u / s);
     g.sp = width * s / AreaWidth;
   }
   if (g.n < 0 || g.n > kMaxSteps || !(g.sp > 0) || !std::isfinite(g.sp)) return {};
-  g.left = Nearest((width - g.n * g.sp) / 2) - int64_t{OriginX};
+  g.left = Nearest((width - g.n * g.sp) / 2) - int64_t{c.OriginX()};
   g.W = Nearest(g.n * g.sp);
   g.right = g.left + g.W;
-  g.top = OriginY;
+  g.top = c.OriginY();
   g.height = height;
   g.bottom = g.top + height;
 

@@ -6,7 +6,7 @@
 
 // The fields of the design beside the base ones, at their defaults.
 struct PerspectiveFields {
-  uint8_t ScaleKindOf = 0;  // metric, imperial or "N divided"
+  uint8_t ScaleKind = 0;  // metric, imperial or "N divided"
   int32_t LeftAngle = 30, RightAngle = 45;  // degrees
   int32_t DivIndex = 3;  // "10 mm"
   int32_t DivCount = 20;

@@ -55,7 +55,7 @@ void QuarterPolarPaper::Create() { CreateShape("Polar 1/4 circle paper", psQuart
 
 void PolarPaper::CreateFromStream(StreamReader& r) {
   Design::CreateFromStream(r);
-  ScaleKindOf = r.Byte();
+  ScaleKind = r.Byte();
   DivIndex = r.Int32();
   DivCount = r.Int32();
   SectorCount = r.Int32();
@@ -71,7 +71,7 @@ void PolarPaper::CreateFromStream(StreamReader& r) {
 
 void PolarPaper::SaveToStream(StreamWriter& w) const {
   Design::SaveToStream(w);
-  w.Byte(ScaleKindOf);
+  w.Byte(ScaleKind);
   w.Int32(DivIndex);
   w.Int32(DivCount);
   w.Int32(SectorCount);
@@ -92,7 +92,7 @@ void PolarPaper::Assign(const Design& other) {
 }
 
 bool PolarPaper::ValuesInRange() const {
-  return DivIndexInRange(ScaleKindOf, DivIndex, skSquareRoot) && OtherFieldsInRange();
+  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && OtherFieldsInRange();
 }
 
 bool PolarPaper::OtherFieldsInRange() const {
@@ -102,12 +102,12 @@ bool PolarPaper::OtherFieldsInRange() const {
          FormulaInRange(MediumEvery, MajorEvery);
 }
 
-PolarFrame PolarPaper::Frame(int32_t width, int32_t height) const {
+PolarFrame PolarPaper::Frame(const Canvas& c, int32_t width, int32_t height) const {
   PolarFrame f;
   if (!(AreaWidth > 0 && AreaHeight > 0 && std::isfinite(AreaWidth) && std::isfinite(AreaHeight))) return f;
   f.sx = width / AreaWidth;
   f.sy = height / AreaHeight;
-  const int64_t x0 = -static_cast<int64_t>(OriginX), y0 = OriginY;
+  const int64_t x0 = -static_cast<int64_t>(c.OriginX()), y0 = c.OriginY();
   Extended R = 0;
   switch (PolarShape) {
     case psFull:
@@ -122,7 +122,7 @@ PolarFrame PolarPaper::Frame(int32_t width, int32_t height) const {
     default:
       return f;
   }
-  if (ScaleKindOf == skMetric || ScaleKindOf == skImperial) R = FitToStep(R, UnitLength(ScaleKindOf));
+  if (ScaleKind == skMetric || ScaleKind == skImperial) R = FitToStep(R, UnitLength(ScaleKind));
   f.R = R;
   return f;
 }
@@ -134,9 +134,9 @@ int PolarPaper::SubdivisionsOf(Extended w) const {
 std::vector<PolarCircle> PolarPaper::Circles(Extended R) const {
   std::vector<PolarCircle> out;
   if (!(R > 0) || !std::isfinite(R)) return out;
-  switch (ScaleKindOf) {
+  switch (ScaleKind) {
     case skMetric:
-    case skImperial: EqualSteps(out, R, DivisionSize(ScaleKindOf, DivIndex)); break;
+    case skImperial: EqualSteps(out, R, DivisionSize(ScaleKind, DivIndex)); break;
     case skNDivided:
       if (DivCount > 0) EqualSteps(out, R, R / DivCount);
       break;
@@ -184,7 +184,7 @@ void PolarPaper::LogCircles(std::vector<PolarCircle>& out, Extended R) const {
 
 void PolarPaper::PowerCircles(std::vector<PolarCircle>& out, Extended R) const {
   const int32_t n = PowerRange(DivIndex);
-  Extended (*profile)(Extended) = ScaleKindOf == skQuadratic ? Square : SquareRoot;
+  Extended (*profile)(Extended) = ScaleKind == skQuadratic ? Square : SquareRoot;
   const auto radius = [n, R, profile](Extended t) { return profile(t / n) * R; };
   for (int32_t k = 0; k < n; ++k) {
     out.push_back({radius(k), k % 5 == 0 ? 0 : 1});
@@ -208,7 +208,7 @@ void PolarPaper::Radii(Canvas& c, const PolarFrame& f, const LineSet& ls) const 
 }
 
 DrawResult PolarPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
-  const PolarFrame f = Frame(width, height);
+  const PolarFrame f = Frame(c, width, height);
   if (!(f.R > 0)) return {};
   int level = -1;
   for (const PolarCircle& k : Circles(f.R)) {

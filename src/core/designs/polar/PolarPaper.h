@@ -27,7 +27,7 @@ struct PolarCircle {
 // The fields of the design beside the base ones, at their defaults; Create
 // takes the subdivision choice and thresholds from the settings.
 struct PolarFields {
-  uint8_t ScaleKindOf = 0;
+  uint8_t ScaleKind = 0;
   int32_t DivIndex = 1;
   int32_t DivCount = 10;
   int32_t SectorCount = 8;
@@ -53,7 +53,7 @@ class PolarPaper : public Design, public PolarFields {
 
   // Centre, radius and scales for a drawing area of width x height (height
   // negative) at the current origin; R is 0 when nothing can be drawn.
-  PolarFrame Frame(int32_t width, int32_t height) const;
+  PolarFrame Frame(const Canvas& c, int32_t width, int32_t height) const;
   // The circles of the radial scale over radius R, in drawing order.
   std::vector<PolarCircle> Circles(Extended R) const;
 

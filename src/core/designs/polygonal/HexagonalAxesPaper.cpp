@@ -15,15 +15,15 @@ void HexagonalAxesPaper::Create() {
 
 SideSteps HexagonalAxesPaper::Steps() const { return SideStepsOf(XScaleKind, XDivIndex, XDivCount, AreaWidth, 2, true); }
 
-TriangularAxesPaper::TriangleGrid HexagonalAxesPaper::Frame(int32_t width, int32_t height, const SideSteps& st) const {
+TriangularAxesPaper::TriangleGrid HexagonalAxesPaper::Frame(const Canvas& c, int32_t width, int32_t height, const SideSteps& st) const {
   TriangleGrid g;
   g.sx = width / AreaWidth;
   g.sy = height / AreaHeight;
   const Extended W = 2 * st.n * st.s * g.sx;
   const Extended H = std::sqrt(3.0L) * st.n * st.s * g.sy;
-  g.left = -OriginX + Nearest((width - W) / 2);
+  g.left = -c.OriginX() + Nearest((width - W) / 2);
   g.right = g.left + Nearest(W);
-  g.top = OriginY + Nearest((height - H) / 2);
+  g.top = c.OriginY() + Nearest((height - H) / 2);
   g.bottom = g.top + Nearest(H);
   g.middle = Midway(g.top, g.bottom);
   g.quarter = Nearest(W / 4);

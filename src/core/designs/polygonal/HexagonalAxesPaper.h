@@ -9,5 +9,5 @@ class HexagonalAxesPaper : public TriangularAxesPaper {
  protected:
   SideSteps Steps() const override;
   void DrawLines(Canvas& c, const TriangleGrid& g, Extended x) const override;
-  TriangleGrid Frame(int32_t width, int32_t height, const SideSteps& st) const override;
+  TriangleGrid Frame(const Canvas& c, int32_t width, int32_t height, const SideSteps& st) const override;
 };

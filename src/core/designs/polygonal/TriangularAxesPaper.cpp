@@ -29,15 +29,15 @@ bool TriangularAxesPaper::ValuesInRange() const {
 
 SideSteps TriangularAxesPaper::Steps() const { return SideStepsOf(XScaleKind, XDivIndex, XDivCount, AreaWidth, 1, true); }
 
-TriangularAxesPaper::TriangleGrid TriangularAxesPaper::Frame(int32_t width, int32_t height, const SideSteps& st) const {
+TriangularAxesPaper::TriangleGrid TriangularAxesPaper::Frame(const Canvas& c, int32_t width, int32_t height, const SideSteps& st) const {
   TriangleGrid g;
   g.sx = width / AreaWidth;
   g.sy = height / AreaHeight;
   const Extended side = st.n * st.s * g.sx;
   const Extended H = HalfRootThree() * st.n * st.s * g.sy;
-  g.left = -OriginX + Nearest((width - side) / 2);
+  g.left = -c.OriginX() + Nearest((width - side) / 2);
   g.right = g.left + Nearest(side);
-  g.top = OriginY + Nearest((height - H) / 2);
+  g.top = c.OriginY() + Nearest((height - H) / 2);
   g.bottom = g.top + Nearest(H);
   g.apex = Midway(g.left, g.right);
   return g;
@@ -52,7 +52,7 @@ DrawResult TriangularAxesPaper::Draw(Canvas& c, int32_t width, int32_t height, c
   if (!AreaDrawable(*this)) return {};
   const SideSteps st = Steps();
   if (st.n < 1) return {};
-  const TriangleGrid g = Frame(width, height, st);
+  const TriangleGrid g = Frame(c, width, height, st);
   const int64_t p = XMediumEvery, pq = static_cast<int64_t>(XMediumEvery) * XMajorEvery, q = XMajorEvery;
   SelectPen(c, ls.LevelPen(2));
   for (int64_t i = 1; i <= st.n; ++i)

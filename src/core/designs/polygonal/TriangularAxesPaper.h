@@ -16,7 +16,7 @@ class TriangularAxesPaper : public CartesianPaper {
   struct TriangleGrid;
   virtual SideSteps Steps() const;
   virtual void DrawLines(Canvas& c, const TriangleGrid& g, Extended x) const;
-  virtual TriangleGrid Frame(int32_t width, int32_t height, const SideSteps& st) const;
+  virtual TriangleGrid Frame(const Canvas& c, int32_t width, int32_t height, const SideSteps& st) const;
 };
 
 struct TriangularAxesPaper::TriangleGrid {

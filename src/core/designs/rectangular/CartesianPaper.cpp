@@ -178,9 +178,9 @@ CartesianPaper::GridLayout CartesianPaper::SetUpGeometry(Canvas& c, int32_t widt
   const Extended usableH = static_cast<Extended>(height - (m.top + m.bottom)) / g.YScale;
   g.GridWidth = Trimmed(usableW, XScaleKind, XStep);
   g.GridHeight = Trimmed(usableH, YScaleKind, YStep);
-  g.GridLeft = Nearest((usableW - g.GridWidth) / 2 * g.XScale) + m.left - OriginX;
+  g.GridLeft = Nearest((usableW - g.GridWidth) / 2 * g.XScale) + m.left - c.OriginX();
   g.GridRight = Nearest(g.GridWidth * g.XScale) + g.GridLeft;
-  g.GridTop = Nearest((usableH - g.GridHeight) / 2 * g.YScale) + m.top + OriginY;
+  g.GridTop = Nearest((usableH - g.GridHeight) / 2 * g.YScale) + m.top + c.OriginY();
   g.GridBottom = Nearest(g.GridHeight * g.YScale) + g.GridTop;
   return g;
 }

@@ -138,10 +138,10 @@ DrawResult GraduatedAxesPaper::Draw(Canvas& c, int32_t width, int32_t height, co
   const Size yf = w(YAxis, YAxis.First), yl = w(YAxis, YAxis.Last);
   const int32_t xHalfFirst = xf.cx / 2, xHalfLast = xl.cx / 2, xHeight = std::max(xf.cy, xl.cy);
   const int32_t yWidth = std::max(yf.cx, yl.cx), yHeight = std::max(yf.cy, yl.cy);
-  const int32_t top = OriginY - yHeight;
-  const int32_t right = width - xHalfLast - OriginX;
-  const int32_t left = std::max(xHalfFirst, yWidth) - gap - OriginX;
-  const int32_t bottom = height + xHeight + OriginY - gap;
+  const int32_t top = c.OriginY() - yHeight;
+  const int32_t right = width - xHalfLast - c.OriginX();
+  const int32_t left = std::max(xHalfFirst, yWidth) - gap - c.OriginX();
+  const int32_t bottom = height + xHeight + c.OriginY() - gap;
   if (XAxis.Count <= 0 || YAxis.Count <= 0 || XAxis.Count > kMaxDrawLines || YAxis.Count > kMaxDrawLines) return {};
   // Secondary lines are as many as the divisions times their parts.
   const auto parts = [](const GraduatedAxis& a) {

@@ -40,7 +40,7 @@ void EllipseShapePaper::Assign(const Design& other) {
 bool EllipseShapePaper::ValuesInRange() const { return Design::ValuesInRange() && InRange(SectorCount, 0, 500); }
 
 DrawResult EllipseShapePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended rx = width / 2.0L, ry = height / 2.0L;
   const int32_t n = std::min(SectorCount, 500);
   if (n > 0) {

@@ -53,7 +53,7 @@ bool PolygonShapePaper::ValuesInRange() const { return Design::ValuesInRange() &
 
 DrawResult PolygonShapePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended R = AreaWidth / 2;
   const Extended Rx = R * (width / AreaWidth), Ry = R * (height / AreaHeight);
   const int32_t n = std::clamp(SideCount, 3, 30);

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "canvas/Canvas.h"
 #include "page/PageFrame.h"
 
-Point AreaCentre(int32_t width, int32_t height) {
-  return {width / 2 - OriginX, height / 2 + OriginY};
+Point AreaCentre(const Canvas& c, int32_t width, int32_t height) {
+  return {width / 2 - c.OriginX(), height / 2 + c.OriginY()};
 }
 
 Point OnEllipse(Point c, Extended rx, Extended ry, Extended a) {

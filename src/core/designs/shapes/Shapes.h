@@ -6,6 +6,6 @@
 #include "canvas/Canvas.h"
 
 // The middle of the drawing area on the canvas, halves truncated toward zero.
-Point AreaCentre(int32_t width, int32_t height);
+Point AreaCentre(const Canvas& c, int32_t width, int32_t height);
 // c + (round(rx cos a), round(ry sin a)).
 Point OnEllipse(Point c, Extended rx, Extended ry, Extended a);

@@ -59,7 +59,7 @@ bool SpiralPaper::ValuesInRange() const {
 
 DrawResult SpiralPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
   const Extended a = AreaWidth / 2, b = AreaHeight / 2;
   const int32_t turns = std::clamp(TurnCount, 1, 100);

@@ -60,7 +60,7 @@ bool StarPaper::ValuesInRange() const {
 
 DrawResult StarPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
   const int32_t n = std::clamp(PointCount, 4, 100);
   const Extended heart = std::clamp(HeartSize, 0, 20) / 5.0L;

@@ -45,7 +45,7 @@ bool BinomialPaper::Lay(GridLayout& g, Canvas& c, int32_t width, int32_t height,
   const int32_t length = width - left - right;
   if (length <= 0 || !(g.XScale > 0) || !(g.YScale < 0)) return false;  // no room: nothing drawn
   g.GridWidth = length / g.XScale;
-  g.GridLeft = left - OriginX;
+  g.GridLeft = left - c.OriginX();
   g.GridRight = g.GridLeft + length;
   const int32_t l = height - 2 * g.FontHeight - (g.FontHeight + g.LabelGap);
   const Extended ratio = (-l / g.YScale) / g.GridWidth;
@@ -56,7 +56,7 @@ bool BinomialPaper::Lay(GridLayout& g, Canvas& c, int32_t width, int32_t height,
   g.M = M;
   g.GridHeight = std::sqrt(static_cast<Extended>(M) / (N / 10)) * g.GridWidth;
   const int32_t A = Nearest(g.GridHeight * g.YScale);
-  g.GridTop = 2 * g.FontHeight + OriginY + (l - A) / 2;
+  g.GridTop = 2 * g.FontHeight + c.OriginY() + (l - A) / 2;
   g.GridBottom = g.GridTop + A;
   return true;
 }

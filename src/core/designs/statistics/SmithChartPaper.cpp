@@ -112,7 +112,7 @@ void SmithChartPaper::Create() {
 
 DrawResult SmithChartPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
-  const Point centre = AreaCentre(width, height);
+  const Point centre = AreaCentre(c, width, height);
   const Extended e = width / 2.0L, f = height / 2.0L;
   const SmithChart ch{c, centre, e, f, static_cast<Extended>(centre.x), static_cast<Extended>(centre.y), 0.865L * e,
                   0.865L * f};
