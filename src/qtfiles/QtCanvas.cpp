@@ -299,17 +299,17 @@ QRectF QtCanvas::MapRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool in
 
 void QtCanvas::StateChanged(CanvasState what) {
   // Held lines are drawn with the pen they were given under.
-  if (what == CanvasState::Mapping || what == CanvasState::CurrentPen) Flush();
+  if (what == CanvasState::MapMode || what == CanvasState::Pen) Flush();
   switch (what) {
-    case CanvasState::Mapping: ApplyPen(); break;  // pen widths are logical units
-    case CanvasState::CurrentPen: ApplyPen(); break;
-    case CanvasState::CurrentBrush: ApplyBrush(); break;
+    case CanvasState::MapMode: ApplyPen(); break;  // pen widths are logical units
+    case CanvasState::Pen: ApplyPen(); break;
+    case CanvasState::Brush: ApplyBrush(); break;
     // Origins, font and alignment are read when drawing. Text is always drawn
     // without a background box; gaps of dotted pens stay unpainted too.
     case CanvasState::WindowOrg:
     case CanvasState::ViewportOrg:
     case CanvasState::BkMode:
-    case CanvasState::CurrentFont:
+    case CanvasState::Font:
     case CanvasState::TextAlign: break;
   }
 }

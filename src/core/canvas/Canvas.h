@@ -82,7 +82,7 @@ class TextMeasurer {
 std::vector<int32_t> FitAdvances(const std::vector<double>& advances, int32_t total);
 
 // Which part of the drawing state a backend is told has changed.
-enum class CanvasState { Mapping, WindowOrg, ViewportOrg, BkMode, CurrentPen, CurrentBrush, CurrentFont, TextAlign };
+enum class CanvasState { MapMode, WindowOrg, ViewportOrg, BkMode, Pen, Brush, Font, TextAlign };
 
 // The front every design draws on. It holds the drawing state (mapping,
 // origins, pen, brush, font, alignment, current point) for every backend; a
@@ -92,17 +92,17 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  void SetMapMode(MapMode m) { Change(mapMode_, m, CanvasState::Mapping); }
+  void SetMapMode(MapMode m) { Change(mapMode_, m, CanvasState::MapMode); }
   void SetWindowOrg(int32_t x, int32_t y) { Change(win_, Point{x, y}, CanvasState::WindowOrg); }
   void SetViewportOrg(int32_t x, int32_t y) { Change(vp_, Point{x, y}, CanvasState::ViewportOrg); }  // device pixels
   void SetBkTransparent(bool transparent) { Change(bkTransparent_, transparent, CanvasState::BkMode); }
   void SetPen(const Pen& p) {
     if (penSet_ && p == pen_) return;  // a repeated selection changes nothing
     penSet_ = true;
-    Change(pen_, p, CanvasState::CurrentPen);
+    Change(pen_, p, CanvasState::Pen);
   }
-  void SetBrush(const Brush& b) { Change(brush_, b, CanvasState::CurrentBrush); }
-  void SetFont(const Font& f) { Change(font_, f, CanvasState::CurrentFont); }
+  void SetBrush(const Brush& b) { Change(brush_, b, CanvasState::Brush); }
+  void SetFont(const Font& f) { Change(font_, f, CanvasState::Font); }
   void SetTextAlign(int32_t flags) { Change(align_, flags, CanvasState::TextAlign); }
 
   MapMode Mapping() const { return mapMode_; }

@@ -192,20 +192,20 @@ MetafileRecord& RecordingCanvas::Add(RecordOp op, std::vector<int32_t> args, siz
 
 void RecordingCanvas::StateChanged(CanvasState what) {
   switch (what) {
-    case CanvasState::Mapping: Add(RecordOp::SetMapMode, {static_cast<int32_t>(Mapping())}); break;
+    case CanvasState::MapMode: Add(RecordOp::SetMapMode, {static_cast<int32_t>(Mapping())}); break;
     case CanvasState::WindowOrg: Add(RecordOp::SetWindowOrg, {WindowOrg().x, WindowOrg().y}); break;
     case CanvasState::ViewportOrg: Add(RecordOp::SetViewportOrg, {ViewportOrg().x, ViewportOrg().y}); break;
     case CanvasState::BkMode: Add(RecordOp::SetBkTransparent, {BkTransparent() ? 1 : 0}); break;
-    case CanvasState::CurrentPen: {
+    case CanvasState::Pen: {
       const Pen& p = CurrentPen();
       Add(RecordOp::SetPen, {static_cast<int32_t>(p.color), p.width, static_cast<int32_t>(p.style),
                         static_cast<int32_t>(p.mode)});
       break;
     }
-    case CanvasState::CurrentBrush:
+    case CanvasState::Brush:
       Add(RecordOp::SetBrush, {static_cast<int32_t>(CurrentBrush().color), static_cast<int32_t>(CurrentBrush().style)});
       break;
-    case CanvasState::CurrentFont: {
+    case CanvasState::Font: {
       const Font& f = CurrentFont();
       Add(RecordOp::SetFont, {f.height, f.style, static_cast<int32_t>(f.color), f.escapement}).text = f.name;
       break;
