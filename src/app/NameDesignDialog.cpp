@@ -14,14 +14,14 @@ NameDesignDialog::NameDesignDialog(QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout(this);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   auto* label = new QLabel("&Name");
-  ValueEdit = new QLineEdit;
-  ValueEdit->setMinimumWidth(200);
-  LimitStoredName(ValueEdit, 30);
-  label->setBuddy(ValueEdit);
+  NameEdit = new QLineEdit;
+  NameEdit->setMinimumWidth(200);
+  LimitStoredName(NameEdit, 30);
+  label->setBuddy(NameEdit);
   grid->addWidget(label, 0, 0);
-  grid->addWidget(ValueEdit, 0, 1);
+  grid->addWidget(NameEdit, 0, 1);
   grid->addWidget(new QLabel("(Maximum 30 characters)"), 1, 1);
-  grid->addWidget(StoredRoomNote(ValueEdit, 30), 2, 1);
+  grid->addWidget(StoredRoomNote(NameEdit, 30), 2, 1);
   OkButton = new QPushButton("OK");
   CancelButton = new QPushButton("Cancel");
   for (QPushButton* b : {OkButton, CancelButton}) b->setFocusPolicy(Qt::NoFocus);
@@ -38,14 +38,14 @@ NameDesignDialog::NameDesignDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool NameDesignDialog::Execute(std::string& name) {
-  ValueEdit->setText(QString::fromStdString(name));
+  NameEdit->setText(QString::fromStdString(name));
   if (exec() != QDialog::Accepted) return false;
-  name = ValueEdit->text().toStdString();
+  name = NameEdit->text().toStdString();
   return true;
 }
 
 bool NameDesignDialog::TryAccept() {
-  return AcceptName(this, ValueEdit, [](const QString& name) -> QString {
+  return AcceptName(this, NameEdit, [](const QString& name) -> QString {
     for (size_t i = 0; i < SavedDesigns.Count(); ++i) {
       const QString used = QString::fromStdString(SavedDesigns.SavedDesign(i)->DesignName);
       if (name.compare(used, Qt::CaseInsensitive) == 0) return used + " is already used.";
@@ -57,6 +57,6 @@ bool NameDesignDialog::TryAccept() {
 void NameDesignDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
-  ValueEdit->selectAll();
-  ValueEdit->setFocus();
+  NameEdit->selectAll();
+  NameEdit->setFocus();
 }

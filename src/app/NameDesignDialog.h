@@ -15,7 +15,7 @@ class NameDesignDialog : public QDialog {
   // The OK button: closes with OK when the name is neither empty nor in use.
   bool TryAccept();
 
-  QLineEdit* ValueEdit = nullptr;
+  QLineEdit* NameEdit = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
 

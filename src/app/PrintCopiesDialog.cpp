@@ -27,10 +27,10 @@ PrintCopiesDialog::PrintCopiesDialog(QWidget* parent, const QString& printerName
 
   auto* row = new QHBoxLayout;
   auto* caption = new QLabel("&Number of copies to print", this);
-  ValueEdit = new QLineEdit("1", this);
-  caption->setBuddy(ValueEdit);
+  CopiesEdit = new QLineEdit("1", this);
+  caption->setBuddy(CopiesEdit);
   row->addWidget(caption);
-  row->addWidget(ValueEdit);
+  row->addWidget(CopiesEdit);
   v->addLayout(row);
 
   auto* buttons = new QHBoxLayout;
@@ -46,8 +46,8 @@ PrintCopiesDialog::PrintCopiesDialog(QWidget* parent, const QString& printerName
 
   connect(OkButton, &QPushButton::clicked, this, &PrintCopiesDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &PrintCopiesDialog::reject);
-  ValueEdit->selectAll();
-  ValueEdit->setFocus(Qt::OtherFocusReason);
+  CopiesEdit->selectAll();
+  CopiesEdit->setFocus(Qt::OtherFocusReason);
 }
 
 int PrintCopiesDialog::CheckCopies(const std::string& text, std::string& message) {
@@ -68,10 +68,10 @@ int PrintCopiesDialog::CheckCopies(const std::string& text, std::string& message
 
 void PrintCopiesDialog::accept() {
   std::string message;
-  const int n = CheckCopies(ValueEdit->text().toStdString(), message);
+  const int n = CheckCopies(CopiesEdit->text().toStdString(), message);
   if (n < 1) {
     QApplication::beep();
-    ShowEntryError(ValueEdit, QString::fromStdString(message));
+    ShowEntryError(CopiesEdit, QString::fromStdString(message));
     return;
   }
   copies_ = n;

@@ -19,7 +19,7 @@ class PrintCopiesDialog : public QDialog {
   static int CheckCopies(const std::string& text, std::string& message);
 
   QLabel* PrinterLabel;
-  QLineEdit* ValueEdit;
+  QLineEdit* CopiesEdit;
   QPushButton* OkButton;
   QPushButton* CancelButton;
 

@@ -444,7 +444,7 @@ class LineEditorsTest : public QObject {
           QVERIFY(r);
           caption = r->windowTitle();
           oldName = r->OldNameLabel->text();
-          r->ValueEdit->setText(typed);
+          r->NameEdit->setText(typed);
           auto box = AnswerBox(QMessageBox::Ok, r);
           r->OkButton->click();
           if (r->isVisible()) {
@@ -489,7 +489,7 @@ class LineEditorsTest : public QObject {
         [](QWidget* w) {
           auto* r = dynamic_cast<RenameDialog*>(w);
           QVERIFY(r);
-          r->ValueEdit->setText("Other");
+          r->NameEdit->setText("Other");
           r->OkButton->click();
         },
         &d);

@@ -154,20 +154,20 @@ class OutputTest : public QObject {
     PrintCopiesDialog dlg(nullptr, "Office printer");
     QCOMPARE(dlg.windowTitle(), QString("Tesselor"));
     QCOMPARE(dlg.PrinterLabel->text(), QString("Office printer"));
-    QCOMPARE(dlg.ValueEdit->text(), QString("1"));
+    QCOMPARE(dlg.CopiesEdit->text(), QString("1"));
     QVERIFY(dlg.OkButton->isDefault());
     dlg.open();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.ValueEdit->selectedText(), QString("1"));
+    QCOMPARE(dlg.CopiesEdit->selectedText(), QString("1"));
     for (const char* bad : {"0", "two"}) {
-      dlg.ValueEdit->setText(bad);
+      dlg.CopiesEdit->setText(bad);
       const QStringList boxes = AnswerBoxes([&] { dlg.OkButton->click(); });
       QCOMPARE(boxes.size(), 1);
       QVERIFY(dlg.isVisible());
       QCOMPARE(dlg.result(), int(QDialog::Rejected));
-      QCOMPARE(dlg.ValueEdit->selectedText(), QString(bad));
+      QCOMPARE(dlg.CopiesEdit->selectedText(), QString(bad));
     }
-    dlg.ValueEdit->setText(" 3");
+    dlg.CopiesEdit->setText(" 3");
     QVERIFY(AnswerBoxes([&] { dlg.OkButton->click(); }).isEmpty());
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));

@@ -613,7 +613,7 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(fr.DivisionCombo->itemText(0), QString("0 to 100"));
     QCOMPARE(fr.DivisionCombo->itemText(6), QString("0 to 800"));
     QCOMPARE(fr.DivisionCombo->currentText(), QString("0 to 600"));
-    QVERIFY(fr.Zoom50Radio->isChecked());
+    QVERIFY(fr.Range50Radio->isChecked());
     QVERIFY(fr.ShowCircleCheck->isChecked());
     QVERIFY(fr.Circle100Radio->isChecked());
     QCOMPARE(fr.LineSetPanel->BoundLineSet(), &d.LineStyles);
@@ -642,7 +642,7 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
     BinomialPaper& d = Use<BinomialPaper>(33);
     d.YDivIndex = 3;  // none of the three: no button checked yet
     auto& fr = Frame<BinomialEditor>();
-    QRadioButton* rb[] = {fr.Zoom10Radio, fr.Zoom50Radio, fr.Zoom100Radio};
+    QRadioButton* rb[] = {fr.Range10Radio, fr.Range50Radio, fr.Range100Radio};
     QVERIFY(!rb[0]->isChecked() && !rb[1]->isChecked() && !rb[2]->isChecked());
     QVERIFY(Preview().Repaints([&] { rb[button]->click(); }));
     QCOMPARE(d.YDivIndex, tens);
@@ -671,7 +671,7 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(fr.Circle90Radio->text(), QString("0 to 90"));
     QVERIFY(Preview().Repaints([&] { (ninety ? fr.Circle90Radio : fr.Circle100Radio)->click(); }));
     QCOMPARE(d.XDivCount, count);
-    QVERIFY(fr.Zoom50Radio->isChecked());
+    QVERIFY(fr.Range50Radio->isChecked());
     QCOMPARE(d.YDivIndex, 5);
   }
 };

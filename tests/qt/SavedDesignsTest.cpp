@@ -139,13 +139,13 @@ class SavedDesignsTest : public QObject {
     dlg.Setup("Rename a paper", "Grid", {"Grid", "Lines"});
     QCOMPARE(dlg.windowTitle(), QString("Rename a paper"));
     QCOMPARE(dlg.OldNameLabel->text(), QString("Grid"));
-    QCOMPARE(dlg.ValueEdit->text(), QString("Grid"));
-    dlg.ValueEdit->setText(typed);
+    QCOMPARE(dlg.NameEdit->text(), QString("Grid"));
+    dlg.NameEdit->setText(typed);
     const bool ok = dlg.TryAccept();
     QCOMPARE(ok, message.isEmpty());
     QCOMPARE(dlg.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(dlg.ValueEdit->text(), result);
+    QCOMPARE(dlg.NameEdit->text(), result);
   }
 
   void renameWithoutSelectionIsRefused() {
@@ -164,11 +164,11 @@ class SavedDesignsTest : public QObject {
     WhenModal<RenameDialog>([](RenameDialog* d) {
       QCOMPARE(d->windowTitle(), QString("Rename a paper"));
       QCOMPARE(d->OldNameLabel->text(), QString("Lines"));
-      QCOMPARE(d->ValueEdit->selectedText(), QString("Lines"));
-      d->ValueEdit->setText("grid");  // another design's name: refused, the dialog stays
+      QCOMPARE(d->NameEdit->selectedText(), QString("Lines"));
+      d->NameEdit->setText("grid");  // another design's name: refused, the dialog stays
       d->OkButton->click();
       QVERIFY(d->isVisible());
-      d->ValueEdit->setText("Ruled ");
+      d->NameEdit->setText("Ruled ");
       d->OkButton->click();
     });
     fr_->Rename();
@@ -179,7 +179,7 @@ class SavedDesignsTest : public QObject {
     QCOMPARE(fr_->focusWidget(), Lb());
 
     WhenModal<RenameDialog>([](RenameDialog* d) {
-      d->ValueEdit->setText("Other");
+      d->NameEdit->setText("Other");
       d->CancelButton->click();
     });
     fr_->Rename();
@@ -202,10 +202,10 @@ class SavedDesignsTest : public QObject {
     BoxAnswerer boxes;
     NameDesignDialog dlg;
     QCOMPARE(dlg.windowTitle(), QString("Name the design to keep"));
-    dlg.ValueEdit->setText(typed);
+    dlg.NameEdit->setText(typed);
     QCOMPARE(dlg.TryAccept(), message.isEmpty());
     QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
-    if (message.isEmpty()) QCOMPARE(dlg.ValueEdit->text(), typed.trimmed());
+    if (message.isEmpty()) QCOMPARE(dlg.NameEdit->text(), typed.trimmed());
   }
 
   // The title bar can show the whole title: its bold text and about 100 px of icon and buttons.
@@ -230,10 +230,10 @@ class SavedDesignsTest : public QObject {
     Save({"Grid"});
     BoxAnswerer boxes;
     WhenModal<NameDesignDialog>([](NameDesignDialog* d) {
-      QCOMPARE(d->ValueEdit->selectedText(), QString("My paper 2"));
+      QCOMPARE(d->NameEdit->selectedText(), QString("My paper 2"));
       QCOMPARE(d->OkButton->focusPolicy(), Qt::NoFocus);
-      QTest::keyClicks(d->ValueEdit, "Big grid ");
-      QTest::keyClick(d->ValueEdit, Qt::Key_Return);
+      QTest::keyClicks(d->NameEdit, "Big grid ");
+      QTest::keyClick(d->NameEdit, Qt::Key_Return);
     });
     std::string name = "My paper 2";
     QVERIFY(NameDesignDialog().Execute(name));
@@ -249,7 +249,7 @@ class SavedDesignsTest : public QObject {
   void namesNeverOutgrowTheirStoredForm() {
     // 30 bytes in the file: typing stops there rather than cutting later.
     NameDesignDialog dlg;
-    QLineEdit* ed = dlg.ValueEdit;
+    QLineEdit* ed = dlg.NameEdit;
     ed->clear();
     Type(ed, QString(35, 'x'));
     QCOMPARE(ed->text(), QString(30, 'x'));
@@ -284,11 +284,11 @@ class SavedDesignsTest : public QObject {
     bool shown = false;
     for (QLabel* l : rn.findChildren<QLabel*>()) shown = shown || l->text() == "(Maximum 20 characters)";
     QVERIFY(shown);
-    rn.ValueEdit->clear();
-    Type(rn.ValueEdit, QString(25, 'y'));
-    QCOMPARE(rn.ValueEdit->text(), QString(20, 'y'));
-    rn.ValueEdit->clear();
-    Type(rn.ValueEdit, QString(3, QChar(0x4E2D)));
+    rn.NameEdit->clear();
+    Type(rn.NameEdit, QString(25, 'y'));
+    QCOMPARE(rn.NameEdit->text(), QString(20, 'y'));
+    rn.NameEdit->clear();
+    Type(rn.NameEdit, QString(3, QChar(0x4E2D)));
     QCOMPARE(notes(rn), (QStringList{"(Maximum 20 characters)",
                                      "(Letters outside Western European take 2 to 4 of them: 9 of 20 used)"}));
   }

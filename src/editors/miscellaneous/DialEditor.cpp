@@ -37,18 +37,18 @@ DialEditor::DialEditor(DialPaper& design, QWidget* parent) : EditorOf(design, pa
   ChooseFont = FontDialog;
   ChooseColor = [](QWidget* p, uint32_t& c) { return PickColor(p, c); };
 
-  CirclesGroup = new QGroupBox(" Divisions ", this);
-  SectorCountEdit = new QLineEdit(CirclesGroup);
-  ApplyButton = MakeApplyButton(CirclesGroup);
-  SecondarySpin = ArrowSpin(CirclesGroup, 1, 12);
-  GraduationSlider = TrackBar(CirclesGroup, 1, 10);
-  auto* g1 = new QGridLayout(CirclesGroup);
-  g1->addWidget(new QLabel("Main", CirclesGroup), 0, 0);
+  DivisionsGroup = new QGroupBox(" Divisions ", this);
+  SectorCountEdit = new QLineEdit(DivisionsGroup);
+  ApplyButton = MakeApplyButton(DivisionsGroup);
+  SecondarySpin = ArrowSpin(DivisionsGroup, 1, 12);
+  GraduationSlider = TrackBar(DivisionsGroup, 1, 10);
+  auto* g1 = new QGridLayout(DivisionsGroup);
+  g1->addWidget(new QLabel("Main", DivisionsGroup), 0, 0);
   g1->addWidget(SectorCountEdit, 0, 1);
   g1->addWidget(ApplyButton, 0, 2);
-  g1->addWidget(new QLabel("Secondary", CirclesGroup), 1, 0);
+  g1->addWidget(new QLabel("Secondary", DivisionsGroup), 1, 0);
   g1->addWidget(SecondarySpin, 1, 1);
-  g1->addWidget(new QLabel("Size", CirclesGroup), 2, 0);
+  g1->addWidget(new QLabel("Size", DivisionsGroup), 2, 0);
   g1->addWidget(GraduationSlider, 2, 1, 1, 2);
 
   FrequencyLabelGroup = new QGroupBox(" Labels every  ", this);
@@ -85,7 +85,7 @@ DialEditor::DialEditor(DialPaper& design, QWidget* parent) : EditorOf(design, pa
   ol->addWidget(CounterClockwiseCheck, 2, 0);
   ol->addWidget(OutlineCheck, 2, 1);
 
-  AddToColumn(CirclesGroup);
+  AddToColumn(DivisionsGroup);
   AddToColumn(FrequencyLabelGroup);
   AddToColumn(EndGroup);
   AddToColumn(range);

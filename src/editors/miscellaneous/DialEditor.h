@@ -20,7 +20,7 @@ class DialEditor : public EditorOf<DialPaper> {
  public:
   DialEditor(DialPaper& design, QWidget* parent = nullptr);
 
-  QGroupBox* CirclesGroup;
+  QGroupBox* DivisionsGroup;
   QLineEdit* SectorCountEdit;
   QPushButton* ApplyButton;
   QSpinBox* SecondarySpin;

@@ -11,14 +11,14 @@
 #include "shared/PenEditor.h"
 
 EllipseShapeEditor::EllipseShapeEditor(EllipseShapePaper& design, QWidget* parent) : EditorOf(design, parent) {
-  CirclesGroup = new QGroupBox(" Ellipse ", this);
-  SectorCountEdit = new QLineEdit(CirclesGroup);
-  ApplyButton = MakeApplyButton(CirclesGroup);
-  auto* row = new QHBoxLayout(CirclesGroup);
-  row->addWidget(new QLabel("Number of sectors", CirclesGroup));
+  EllipseGroup = new QGroupBox(" Ellipse ", this);
+  SectorCountEdit = new QLineEdit(EllipseGroup);
+  ApplyButton = MakeApplyButton(EllipseGroup);
+  auto* row = new QHBoxLayout(EllipseGroup);
+  row->addWidget(new QLabel("Number of sectors", EllipseGroup));
   row->addWidget(SectorCountEdit);
   row->addWidget(ApplyButton);
-  AddToColumn(CirclesGroup);
+  AddToColumn(EllipseGroup);
   Pen1 = MakePenEditor(this, design_.LineStyles, 0, "Curve");
   Pen2 = MakePenEditor(this, design_.LineStyles, 1, "Radii");
   AddToColumn(Pen1);

@@ -12,7 +12,7 @@ class EllipseShapeEditor : public EditorOf<EllipseShapePaper> {
  public:
   EllipseShapeEditor(EllipseShapePaper& design, QWidget* parent = nullptr);
 
-  QGroupBox* CirclesGroup;
+  QGroupBox* EllipseGroup;
   QLineEdit* SectorCountEdit;
   QPushButton* ApplyButton;
   PenEditor* Pen1;

@@ -11,17 +11,17 @@
 #include "shared/PenEditor.h"
 
 PolygonShapeEditor::PolygonShapeEditor(PolygonShapePaper& design, QWidget* parent) : EditorOf(design, parent) {
-  CirclesGroup = new QGroupBox(" Polygon ", this);
-  SideCountSpin = ArrowSpin(CirclesGroup, 3, 30);
+  PolygonGroup = new QGroupBox(" Polygon ", this);
+  SideCountSpin = ArrowSpin(PolygonGroup, 3, 30);
   if (auto* e = SideCountSpin->findChild<QLineEdit*>()) e->setMaxLength(2);
-  RadiiCheck = new QCheckBox("Show radii", CirclesGroup);
-  CircleCheck = new QCheckBox("Show circle round", CirclesGroup);
-  auto* g = new QGridLayout(CirclesGroup);
-  g->addWidget(new QLabel("Number of sides", CirclesGroup), 0, 0);
+  RadiiCheck = new QCheckBox("Show radii", PolygonGroup);
+  CircleCheck = new QCheckBox("Show circle round", PolygonGroup);
+  auto* g = new QGridLayout(PolygonGroup);
+  g->addWidget(new QLabel("Number of sides", PolygonGroup), 0, 0);
   g->addWidget(SideCountSpin, 0, 1);
   g->addWidget(RadiiCheck, 1, 0, 1, 2);
   g->addWidget(CircleCheck, 2, 0, 1, 2);
-  AddToColumn(CirclesGroup);
+  AddToColumn(PolygonGroup);
   Pen1 = MakePenEditor(this, design_.LineStyles, 1, "Radii and circle");
   Pen2 = MakePenEditor(this, design_.LineStyles, 0, "Sides");
   AddToColumn(Pen1);

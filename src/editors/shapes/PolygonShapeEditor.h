@@ -12,7 +12,7 @@ class PolygonShapeEditor : public EditorOf<PolygonShapePaper> {
  public:
   PolygonShapeEditor(PolygonShapePaper& design, QWidget* parent = nullptr);
 
-  QGroupBox* CirclesGroup;
+  QGroupBox* PolygonGroup;
   QSpinBox* SideCountSpin;
   QCheckBox* RadiiCheck;
   QCheckBox* CircleCheck;

@@ -12,26 +12,26 @@
 #include "shared/PenEditor.h"
 
 SpiralEditor::SpiralEditor(SpiralPaper& design, QWidget* parent) : EditorOf(design, parent) {
-  CirclesGroup = new QGroupBox(" Archimede's spiral ", this);
-  SpiralCountEdit = new QLineEdit(CirclesGroup);
-  SectorCountEdit = new QLineEdit(CirclesGroup);
-  ApplyButton = new QPushButton("Apply", CirclesGroup);
-  OutlineGroup = new QGroupBox("Outline", CirclesGroup);
+  SpiralGroup = new QGroupBox(" Archimede's spiral ", this);
+  SpiralCountEdit = new QLineEdit(SpiralGroup);
+  SectorCountEdit = new QLineEdit(SpiralGroup);
+  ApplyButton = new QPushButton("Apply", SpiralGroup);
+  OutlineGroup = new QGroupBox("Outline", SpiralGroup);
   OutlineItems = RadioItems(OutlineGroup, {"Ellipse", "Circle"});
-  RotationGroup = new QGroupBox(" Rotation ", CirclesGroup);
+  RotationGroup = new QGroupBox(" Rotation ", SpiralGroup);
   RotationItems = RadioItems(RotationGroup, {"Clockwise", "Counter cw"});
-  EndGroup = new QGroupBox(" End of spiral ", CirclesGroup);
+  EndGroup = new QGroupBox(" End of spiral ", SpiralGroup);
   EndItems = RadioItems(EndGroup, {"Right", "Bottom", "Left", "Top"}, 2);
-  auto* g = new QGridLayout(CirclesGroup);
-  g->addWidget(new QLabel("Number of turns", CirclesGroup), 0, 0);
+  auto* g = new QGridLayout(SpiralGroup);
+  g->addWidget(new QLabel("Number of turns", SpiralGroup), 0, 0);
   g->addWidget(SpiralCountEdit, 0, 1);
-  g->addWidget(new QLabel("Number of sectors", CirclesGroup), 1, 0);
+  g->addWidget(new QLabel("Number of sectors", SpiralGroup), 1, 0);
   g->addWidget(SectorCountEdit, 1, 1);
   g->addWidget(ApplyButton, 0, 2, 2, 1);
   g->addWidget(OutlineGroup, 2, 0);
   g->addWidget(RotationGroup, 2, 1, 1, 2);
   g->addWidget(EndGroup, 3, 0, 1, 3);
-  AddToColumn(CirclesGroup);
+  AddToColumn(SpiralGroup);
   Pen1 = MakePenEditor(this, design_.LineStyles, 0, "Spiral");
   Pen2 = MakePenEditor(this, design_.LineStyles, 1, "Radii");
   AddToColumn(Pen1);

@@ -14,7 +14,7 @@ class SpiralEditor : public EditorOf<SpiralPaper> {
  public:
   SpiralEditor(SpiralPaper& design, QWidget* parent = nullptr);
 
-  QGroupBox* CirclesGroup;
+  QGroupBox* SpiralGroup;
   QLineEdit* SpiralCountEdit;
   QLineEdit* SectorCountEdit;
   QPushButton* ApplyButton;

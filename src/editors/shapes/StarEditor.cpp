@@ -13,31 +13,31 @@
 #include "shared/PenEditor.h"
 
 StarEditor::StarEditor(StarPaper& design, QWidget* parent) : EditorOf(design, parent) {
-  CirclesGroup = new QGroupBox(" Star ", this);
-  BranchesEdit = new QLineEdit(CirclesGroup);
-  ApplyButton = new QPushButton("Apply", CirclesGroup);
-  SingleRadio = new QRadioButton("Single star", CirclesGroup);
-  DoubleRadio = new QRadioButton("Double star", CirclesGroup);
-  CenterSlider = TrackBar(CirclesGroup, 0, 20);
-  Star2Slider = TrackBar(CirclesGroup, 5, 25);
-  HorizontalResolutionLabel = new QLabel("Size of double", CirclesGroup);
-  Star2MinLabel = new QLabel("Min", CirclesGroup);
-  Star2MaxLabel = new QLabel("Max", CirclesGroup);
-  auto* g = new QGridLayout(CirclesGroup);
-  g->addWidget(new QLabel("Number of points", CirclesGroup), 0, 0);
+  StarGroup = new QGroupBox(" Star ", this);
+  BranchesEdit = new QLineEdit(StarGroup);
+  ApplyButton = new QPushButton("Apply", StarGroup);
+  SingleRadio = new QRadioButton("Single star", StarGroup);
+  DoubleRadio = new QRadioButton("Double star", StarGroup);
+  CenterSlider = TrackBar(StarGroup, 0, 20);
+  Star2Slider = TrackBar(StarGroup, 5, 25);
+  DoubleSizeLabel = new QLabel("Size of double", StarGroup);
+  Star2MinLabel = new QLabel("Min", StarGroup);
+  Star2MaxLabel = new QLabel("Max", StarGroup);
+  auto* g = new QGridLayout(StarGroup);
+  g->addWidget(new QLabel("Number of points", StarGroup), 0, 0);
   g->addWidget(BranchesEdit, 0, 1);
   g->addWidget(ApplyButton, 0, 2);
   g->addWidget(SingleRadio, 1, 0);
   g->addWidget(DoubleRadio, 1, 1, 1, 2);
-  g->addWidget(new QLabel("Size of heart", CirclesGroup), 2, 0, 1, 3);
+  g->addWidget(new QLabel("Size of heart", StarGroup), 2, 0, 1, 3);
   g->addWidget(CenterSlider, 3, 0, 1, 3);
-  g->addWidget(new QLabel("Max", CirclesGroup), 4, 0, Qt::AlignLeft);
-  g->addWidget(new QLabel("Min", CirclesGroup), 4, 2, Qt::AlignRight);
-  g->addWidget(HorizontalResolutionLabel, 5, 0, 1, 3);
+  g->addWidget(new QLabel("Max", StarGroup), 4, 0, Qt::AlignLeft);
+  g->addWidget(new QLabel("Min", StarGroup), 4, 2, Qt::AlignRight);
+  g->addWidget(DoubleSizeLabel, 5, 0, 1, 3);
   g->addWidget(Star2Slider, 6, 0, 1, 3);
   g->addWidget(Star2MinLabel, 7, 0, Qt::AlignLeft);
   g->addWidget(Star2MaxLabel, 7, 2, Qt::AlignRight);
-  AddToColumn(CirclesGroup);
+  AddToColumn(StarGroup);
   Pen1 = MakePenEditor(this, design_.LineStyles, 0, "Lines");
   AddToColumn(Pen1);
 
@@ -55,7 +55,7 @@ StarEditor::StarEditor(StarPaper& design, QWidget* parent) : EditorOf(design, pa
 
 void StarEditor::EnableDouble() {
   const bool on = !design_.SingleStar;
-  for (QWidget* w : {static_cast<QWidget*>(Star2Slider), static_cast<QWidget*>(HorizontalResolutionLabel),
+  for (QWidget* w : {static_cast<QWidget*>(Star2Slider), static_cast<QWidget*>(DoubleSizeLabel),
                      static_cast<QWidget*>(Star2MinLabel), static_cast<QWidget*>(Star2MaxLabel)})
     w->setEnabled(on);
 }

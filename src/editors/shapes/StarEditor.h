@@ -15,14 +15,14 @@ class StarEditor : public EditorOf<StarPaper> {
  public:
   StarEditor(StarPaper& design, QWidget* parent = nullptr);
 
-  QGroupBox* CirclesGroup;
+  QGroupBox* StarGroup;
   QLineEdit* BranchesEdit;
   QPushButton* ApplyButton;
   QRadioButton* SingleRadio;
   QRadioButton* DoubleRadio;
   QSlider* CenterSlider;
   QSlider* Star2Slider;
-  QLabel* HorizontalResolutionLabel;  // "Size of double" and its end labels follow Star2Slider
+  QLabel* DoubleSizeLabel;  // "Size of double" and its end labels follow Star2Slider
   QLabel* Star2MinLabel;
   QLabel* Star2MaxLabel;
   PenEditor* Pen1;

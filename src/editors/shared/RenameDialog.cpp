@@ -88,9 +88,9 @@ RenameDialog::RenameDialog(QWidget* parent) : QDialog(parent) {
   grid->addWidget(OldNameLabel, 0, 1);
   auto* newLabel = new QLabel("New name :");
   grid->addWidget(newLabel, 1, 0);
-  ValueEdit = new QLineEdit;
-  newLabel->setBuddy(ValueEdit);
-  grid->addWidget(ValueEdit, 1, 1);
+  NameEdit = new QLineEdit;
+  newLabel->setBuddy(NameEdit);
+  grid->addWidget(NameEdit, 1, 1);
   maxLabel_ = new QLabel;
   grid->addWidget(maxLabel_, 2, 1);
   OkButton = new QPushButton("OK");
@@ -112,11 +112,11 @@ void RenameDialog::Setup(const QString& caption, const std::string& oldName, con
   oldName_ = oldName;
   names_ = names;
   OldNameLabel->setText(QString::fromStdString(oldName));
-  LimitStoredName(ValueEdit, room);
-  ValueEdit->setText(QString::fromStdString(oldName));
+  LimitStoredName(NameEdit, room);
+  NameEdit->setText(QString::fromStdString(oldName));
   maxLabel_->setText(QString("(Maximum %1 characters)").arg(room));
   delete roomNote_;
-  roomNote_ = StoredRoomNote(ValueEdit, room);
+  roomNote_ = StoredRoomNote(NameEdit, room);
   grid_->addWidget(roomNote_, 3, 1);
 }
 
@@ -128,10 +128,10 @@ bool RenameDialog::Execute(const QString& caption, const std::string& oldName, c
   return true;
 }
 
-std::string RenameDialog::NewName() const { return ValueEdit->text().toStdString(); }
+std::string RenameDialog::NewName() const { return NameEdit->text().toStdString(); }
 
 bool RenameDialog::TryAccept() {
-  return AcceptName(this, ValueEdit, [this](const QString& name) -> QString {
+  return AcceptName(this, NameEdit, [this](const QString& name) -> QString {
     // A change of letter case only is always accepted.
     if (name.compare(QString::fromStdString(oldName_), Qt::CaseInsensitive) == 0) return QString();
     for (const std::string& n : names_)
@@ -144,6 +144,6 @@ bool RenameDialog::TryAccept() {
 void RenameDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
-  ValueEdit->selectAll();
-  ValueEdit->setFocus();
+  NameEdit->selectAll();
+  NameEdit->setFocus();
 }

@@ -43,7 +43,7 @@ class RenameDialog : public QDialog {
   std::string NewName() const;
 
   QLabel* OldNameLabel = nullptr;
-  QLineEdit* ValueEdit = nullptr;
+  QLineEdit* NameEdit = nullptr;
   QPushButton* OkButton = nullptr;
   QPushButton* CancelButton = nullptr;
 

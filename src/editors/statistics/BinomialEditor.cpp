@@ -18,11 +18,11 @@ BinomialEditor::BinomialEditor(BinomialPaper& design, QWidget* parent) : EditorO
   RangeGroup = new QGroupBox(" Range of axes ", this);
   DivisionCombo = new QComboBox(RangeGroup);
   for (int n : {100, 200, 300, 400, 500, 600, 800}) DivisionCombo->addItem(QString("0 to %1").arg(n));
-  Zoom10Radio = new QRadioButton("10", RangeGroup);
-  Zoom50Radio = new QRadioButton("50", RangeGroup);
-  Zoom100Radio = new QRadioButton("100", RangeGroup);
+  Range10Radio = new QRadioButton("10", RangeGroup);
+  Range50Radio = new QRadioButton("50", RangeGroup);
+  Range100Radio = new QRadioButton("100", RangeGroup);
   auto* rounding = new QHBoxLayout;
-  for (QRadioButton* rb : {Zoom10Radio, Zoom50Radio, Zoom100Radio}) rounding->addWidget(rb);
+  for (QRadioButton* rb : {Range10Radio, Range50Radio, Range100Radio}) rounding->addWidget(rb);
   rounding->addStretch(1);
   auto* range = new QGridLayout(RangeGroup);
   range->addWidget(new QLabel("Abscissa", RangeGroup), 0, 0);
@@ -44,7 +44,7 @@ BinomialEditor::BinomialEditor(BinomialPaper& design, QWidget* parent) : EditorO
   circle->addStretch(1);
   // Both radio sets share a group box parent with nothing else in common.
   auto* roundingGroup = new QButtonGroup(this);
-  for (QRadioButton* rb : {Zoom10Radio, Zoom50Radio, Zoom100Radio}) roundingGroup->addButton(rb);
+  for (QRadioButton* rb : {Range10Radio, Range50Radio, Range100Radio}) roundingGroup->addButton(rb);
   auto* circleGroup = new QButtonGroup(this);
   circleGroup->addButton(Circle90Radio);
   circleGroup->addButton(Circle100Radio);
@@ -58,15 +58,15 @@ BinomialEditor::BinomialEditor(BinomialPaper& design, QWidget* parent) : EditorO
   BlackGraduationRadio = GraduationColors->BlackGraduationRadio;
   LineSetPanel = AddLineSet(d.LineStyles);
   DivisionCombo->setCurrentIndex(d.XDivIndex);
-  if (d.YDivIndex == 1) Zoom10Radio->setChecked(true);
-  if (d.YDivIndex == 5) Zoom50Radio->setChecked(true);
-  if (d.YDivIndex == 10) Zoom100Radio->setChecked(true);
+  if (d.YDivIndex == 1) Range10Radio->setChecked(true);
+  if (d.YDivIndex == 5) Range50Radio->setChecked(true);
+  if (d.YDivIndex == 10) Range100Radio->setChecked(true);
   ShowCircleCheck->setChecked(d.ExtraAxes);
   if (d.XDivCount == 90) Circle90Radio->setChecked(true);
   if (d.XDivCount == 100) Circle100Radio->setChecked(true);
 
   connect(DivisionCombo, &QComboBox::currentIndexChanged, this, [this] { DivisionComboChange(); });
-  for (QRadioButton* rb : {Zoom10Radio, Zoom50Radio, Zoom100Radio})
+  for (QRadioButton* rb : {Range10Radio, Range50Radio, Range100Radio})
     connect(rb, &QRadioButton::clicked, this, [this] { RBRoundingClick(); });
   connect(ShowCircleCheck, &QCheckBox::clicked, this, [this] { ShowCircleCheckClick(); });
   for (QRadioButton* rb : {Circle90Radio, Circle100Radio})
@@ -80,9 +80,9 @@ void BinomialEditor::DivisionComboChange() {
 }
 
 void BinomialEditor::RBRoundingClick() {
-  if (Zoom10Radio->isChecked()) design_.YDivIndex = 1;
-  if (Zoom50Radio->isChecked()) design_.YDivIndex = 5;
-  if (Zoom100Radio->isChecked()) design_.YDivIndex = 10;
+  if (Range10Radio->isChecked()) design_.YDivIndex = 1;
+  if (Range50Radio->isChecked()) design_.YDivIndex = 5;
+  if (Range100Radio->isChecked()) design_.YDivIndex = 10;
   DesignChanged(this);
 }
 

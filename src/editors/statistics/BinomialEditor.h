@@ -18,9 +18,9 @@ class BinomialEditor : public EditorOf<BinomialPaper> {
 
   QGroupBox* RangeGroup;
   QComboBox* DivisionCombo;
-  QRadioButton* Zoom10Radio;
-  QRadioButton* Zoom50Radio;
-  QRadioButton* Zoom100Radio;
+  QRadioButton* Range10Radio;
+  QRadioButton* Range50Radio;
+  QRadioButton* Range100Radio;
   QGroupBox* CircleGroup;
   QCheckBox* ShowCircleCheck;
   QRadioButton* Circle90Radio;
