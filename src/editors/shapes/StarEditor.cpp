@@ -18,8 +18,9 @@ StarEditor::StarEditor(StarPaper& design, QWidget* parent) : EditorOf(design, pa
   ApplyButton = new QPushButton("Apply", StarGroup);
   SingleRadio = new QRadioButton("Single star", StarGroup);
   DoubleRadio = new QRadioButton("Double star", StarGroup);
-  CenterSlider = TrackBar(StarGroup, 0, 20);
-  Star2Slider = TrackBar(StarGroup, 5, 25);
+  constexpr auto heart = FieldOf<&StarPaper::HeartSize>(), second = FieldOf<&StarPaper::DoubleSize>();
+  CenterSlider = TrackBar(StarGroup, heart.Least, heart.Most);
+  Star2Slider = TrackBar(StarGroup, second.Least, second.Most);
   DoubleSizeLabel = new QLabel("Size of double", StarGroup);
   Star2MinLabel = new QLabel("Min", StarGroup);
   Star2MaxLabel = new QLabel("Max", StarGroup);
@@ -62,7 +63,8 @@ void StarEditor::EnableDouble() {
 
 void StarEditor::ApplyButtonClick() {
   long long v = 0;
-  if (!CheckIntegerEdit(BranchesEdit, 4, 100, v)) return;
+  constexpr auto points = FieldOf<&StarPaper::PointCount>();
+  if (!CheckIntegerEdit(BranchesEdit, points.Least, points.Most, v)) return;
   design_.PointCount = static_cast<int32_t>(v);
   DesignChanged(this);
 }

@@ -41,10 +41,6 @@ void LegoPaper::SaveToStream(StreamWriter& w) const {
   w.Zeros(5);
 }
 
-bool LegoPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && InRange(ScaleIndex, 0, 2) && InRange(StudCount, 1, 6);
-}
-
 Extended LegoPaper::ScaleFactor() const {
   static const Extended kScales[] = {1, 0.75L, 0.5L};
   return kScales[std::clamp(ScaleIndex, 0, 2)];

@@ -9,11 +9,12 @@ class LegoPaper : public PatternPaper<LegoPaper> {
   bool TopView = true;     // not kept: every design opens in the top view
 
   // What a copy takes; the stream has a layout of its own.
-  static auto Fields(auto& d) { return std::tie(d.ScaleIndex, d.StudCount); }
+  static constexpr auto FieldList() {
+    return std::tuple{StoredField("ScaleIndex", &LegoPaper::ScaleIndex, 0, 2), StoredField("StudCount", &LegoPaper::StudCount, 1, 6)};
+  }
   void Create() override;
   void CreateFromStream(StreamReader& r) override;
   void SaveToStream(StreamWriter& w) const override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 

@@ -25,10 +25,6 @@ void StripboardPaper::Create() {
   PlaceAreaInset(SheetWidth, SheetHeight);
 }
 
-bool StripboardPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && InRange(ScaleIndex, 0, 3);
-}
-
 int32_t StripboardPaper::ScaleFactor() const { return std::clamp(ScaleIndex, 0, 3) + 1; }
 
 DrawResult StripboardPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet&, DrawMode) const {

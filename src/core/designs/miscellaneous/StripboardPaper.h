@@ -10,9 +10,13 @@ class StripboardPaper : public PatternPaper<StripboardPaper> {
   uint32_t HoleColor = 0x00FFFFFF;   // white
   bool BlackOutlines = false;
 
-  static auto Fields(auto& d) { return std::tie(d.ScaleIndex, d.StripColor, d.HoleColor, d.BlackOutlines); }
+  static constexpr auto FieldList() {
+    return std::tuple{StoredField("ScaleIndex", &StripboardPaper::ScaleIndex, 0, 3),
+                      StoredField("StripColor", &StripboardPaper::StripColor, 0u, 0xFFFFFFFFu),
+                      StoredField("HoleColor", &StripboardPaper::HoleColor, 0u, 0xFFFFFFFFu),
+                      StoredFlag("BlackOutlines", &StripboardPaper::BlackOutlines)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 

@@ -16,10 +16,6 @@ void BrickPatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool BrickPatternPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(Width, 0.4L, 5) && NearlyInRange(Height, 0.4L, 5);
-}
-
 DrawResult BrickPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const TileAxis x = PlaceTiles(AreaWidth, Width, width, -c.OriginX());
   const TileAxis y = PlaceTiles(AreaHeight, Height, height, c.OriginY());

@@ -7,9 +7,12 @@ class BrickPatternPaper : public PatternPaper<BrickPatternPaper> {
   Extended Width = 2, Height = 1;  // one brick, cm
   bool Aligned = false;            // false: every second row shifted
 
-  static auto Fields(auto& d) { return std::tie(d.Width, d.Height, d.Aligned); }
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Width", &BrickPatternPaper::Width, 0.4L, 5.0L),
+                      ComputedLength("Height", &BrickPatternPaper::Height, 0.4L, 5.0L),
+                      StoredFlag("Aligned", &BrickPatternPaper::Aligned)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 };

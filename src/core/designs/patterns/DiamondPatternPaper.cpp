@@ -13,10 +13,6 @@ void DiamondPatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool DiamondPatternPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(Width, 0.3L, 5) && NearlyInRange(Height, 0.3L, 5);
-}
-
 DrawResult DiamondPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const TileAxis x = PlaceTiles(AreaWidth, Width / 2, width, -c.OriginX());
   const TileAxis y = PlaceTiles(AreaHeight, Height / 2, height, c.OriginY());

@@ -8,9 +8,12 @@ class DiamondPatternPaper : public PatternPaper<DiamondPatternPaper> {
   Extended Height = 1;  // its vertical diagonal, cm
   bool WithFrame = true;
 
-  static auto Fields(auto& d) { return std::tie(d.Width, d.Height, d.WithFrame); }
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Width", &DiamondPatternPaper::Width, 0.3L, 5.0L),
+                      ComputedLength("Height", &DiamondPatternPaper::Height, 0.3L, 5.0L),
+                      StoredFlag("WithFrame", &DiamondPatternPaper::WithFrame)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 };

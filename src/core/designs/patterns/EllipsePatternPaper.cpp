@@ -16,9 +16,8 @@ void EllipsePatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool EllipsePatternPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(Width, MinimumSide(), 5) && NearlyInRange(Height, MinimumSide(), 5) &&
-         GridsInRange();
+bool EllipsePatternPaper::OwnValuesInRange() const {
+  return NearlyInRange(Width, MinimumSide(), 5) && NearlyInRange(Height, MinimumSide(), 5) && GridsInRange();
 }
 
 void EllipsePatternPaper::Piece(Canvas& c, int piece, int32_t l, int32_t r, int32_t t, int32_t b) const {

@@ -9,13 +9,20 @@ class EllipsePatternPaper : public PatternPaper<EllipsePatternPaper> {
   bool WithFrame = false;          // a rectangle around the block
   bool FishScales = false;         // upper arcs only
 
-  static auto Fields(auto& d) { return std::tie(d.Width, d.Height, d.Crossed, d.WithFrame, d.FishScales); }
+  // The least side is the kind's own (MinimumSide), checked with the grids in OwnValuesInRange.
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Width", &EllipsePatternPaper::Width, 0.0L, 5.0L),
+                      ComputedLength("Height", &EllipsePatternPaper::Height, 0.0L, 5.0L),
+                      StoredFlag("Crossed", &EllipsePatternPaper::Crossed),
+                      StoredFlag("WithFrame", &EllipsePatternPaper::WithFrame),
+                      StoredFlag("FishScales", &EllipsePatternPaper::FishScales)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 
  protected:
+  bool OwnValuesInRange() const override;
   // The smallest cell side the kind's editor takes, cm.
   virtual Extended MinimumSide() const { return 0.3L; }
   // The ellipse editor cannot make fish scales.

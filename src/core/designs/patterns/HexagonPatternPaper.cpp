@@ -15,8 +15,6 @@ void HexagonPatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool HexagonPatternPaper::ValuesInRange() const { return Design::ValuesInRange() && NearlyInRange(Diameter, 0.4L, 5); }
-
 DrawResult HexagonPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   // Across in quarter diameters: a hexagon spans 4, the next full one starts 6 further.
   const Extended a = Diameter / 4;

@@ -6,9 +6,10 @@ class HexagonPatternPaper : public PatternPaper<HexagonPatternPaper> {
  public:
   Extended Diameter = 2;  // corner-to-corner width of one hexagon, cm
 
-  static auto Fields(auto& d) { return std::tie(d.Diameter); }
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Diameter", &HexagonPatternPaper::Diameter, 0.4L, 5.0L)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 };

@@ -15,8 +15,6 @@ void OctagonPatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool OctagonPatternPaper::ValuesInRange() const { return Design::ValuesInRange() && NearlyInRange(Width, 0.4L, 5); }
-
 DrawResult OctagonPatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const TileAxis x = PlaceTiles(AreaWidth, Width, width, -c.OriginX());
   const TileAxis y = PlaceTiles(AreaHeight, Width, height, c.OriginY());

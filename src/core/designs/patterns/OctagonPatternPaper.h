@@ -6,9 +6,10 @@ class OctagonPatternPaper : public PatternPaper<OctagonPatternPaper> {
  public:
   Extended Width = 2;  // side of the square cell one octagon fills, cm
 
-  static auto Fields(auto& d) { return std::tie(d.Width); }
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Width", &OctagonPatternPaper::Width, 0.4L, 5.0L)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
 };

@@ -16,10 +16,7 @@ void TrianglePatternPaper::Create() {
   PlaceOnSheet();
 }
 
-bool TrianglePatternPaper::ValuesInRange() const {
-  // An equilateral row may be lower than the smallest width.
-  return Design::ValuesInRange() && NearlyInRange(Width, 0.4L, 5) && NearlyInRange(Height, 0.4L * std::sqrt(3.0L) / 2, 5);
-}
+bool TrianglePatternPaper::OwnValuesInRange() const { return NearlyInRange(Height, 0.4L * std::sqrt(3.0L) / 2, 5); }
 
 DrawResult TrianglePatternPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const TileAxis x = PlaceTiles(AreaWidth, Width / 2, width, -c.OriginX());

@@ -8,9 +8,16 @@ class TrianglePatternPaper : public PatternPaper<TrianglePatternPaper> {
   Extended Height = 2;  // height of one row, cm
   bool Equilateral = false;
 
-  static auto Fields(auto& d) { return std::tie(d.Width, d.Height, d.Equilateral); }
+  // An equilateral row may be lower than the smallest width: the height's least is 0.4 cm × √3/2.
+  static constexpr auto FieldList() {
+    return std::tuple{ComputedLength("Width", &TrianglePatternPaper::Width, 0.4L, 5.0L),
+                      ComputedLength("Height", &TrianglePatternPaper::Height, 0.0L, 5.0L),
+                      StoredFlag("Equilateral", &TrianglePatternPaper::Equilateral)};
+  }
   void Create() override;
-  bool ValuesInRange() const override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
+
+ protected:
+  bool OwnValuesInRange() const override;
 };

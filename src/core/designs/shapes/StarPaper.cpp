@@ -10,9 +10,6 @@
 #include "designs/shapes/Shapes.h"
 #include "kinds/KindTable.h"
 
-namespace {
-}
-
 void StarPaper::Create() {
   Design::Create();
   TakeRow(KindNumberOf<StarPaper>());
@@ -27,43 +24,12 @@ void StarPaper::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
-void StarPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  PointCount = r.Int32();
-  HeartSize = r.Int32();
-  DoubleSize = r.Int32();
-  SingleStar = r.Bool();
-}
-
-void StarPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(PointCount);
-  w.Int32(HeartSize);
-  w.Int32(DoubleSize);
-  w.Bool(SingleStar);
-}
-
-void StarPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const StarPaper*>(&other);
-  if (!o) return;
-  PointCount = o->PointCount;
-  HeartSize = o->HeartSize;
-  DoubleSize = o->DoubleSize;
-  SingleStar = o->SingleStar;
-}
-
-bool StarPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && InRange(PointCount, 4, 100) && InRange(HeartSize, 0, 20) &&
-         InRange(DoubleSize, 5, 25);
-}
-
 DrawResult StarPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
   const Point centre = AreaCentre(c, width, height);
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
-  const int32_t n = std::clamp(PointCount, 4, 100);
-  const Extended heart = std::clamp(HeartSize, 0, 20) / 5.0L;
+  const int32_t n = FieldOf<&StarPaper::PointCount>().Clamp(PointCount);
+  const Extended heart = FieldOf<&StarPaper::HeartSize>().Clamp(HeartSize) / 5.0L;
   const Extended rOut = AreaWidth / 2, rIn = rOut / (heart * heart + 1.3L);
   const auto at = [&](Extended r, Extended th) { return OnEllipse(centre, r * sx, r * sy, th); };
   std::vector<Point> pts;
@@ -72,7 +38,7 @@ DrawResult StarPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineS
     for (int32_t i = 0; i < 2 * n; ++i)
       pts.push_back(at(i % 2 == 0 ? rOut : rIn, (static_cast<Extended>(i) / n - 0.5L) * kPi));
   } else {
-    const Extended rMid = (rOut - rIn) * std::clamp(DoubleSize, 5, 25) / 25 + rIn;
+    const Extended rMid = (rOut - rIn) * FieldOf<&StarPaper::DoubleSize>().Clamp(DoubleSize) / 25 + rIn;
     pts.reserve(size_t(4 * n + 1));
     for (int32_t i = 0; i < 4 * n; ++i) {
       const Extended r = i % 2 == 1 ? rIn : (i / 2) % 2 == 0 ? rOut : rMid;
