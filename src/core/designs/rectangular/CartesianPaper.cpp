@@ -37,93 +37,11 @@ void CartesianPaper::Create() {
   PlaceAreaInsetLeftBottom(SheetWidth, SheetHeight);
 }
 
-void CartesianPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  XScaleKind = r.Byte();
-  YScaleKind = r.Byte();
-  XDivIndex = r.Int32();
-  YDivIndex = r.Int32();
-  XDivCount = r.Int32();
-  YDivCount = r.Int32();
-  WithSubdiv = r.Bool();
-  SubdivThreshold10 = r.Ext();
-  SubdivThreshold5 = r.Ext();
-  SubdivThreshold2 = r.Ext();
-  XMediumEvery = r.Int32();
-  XMajorEvery = r.Int32();
-  YMediumEvery = r.Int32();
-  YMajorEvery = r.Int32();
-  XStep = r.Ext();
-  YStep = r.Ext();
-  XGraduations = r.Bool();
-  YGraduations = r.Bool();
-  ExtraAxes = r.Bool();
-  MedianRanks = r.Bool();
-}
-
-void CartesianPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Byte(XScaleKind);
-  w.Byte(YScaleKind);
-  w.Int32(XDivIndex);
-  w.Int32(YDivIndex);
-  w.Int32(XDivCount);
-  w.Int32(YDivCount);
-  w.Bool(WithSubdiv);
-  w.Ext(SubdivThreshold10);
-  w.Ext(SubdivThreshold5);
-  w.Ext(SubdivThreshold2);
-  w.Int32(XMediumEvery);
-  w.Int32(XMajorEvery);
-  w.Int32(YMediumEvery);
-  w.Int32(YMajorEvery);
-  w.Ext(XStep);
-  w.Ext(YStep);
-  w.Bool(XGraduations);
-  w.Bool(YGraduations);
-  w.Bool(ExtraAxes);
-  w.Bool(MedianRanks);
-}
-
-bool CartesianPaper::ValuesInRange() const {
-  if (!Design::ValuesInRange()) return false;
-  // Division indexes reach 10 where a kind gives them a meaning of its own (binomial rounding).
-  const auto axis = [](uint8_t kind, int32_t index, int32_t count, int32_t medium, int32_t major, Extended step) {
-    return kind <= skMercator && InRange(index, 0, 10) && InRange(count, kLeastDivCount, kMostDivCount) &&
-           FormulaInRange(medium, major) && InRange(step, 0, kMaxDesignLength);
-  };
+bool CartesianPaper::OwnValuesInRange() const {
   // The standard grid's axis editors list the scale kinds up to Rayleigh, each with its divisions.
   const bool standard = Kind != 0 || (DivIndexInRange(XScaleKind, XDivIndex, skRayleigh) &&
                                       DivIndexInRange(YScaleKind, YDivIndex, skRayleigh));
-  return standard && axis(XScaleKind, XDivIndex, XDivCount, XMediumEvery, XMajorEvery, XStep) &&
-         axis(YScaleKind, YDivIndex, YDivCount, YMediumEvery, YMajorEvery, YStep) &&
-         SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2);
-}
-
-void CartesianPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const CartesianPaper*>(&other);
-  if (!o) return;
-  XScaleKind = o->XScaleKind;
-  YScaleKind = o->YScaleKind;
-  XDivIndex = o->XDivIndex;
-  YDivIndex = o->YDivIndex;
-  XDivCount = o->XDivCount;
-  YDivCount = o->YDivCount;
-  WithSubdiv = o->WithSubdiv;
-  SubdivThreshold10 = o->SubdivThreshold10;
-  SubdivThreshold5 = o->SubdivThreshold5;
-  SubdivThreshold2 = o->SubdivThreshold2;
-  XMediumEvery = o->XMediumEvery;
-  XMajorEvery = o->XMajorEvery;
-  YMediumEvery = o->YMediumEvery;
-  YMajorEvery = o->YMajorEvery;
-  XStep = o->XStep;
-  YStep = o->YStep;
-  XGraduations = o->XGraduations;
-  YGraduations = o->YGraduations;
-  ExtraAxes = o->ExtraAxes;
-  MedianRanks = o->MedianRanks;
+  return standard && SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2);
 }
 
 CartesianPaper::Margins CartesianPaper::LabelMargins(const GridLayout& g) const {

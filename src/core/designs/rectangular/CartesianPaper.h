@@ -1,11 +1,12 @@
 #pragma once
 // The rectangular grid, and base of every design with two scaled axes.
 #include <functional>
+#include <limits>
 
-#include "model/Design.h"
+#include "model/FieldList.h"
 #include "model/ScaleKinds.h"
 
-class CartesianPaper : public Design {
+class CartesianPaper : public DesignWithFields<CartesianPaper> {
  public:
   uint8_t XScaleKind = skMetric, YScaleKind = skMetric;
   int32_t XDivIndex = 1, YDivIndex = 1;
@@ -17,16 +18,41 @@ class CartesianPaper : public Design {
   bool XGraduations = true, YGraduations = true;
   bool ExtraAxes = false, MedianRanks = false;
 
+  // The ranges every kind of this family shares; kinds narrow them in their ValuesInRange.
+  // Division indexes reach 10 where a kind gives them a meaning of its own (binomial rounding).
+  // The thresholds are checked together, as the settings check theirs.
+  static constexpr auto FieldList() {
+    constexpr uint8_t lastKind = skMercator;
+    constexpr Extended anyLength = std::numeric_limits<Extended>::max();
+    using P = CartesianPaper;
+    return std::tuple{StoredField("XScaleKind", &P::XScaleKind, uint8_t{0}, lastKind),
+                      StoredField("YScaleKind", &P::YScaleKind, uint8_t{0}, lastKind),
+                      StoredField("XDivIndex", &P::XDivIndex, 0, 10),
+                      StoredField("YDivIndex", &P::YDivIndex, 0, 10),
+                      StoredField("XDivCount", &P::XDivCount, kLeastDivCount, kMostDivCount),
+                      StoredField("YDivCount", &P::YDivCount, kLeastDivCount, kMostDivCount),
+                      StoredFlag("WithSubdiv", &P::WithSubdiv),
+                      StoredField("SubdivThreshold10", &P::SubdivThreshold10, -anyLength, anyLength),
+                      StoredField("SubdivThreshold5", &P::SubdivThreshold5, -anyLength, anyLength),
+                      StoredField("SubdivThreshold2", &P::SubdivThreshold2, -anyLength, anyLength),
+                      StoredField("XMediumEvery", &P::XMediumEvery, 1, kMostLinesEvery),
+                      StoredField("XMajorEvery", &P::XMajorEvery, 1, kMostLinesEvery),
+                      StoredField("YMediumEvery", &P::YMediumEvery, 1, kMostLinesEvery),
+                      StoredField("YMajorEvery", &P::YMajorEvery, 1, kMostLinesEvery),
+                      StoredField("XStep", &P::XStep, 0.0L, kMaxDesignLength),
+                      StoredField("YStep", &P::YStep, 0.0L, kMaxDesignLength),
+                      StoredFlag("XGraduations", &P::XGraduations),
+                      StoredFlag("YGraduations", &P::YGraduations),
+                      StoredFlag("ExtraAxes", &P::ExtraAxes),
+                      StoredFlag("MedianRanks", &P::MedianRanks)};
+  }
+
   void Create() override;
-  void CreateFromStream(StreamReader& r) override;
-  void Assign(const Design& other) override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
-  void SaveToStream(StreamWriter& w) const override;
-  // The ranges every kind of this family shares; kinds narrow their own fields.
-  bool ValuesInRange() const override;
 
  protected:
+  bool OwnValuesInRange() const override;
   struct Margins {
     int32_t left = 0, right = 0, top = 0, bottom = 0;
   };
