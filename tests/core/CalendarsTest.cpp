@@ -752,3 +752,72 @@ TEST_F(CalendarsDrawTest, WeekValuesOutOfRange) {
     EXPECT_LE(DrawOn(d, 19000, -27000).titles.size(), 36u);
   }
 }
+
+TEST_F(CalendarsDrawTest, CopyTakesEveryStoredFieldAndTheFontSize) {
+  auto mp = MonthCal(7, 1950, 3, 5);
+  MonthlyCalendarPaper& m = *mp;
+  WeeklyCalendarPaper w;
+  w.Create();
+  w.WeekRows = 5, w.WeekCols = 4, w.FirstDate = 40000;
+  for (CalendarPaper* c : {static_cast<CalendarPaper*>(&m), static_cast<CalendarPaper*>(&w)}) {
+    c->HighlightColor = 0x00123456;
+    c->DayNameStyle = 0;
+    c->MarkSaturdays = true, c->MarkSundays = false, c->MarkHolidays = false;
+    c->HighlightStyle = fsBold | fsItalic;
+    c->FontSize = 2;
+  }
+  MonthlyCalendarPaper mc;
+  mc.Create();
+  mc.Assign(m);
+  WeeklyCalendarPaper wc;
+  wc.Create();
+  wc.Assign(w);
+  EXPECT_EQ(OwnBytes(mc), OwnBytes(m));
+  EXPECT_EQ(OwnBytes(wc), OwnBytes(w));
+  EXPECT_EQ(mc.FontSize, 2);
+  EXPECT_EQ(wc.FontSize, 2);
+}
+
+TEST_F(CalendarsDrawTest, ValuesAtTheEdgesOfTheirRanges) {
+  const std::vector<std::function<void(MonthlyCalendarPaper&)>> month = {
+      [](MonthlyCalendarPaper& d) { d.MonthRows = 4, d.MonthCols = 6; },
+      [](MonthlyCalendarPaper& d) { d.MonthRows = 1, d.MonthCols = 1; },
+      [](MonthlyCalendarPaper& d) { d.FirstYear = 1, d.FirstMonth = 0; },
+      [](MonthlyCalendarPaper& d) { d.FontSize = 1, d.DayNameStyle = 0, d.HighlightColor = 0; },
+      [](MonthlyCalendarPaper& d) { d.FontSize = 5, d.DayNameStyle = 2, d.HighlightColor = 0x00FFFFFF; },
+      [](MonthlyCalendarPaper& d) { d.HighlightStyle = fsBold | fsItalic; },
+  };
+  for (size_t i = 0; i < month.size(); ++i) {
+    auto dp = MonthCal(0, 2008);
+    month[i](*dp);
+    EXPECT_TRUE(dp->ValuesInRange()) << i;
+  }
+  const std::vector<std::function<void(WeeklyCalendarPaper&)>> week = {
+      [](WeeklyCalendarPaper& d) { d.WeekRows = 6, d.WeekCols = 6, d.FirstDate = kLastSerial - 36 * 7 + 1; },
+      [](WeeklyCalendarPaper& d) { d.WeekRows = 1, d.WeekCols = 1, d.FirstDate = kFirstSerial; },
+      [](WeeklyCalendarPaper& d) { d.FontSize = 10, d.DayNameStyle = 2, d.HighlightStyle = fsItalic; },
+  };
+  for (size_t i = 0; i < week.size(); ++i) {
+    WeeklyCalendarPaper d;
+    d.Create();
+    week[i](d);
+    EXPECT_TRUE(d.ValuesInRange()) << i;
+  }
+}
+
+TEST_F(CalendarsDrawTest, RowsAndColumnsDrawnWithinTheirRanges) {
+  const struct {
+    int32_t stored, monthRows, monthCols, weekRows;
+  } cases[] = {{INT32_MIN, 1, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {4, 4, 4, 4},
+               {5, 4, 5, 5},         {7, 4, 6, 6}, {INT32_MAX, 4, 6, 6}};
+  for (const auto& c : cases) {
+    MonthlyCalendarPaper m;
+    m.MonthRows = m.MonthCols = c.stored;
+    EXPECT_EQ(m.Rows(), c.monthRows) << c.stored;
+    EXPECT_EQ(m.Cols(), c.monthCols) << c.stored;
+    WeeklyCalendarPaper w;
+    w.WeekRows = w.WeekCols = c.stored;
+    EXPECT_EQ(w.Rows(), c.weekRows) << c.stored;
+    EXPECT_EQ(w.Cols(), c.weekRows) << c.stored;
+  }
+}

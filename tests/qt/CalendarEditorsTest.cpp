@@ -260,6 +260,9 @@ class TCalendarEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(fr.Count->ToLabel->text(), QString("To : January 2008"));
     QCOMPARE(fr.Count->ColumnSpin->value(), 3);
     QCOMPARE(fr.Count->RowSpin->maximum(), 4);
+    QCOMPARE(fr.Count->ColumnSpin->maximum(), 6);
+    QCOMPARE(fr.Count->RowSpin->minimum(), 1);
+    QCOMPARE(fr.Count->ColumnSpin->minimum(), 1);
     QCOMPARE(fr.Style->FontSizeSpin->maximum(), 5);
     QVERIFY(fr.Style->ShortRadio->isChecked());
     QVERIFY(fr.Style->SundaysCheck->isChecked());
@@ -319,6 +322,10 @@ class TCalendarEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(fr.Count->ToLabel->text(), "To : " + l.toString(QDate(2007, 1, 28), QLocale::LongFormat));
     QCOMPARE(fr.Style->FontSizeSpin->maximum(), 10);
     QCOMPARE(fr.Count->RowSpin->maximum(), 6);
+    QCOMPARE(fr.Count->ColumnSpin->maximum(), 6);
+    QCOMPARE(fr.Count->ColumnSpin->minimum(), 1);
+    QCOMPARE(fr.DatePicker->minimumDate(), QDate(1, 1, 1));
+    QCOMPARE(fr.DatePicker->maximumDate(), QDate(9999, 12, 31).addDays(-36 * 7 + 1));
     QVERIFY(Repaints([&] { fr.DatePicker->setDate(QDate(2008, 2, 29)); }));
     QCOMPARE(d.FirstDate, double(EncodeDate(2008, 2, 29)));
     QVERIFY(Repaints([&] { fr.Count->ColumnSpin->setValue(1); }));

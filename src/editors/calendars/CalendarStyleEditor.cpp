@@ -27,11 +27,11 @@ QSpinBox* NewStepSpin(int min, int max, QWidget* parent) {
   return s;
 }
 
-PageCountEditor::PageCountEditor(const QString& title, int maxCols, int maxRows, int32_t& cols, int32_t& rows,
-                           std::function<void()> changed, QWidget* parent)
+PageCountEditor::PageCountEditor(const QString& title, int32_t& cols, int leastCols, int mostCols, int32_t& rows,
+                                 int leastRows, int mostRows, std::function<void()> changed, QWidget* parent)
     : QGroupBox(title, parent) {
-  ColumnSpin = NewStepSpin(1, maxCols, this);
-  RowSpin = NewStepSpin(1, maxRows, this);
+  ColumnSpin = NewStepSpin(leastCols, mostCols, this);
+  RowSpin = NewStepSpin(leastRows, mostRows, this);
   FromLabel = new QLabel(this);
   ToLabel = new QLabel(this);
   auto* grid = new QGridLayout(this);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "designs/calendars/CalendarPaper.h"
 
@@ -39,12 +40,17 @@ class CalendarStyleEditor : public QWidget {
 // A spin edit that cannot be typed into.
 QSpinBox* NewStepSpin(int min, int max, QWidget* parent);
 
-// The group of the blocks on a page: columns, rows (each 1 ... its maximum)
+// The group of the blocks on a page: columns, rows (each in its field's range)
 // bound to the design's fields, and the From and To labels beside them.
 class PageCountEditor : public QGroupBox {
  public:
-  PageCountEditor(const QString& title, int maxCols, int maxRows, int32_t& cols, int32_t& rows,
-               std::function<void()> changed, QWidget* parent);
+  template <class D>
+  PageCountEditor(const QString& title, D& design, Field<D, int32_t> cols, Field<D, int32_t> rows,
+                  std::function<void()> changed, QWidget* parent)
+      : PageCountEditor(title, design.*cols.Member, cols.Least, cols.Most, design.*rows.Member, rows.Least, rows.Most,
+                        std::move(changed), parent) {}
+  PageCountEditor(const QString& title, int32_t& cols, int leastCols, int mostCols, int32_t& rows, int leastRows,
+                  int mostRows, std::function<void()> changed, QWidget* parent);
   QSpinBox *ColumnSpin, *RowSpin;
   QLabel *FromLabel, *ToLabel;
 };

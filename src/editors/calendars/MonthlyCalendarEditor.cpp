@@ -30,7 +30,8 @@ MonthlyCalendarEditor::MonthlyCalendarEditor(MonthlyCalendarPaper& design, QWidg
     ShowFromTo();
     DesignChanged(this);
   };
-  Count = new PageCountEditor(" Number of months on a page ", 6, 4, design_.MonthCols, design_.MonthRows, changed, this);
+  Count = new PageCountEditor(" Number of months on a page ", design_, FieldOf<&MonthlyCalendarPaper::MonthCols>(),
+                              FieldOf<&MonthlyCalendarPaper::MonthRows>(), changed, this);
 
   Style = new CalendarStyleEditor(design_, " Highlight holidays ", this);
   AddToColumn(top);
@@ -39,7 +40,7 @@ MonthlyCalendarEditor::MonthlyCalendarEditor(MonthlyCalendarPaper& design, QWidg
 
   {
     const QSignalBlocker b1(MonthCombo), b2(YearCombo);
-    MonthCombo->setCurrentIndex(std::clamp(design_.FirstMonth, 0, 11));
+    MonthCombo->setCurrentIndex(FieldOf<&MonthlyCalendarPaper::FirstMonth>().Clamp(design_.FirstMonth));
     // A year the list lacks shows the first item; the design keeps its year.
     const int yi = YearCombo->findText(QString::number(design_.FirstYear));
     YearCombo->setCurrentIndex(yi >= 0 ? yi : 0);

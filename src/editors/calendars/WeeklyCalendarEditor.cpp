@@ -24,8 +24,7 @@ WeeklyCalendarEditor::WeeklyCalendarEditor(WeeklyCalendarPaper& design, QWidget*
   DatePicker = new QDateEdit(top);
   DatePicker->setCalendarPopup(true);
   DatePicker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-  // The largest page must end by 31 December 9999.
-  DatePicker->setDateRange(DateOfSerial(kFirstSerial), DateOfSerial(kLastSerial - 36 * 7 + 1));
+  DatePicker->setDateRange(DateOfSerial(kFirstSerial), DateOfSerial(WeeklyCalendarPaper::kLatestFirstDate));
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(new QLabel("First date", top));
@@ -35,7 +34,8 @@ WeeklyCalendarEditor::WeeklyCalendarEditor(WeeklyCalendarPaper& design, QWidget*
     ShowFromTo();
     DesignChanged(this);
   };
-  Count = new PageCountEditor(" Number of weeks on a page ", 6, 6, design_.WeekCols, design_.WeekRows, changed, this);
+  Count = new PageCountEditor(" Number of weeks on a page ", design_, FieldOf<&WeeklyCalendarPaper::WeekCols>(),
+                              FieldOf<&WeeklyCalendarPaper::WeekRows>(), changed, this);
 
   Style = new CalendarStyleEditor(design_, " Highlight holidays", this);
   AddToColumn(top);

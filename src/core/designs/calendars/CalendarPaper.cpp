@@ -34,35 +34,20 @@ void CalendarPaper::Assign(const Design& other) {
   const auto* o = dynamic_cast<const CalendarPaper*>(&other);
   if (!o) return;
   FontSize = o->FontSize;
-  DayNameStyle = o->DayNameStyle;
-  HighlightColor = o->HighlightColor;
-  MarkSaturdays = o->MarkSaturdays;
-  MarkSundays = o->MarkSundays;
-  MarkHolidays = o->MarkHolidays;
-  HighlightStyle = o->HighlightStyle;
+  std::apply([&](const auto&... f) { ((this->*f.Member = o->*f.Member), ...); }, FieldList());
 }
 
 bool CalendarPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && FontSize >= 1 && FontSize <= MaxFontSize() && DayNameStyle >= 0 &&
-         DayNameStyle <= 2 && HighlightColor <= 0x00FFFFFF && (HighlightStyle & ~(fsBold | fsItalic)) == 0;
+  const bool style = std::apply([&](const auto&... f) { return (f.InRange(this->*f.Member) && ...); }, FieldList());
+  return Design::ValuesInRange() && FontSize >= 1 && FontSize <= MaxFontSize() && style;
 }
 
 void CalendarPaper::ReadStyle(StreamReader& r) {
-  HighlightColor = static_cast<uint32_t>(r.Int32());
-  DayNameStyle = r.Int32();
-  MarkSaturdays = r.Bool();
-  MarkSundays = r.Bool();
-  MarkHolidays = r.Bool();
-  HighlightStyle = r.Byte();
+  std::apply([&](const auto&... f) { (ReadField(r, this->*f.Member), ...); }, FieldList());
 }
 
 void CalendarPaper::WriteStyle(StreamWriter& w) const {
-  w.Int32(static_cast<int32_t>(HighlightColor));
-  w.Int32(DayNameStyle);
-  w.Bool(MarkSaturdays);
-  w.Bool(MarkSundays);
-  w.Bool(MarkHolidays);
-  w.Byte(HighlightStyle);
+  std::apply([&](const auto&... f) { (WriteField(w, this->*f.Member), ...); }, FieldList());
 }
 
 std::string CalendarPaper::DayName(int64_t serial) const {

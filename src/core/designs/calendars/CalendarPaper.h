@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Design.h"
+#include "canvas/Canvas.h"
+#include "model/FieldList.h"
 
 class CalendarPaper : public Design {
  public:
@@ -17,6 +18,17 @@ class CalendarPaper : public Design {
   bool MarkSundays = true;
   bool MarkHolidays = true;
   uint8_t HighlightStyle = 0;  // fsBold, fsItalic
+
+  // The style both kinds store after their own fields, in stream order.
+  static constexpr auto FieldList() {
+    return std::tuple{StoredField("HighlightColor", &CalendarPaper::HighlightColor, 0u, 0x00FFFFFFu),
+                      StoredField("DayNameStyle", &CalendarPaper::DayNameStyle, 0, 2),
+                      StoredFlag("MarkSaturdays", &CalendarPaper::MarkSaturdays),
+                      StoredFlag("MarkSundays", &CalendarPaper::MarkSundays),
+                      StoredFlag("MarkHolidays", &CalendarPaper::MarkHolidays),
+                      StoredField("HighlightStyle", &CalendarPaper::HighlightStyle, uint8_t{0},
+                                  static_cast<uint8_t>(fsBold | fsItalic))};
+  }
 
   void Assign(const Design& other) override;
   bool ValuesInRange() const override;
@@ -32,7 +44,7 @@ class CalendarPaper : public Design {
  protected:
   // The common defaults of both kinds (FontSize aside).
   void StyleDefaults();
-  // HighlightColor, DayNameStyle, then the four option bytes.
+  // The fields of FieldList(); FontSize is not stored.
   void ReadStyle(StreamReader& r);
   void WriteStyle(StreamWriter& w) const;
 

@@ -1,9 +1,6 @@
 #include "designs/calendars/MonthlyCalendarPaper.h"
 
-#include <algorithm>
-
 #include "model/Holidays.h"
-#include "model/Stream.h"
 #include "page/PageFrame.h"
 #include "canvas/Canvas.h"
 #include "kinds/KindTable.h"
@@ -31,38 +28,14 @@ void MonthlyCalendarPaper::Create() {
 }
 
 void MonthlyCalendarPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  MonthRows = r.Int32();
-  MonthCols = r.Int32();
-  FirstMonth = r.Int32();
-  FirstYear = r.Int32();
+  DesignWithFields::CreateFromStream(r);
   ReadStyle(r);
   FontSize = kDefaultFontSize;
 }
 
 void MonthlyCalendarPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(MonthRows);
-  w.Int32(MonthCols);
-  w.Int32(FirstMonth);
-  w.Int32(FirstYear);
+  DesignWithFields::SaveToStream(w);
   WriteStyle(w);
-}
-
-void MonthlyCalendarPaper::Assign(const Design& other) {
-  CalendarPaper::Assign(other);
-  const auto* o = dynamic_cast<const MonthlyCalendarPaper*>(&other);
-  if (!o) return;
-  MonthRows = o->MonthRows;
-  MonthCols = o->MonthCols;
-  FirstMonth = o->FirstMonth;
-  FirstYear = o->FirstYear;
-}
-
-bool MonthlyCalendarPaper::ValuesInRange() const {
-  // The last month of the largest page must still lie in year 9999.
-  return CalendarPaper::ValuesInRange() && MonthRows >= 1 && MonthRows <= 4 && MonthCols >= 1 && MonthCols <= 6 &&
-         FirstMonth >= 0 && FirstMonth <= 11 && FirstYear >= 1 && FirstYear <= 9997;
 }
 
 void MonthlyCalendarPaper::MonthOfBlock(int32_t index, int32_t& month, int32_t& year) const {
@@ -72,8 +45,8 @@ void MonthlyCalendarPaper::MonthOfBlock(int32_t index, int32_t& month, int32_t& 
   year = static_cast<int32_t>(FirstYear + carry);
 }
 
-int32_t MonthlyCalendarPaper::Rows() const { return std::clamp(MonthRows, 1, 4); }
-int32_t MonthlyCalendarPaper::Cols() const { return std::clamp(MonthCols, 1, 6); }
+int32_t MonthlyCalendarPaper::Rows() const { return FieldOf<&MonthlyCalendarPaper::MonthRows>().Clamp(MonthRows); }
+int32_t MonthlyCalendarPaper::Cols() const { return FieldOf<&MonthlyCalendarPaper::MonthCols>().Clamp(MonthCols); }
 
 DrawResult MonthlyCalendarPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet& ls, DrawMode) const {
   const int32_t R = Rows(), C = Cols();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/Holidays.h"
-#include "model/Stream.h"
 #include "page/PageFrame.h"
 #include "canvas/Canvas.h"
 #include "kinds/KindTable.h"
@@ -38,44 +37,34 @@ void WeeklyCalendarPaper::Create() {
 }
 
 void WeeklyCalendarPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  WeekRows = r.Int32();
-  WeekCols = r.Int32();
+  DesignWithFields::CreateFromStream(r);
   FirstDate = ReadDateDouble(r);
   ReadStyle(r);
   FontSize = kDefaultFontSize;
 }
 
 void WeeklyCalendarPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(WeekRows);
-  w.Int32(WeekCols);
+  DesignWithFields::SaveToStream(w);
   WriteDateDouble(w, FirstDate);
   WriteStyle(w);
 }
 
 void WeeklyCalendarPaper::Assign(const Design& other) {
-  CalendarPaper::Assign(other);
-  const auto* o = dynamic_cast<const WeeklyCalendarPaper*>(&other);
-  if (!o) return;
-  WeekRows = o->WeekRows;
-  WeekCols = o->WeekCols;
-  FirstDate = o->FirstDate;
+  DesignWithFields::Assign(other);
+  if (const auto* o = dynamic_cast<const WeeklyCalendarPaper*>(&other)) FirstDate = o->FirstDate;
 }
 
-bool WeeklyCalendarPaper::ValuesInRange() const {
-  // Every day of the largest page must lie in years 1 to 9999.
-  return CalendarPaper::ValuesInRange() && WeekRows >= 1 && WeekRows <= 6 && WeekCols >= 1 && WeekCols <= 6 &&
-         std::isfinite(FirstDate) && FirstDate == std::floor(FirstDate) && FirstDate >= kFirstSerial &&
-         FirstDate <= kLastSerial - 36 * 7 + 1;
+bool WeeklyCalendarPaper::OwnValuesInRange() const {
+  return std::isfinite(FirstDate) && FirstDate == std::floor(FirstDate) && FirstDate >= kFirstSerial &&
+         FirstDate <= kLatestFirstDate;
 }
 
 int64_t WeeklyCalendarPaper::FirstDay() const {
   if (!std::isfinite(FirstDate)) return 0;
-  return static_cast<int64_t>(std::clamp<double>(FirstDate, kFirstSerial, kLastSerial - 36 * 7 + 1));
+  return static_cast<int64_t>(std::clamp<double>(FirstDate, kFirstSerial, kLatestFirstDate));
 }
-int32_t WeeklyCalendarPaper::Rows() const { return std::clamp(WeekRows, 1, 6); }
-int32_t WeeklyCalendarPaper::Cols() const { return std::clamp(WeekCols, 1, 6); }
+int32_t WeeklyCalendarPaper::Rows() const { return FieldOf<&WeeklyCalendarPaper::WeekRows>().Clamp(WeekRows); }
+int32_t WeeklyCalendarPaper::Cols() const { return FieldOf<&WeeklyCalendarPaper::WeekCols>().Clamp(WeekCols); }
 
 DrawResult WeeklyCalendarPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet& ls, DrawMode) const {
   const int32_t R = Rows(), C = Cols();
