@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "Fixtures.h"
 #include "model/Design.h"
@@ -167,4 +169,20 @@ TEST_F(CartesianPaperTest, DottedMinorLinesForWidthZero) {
   const std::vector<SeenLine> lines = LinesOf(mf);
   EXPECT_EQ(lines.front().pen.style, PenStyle::psDot);
   EXPECT_EQ(lines.back().pen.style, PenStyle::psSolid);
+}
+
+// The list is the stored layout: its names in stream order, the family's ranges.
+TEST(CartesianFields, StoredNamesInStreamOrder) {
+  std::vector<std::string> names;
+  std::apply([&](const auto&... f) { (names.push_back(f.Name), ...); }, CartesianPaper::FieldList());
+  const std::vector<std::string> stored = {
+      "XScaleKind", "YScaleKind", "XDivIndex", "YDivIndex", "XDivCount", "YDivCount", "WithSubdiv",
+      "SubdivThreshold10", "SubdivThreshold5", "SubdivThreshold2", "XMediumEvery", "XMajorEvery", "YMediumEvery",
+      "YMajorEvery", "XStep", "YStep", "XGraduations", "YGraduations", "ExtraAxes", "MedianRanks"};
+  EXPECT_EQ(names, stored);
+  constexpr auto count = FieldOf<&CartesianPaper::YDivCount>();
+  EXPECT_EQ(count.Least, kLeastDivCount);
+  EXPECT_EQ(count.Most, kMostDivCount);
+  EXPECT_EQ(FieldOf<&CartesianPaper::XScaleKind>().Most, skMercator);
+  EXPECT_FALSE(FieldOf<&CartesianPaper::XStep>().InRange(kMaxDesignLength + 1e-9L));
 }

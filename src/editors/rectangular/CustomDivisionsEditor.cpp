@@ -15,9 +15,6 @@
 #include "shared/LineSetEditor.h"
 
 namespace {
-// Division sizes allowed, in cm; the edits show them in the current unit.
-constexpr long double kMinStep = 0.1L, kMaxStep = 5.0L;
-
 QString StepText(Extended cm) {
   return QString::fromStdString(FormatGeneral(cm * UnitFactor, LocaleDecimalSeparator()));
 }
@@ -83,7 +80,8 @@ void CustomDivisionsEditor::ShowFormulas() {
 
 void CustomDivisionsEditor::ApplyStep(QLineEdit* edit, bool abscissa) {
   long double v = 0;
-  if (!CheckDecimalEdit(edit, -1, kMinStep * UnitFactor, kMaxStep * UnitFactor, v)) return;
+  if (!CheckDecimalEdit(edit, -1, CustomDivisionsPaper::kLeastStep * UnitFactor,
+                        CustomDivisionsPaper::kMostStep * UnitFactor, v)) return;
   (abscissa ? design_.XStep : design_.YStep) = v / UnitFactor;
   DesignChanged(this);
 }

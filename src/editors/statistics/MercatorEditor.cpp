@@ -14,10 +14,6 @@
 #include "shared/EntryEdit.h"
 #include "shared/LineSetEditor.h"
 
-namespace {
-constexpr long double kMinLatitude = 0, kMaxLatitude = 80;
-}  // namespace
-
 MercatorEditor::MercatorEditor(MercatorPaper& design, QWidget* parent) : EditorOf(design, parent) {
   YAxisEditor = new CartesianAxisEditor(this);
   // The longitudes follow the ordinate's metric or imperial divisions.
@@ -63,7 +59,8 @@ void MercatorEditor::YAxisChange() {
 
 void MercatorEditor::ApplyLatitudeButtonClick() {
   long double v = 0;
-  if (!CheckDecimalEdit(LatitudeEdit, -1, kMinLatitude, kMaxLatitude, v)) return;
+  constexpr auto latitude = MercatorPaper::kLatitude;
+  if (!CheckDecimalEdit(LatitudeEdit, -1, latitude.Least, latitude.Most, v)) return;
   design_.XStep = v;
   DesignChanged(this);
 }

@@ -15,11 +15,6 @@
 #include "shared/SubdivisionEditor.h"
 #include "shared/LineSetEditor.h"
 
-namespace {
-// Median-rank points the scale can show.
-constexpr long long kMinPoints = 2, kMaxPoints = 65;
-}  // namespace
-
 WeibullEditor::WeibullEditor(WeibullPaper& design, QWidget* parent) : EditorOf(design, parent) {
   AxesGroup = new QGroupBox(" Axes  ", this);
   XDivisionCombo = new QComboBox(AxesGroup);
@@ -102,7 +97,8 @@ void WeibullEditor::MedianRanksCheckClick() {
 
 void WeibullEditor::ApplyPointCountButtonClick() {
   long long n = 0;
-  if (!CheckIntegerEdit(PointCountEdit, kMinPoints, kMaxPoints, n)) return;
+  constexpr auto points = WeibullPaper::kMedianRankPoints;
+  if (!CheckIntegerEdit(PointCountEdit, points.Least, points.Most, n)) return;
   design_.YDivCount = static_cast<int32_t>(n);
   DesignChanged(this);
 }

@@ -13,8 +13,7 @@ void CustomDivisionsPaper::Create() {
 }
 
 bool CustomDivisionsPaper::ValuesInRange() const {
-  // The step entry: 0.1 cm to 5 cm, typed in the display unit.
-  const auto step = [](Extended s) { return NearlyInRange(s, 0.1L, 5); };
+  const auto step = [](Extended s) { return NearlyInRange(s, kLeastStep, kMostStep); };
   return CartesianPaper::ValuesInRange() && XScaleKind == skCustomStep && YScaleKind == skCustomStep && step(XStep) &&
          step(YStep);
 }

@@ -3,6 +3,9 @@
 
 class CustomDivisionsPaper : public CartesianPaper {
  public:
+  // The division size of either axis, cm, typed in the display unit.
+  static constexpr Extended kLeastStep = 0.1L, kMostStep = 5;
+
   void Create() override;
   bool ValuesInRange() const override;
 };

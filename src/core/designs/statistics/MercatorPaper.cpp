@@ -15,9 +15,9 @@ void MercatorPaper::Create() {
 }
 
 bool MercatorPaper::ValuesInRange() const {
-  // XStep is the latitude in degrees; the longitudes follow the ordinate's list.
+  // The longitudes follow the ordinate's list.
   return CartesianPaper::ValuesInRange() && XScaleKind == skMercator && (YScaleKind == skMetric || YScaleKind == skImperial) &&
-         InRange(XStep, 0, 80) && YDivIndex < ScaleKindOf(YScaleKind).DivisionCount;
+         kLatitude.InRange(XStep) && YDivIndex < ScaleKindOf(YScaleKind).DivisionCount;
 }
 
 TESSELOR_DESIGN(MercatorPaper)

@@ -17,9 +17,9 @@ void WeibullPaper::Create() {
 }
 
 bool WeibullPaper::ValuesInRange() const {
-  // 2 to 6 decades, two ordinate ranges, 2 to 65 median-rank points.
+  // 2 to 6 decades, two ordinate ranges.
   return CartesianPaper::ValuesInRange() && XScaleKind == skLog && YScaleKind == skRayleigh && InRange(XDivIndex, 1, 5) &&
-         InRange(YDivIndex, 0, 1) && InRange(YDivCount, 2, 65);
+         InRange(YDivIndex, 0, 1) && kMedianRankPoints.InRange(YDivCount);
 }
 
 TESSELOR_DESIGN(WeibullPaper)
