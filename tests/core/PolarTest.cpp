@@ -11,6 +11,7 @@
 #include "model/DesignList.h"
 #include "model/Design.h"
 #include "model/Stream.h"
+#include "designs/dots/CircularDotsPaper.h"
 #include "designs/perspective/PerspectivePaper.h"
 #include "designs/polar/PolarPaper.h"
 #include "designs/rectangular/CartesianPaper.h"
@@ -402,6 +403,34 @@ TEST_F(PolarTest, ValuesFromAFileAreChecked) {
   p.ScaleKind = skLog, p.DivIndex = 7, p.SectorCount = 500, p.DivCount = 500;
   p.SubdivThreshold10 = 0.5L, p.SubdivThreshold5 = 0.5L, p.SubdivThreshold2 = 0.1L;  // the dialog's limits
   EXPECT_TRUE(p.ValuesInRange());
+}
+
+// The circle of dots keeps the polar fields and their checks, but its radial
+// axis is held to the dot list instead of the polar one.
+TEST_F(PolarTest, CircleOfDotsChecksItsAxisByTheDotList) {
+  const struct {
+    uint8_t kind;
+    int32_t index, count;
+    bool polar, dots;
+  } cases[] = {
+      {skMetric, 1, 10, true, false},     // "2 mm": no dot spacing
+      {skMetric, 3, 10, true, true},
+      {skImperial, 5, 10, true, true},
+      {skNDivided, 50, 100, false, true},  // the dots never look at the index of "N divided"
+      {skNDivided, 1, 101, true, false},   // more rings than the dot list offers
+      {skLog, 0, 10, true, false},
+  };
+  for (const auto& c : cases) {
+    for (int kind : {4, 3}) {
+      auto d = CreateDesign(kind);
+      auto& p = dynamic_cast<PolarPaper&>(*d);
+      p.ScaleKind = c.kind, p.DivIndex = c.index, p.DivCount = c.count;
+      EXPECT_EQ(p.ValuesInRange(), kind == 4 ? c.polar : c.dots) << int{c.kind} << " " << c.index << " kind " << kind;
+      // The other polar checks stay whatever the axis holds.
+      p.SectorCount = FieldOf<&PolarPaper::SectorCount>().Most + 1;
+      EXPECT_FALSE(p.ValuesInRange()) << kind;
+    }
+  }
 }
 
 TEST_F(PolarTest, DrawingStaysBoundedWhateverTheFieldsHold) {

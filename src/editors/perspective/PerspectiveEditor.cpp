@@ -79,8 +79,9 @@ void PerspectiveEditor::DivChange() {
 
 void PerspectiveEditor::ApplyButtonClick() {
   long long left = 0, right = 0;
-  if (!CheckIntegerEdit(LeftAngleEdit, PerspectivePaper::kLeastAngle, PerspectivePaper::kMostAngle, left)) return;
-  if (!CheckIntegerEdit(RightAngleEdit, PerspectivePaper::kLeastAngle, PerspectivePaper::kMostAngle, right)) return;
+  constexpr auto leftAngle = FieldOf<&PerspectivePaper::LeftAngle>(), rightAngle = FieldOf<&PerspectivePaper::RightAngle>();
+  if (!CheckIntegerEdit(LeftAngleEdit, leftAngle.Least, leftAngle.Most, left)) return;
+  if (!CheckIntegerEdit(RightAngleEdit, rightAngle.Least, rightAngle.Most, right)) return;
   design_.LeftAngle = static_cast<int32_t>(left);
   design_.RightAngle = static_cast<int32_t>(right);
   DesignChanged(this);

@@ -29,7 +29,8 @@ SectorsEditor::SectorsEditor(int32_t& sectorCount, QWidget* parent)
 
 void SectorsEditor::Apply() {
   long long n = 0;
-  if (!CheckIntegerEdit(RadiusCountEdit, 0, PolarPaper::kMostSectors, n)) return;
+  constexpr auto sectors = FieldOf<&PolarPaper::SectorCount>();
+  if (!CheckIntegerEdit(RadiusCountEdit, sectors.Least, sectors.Most, n)) return;
   count_ = static_cast<int32_t>(n);
   DesignChanged(this);
 }

@@ -17,9 +17,7 @@ void CircularDotsPaper::Create() {
   LineStyles = GlobalSettings.DotLineSet;
 }
 
-bool CircularDotsPaper::ValuesInRange() const {
-  return DotAxisInRange(ScaleKind, DivIndex, DivCount) && OtherFieldsInRange();
-}
+bool CircularDotsPaper::AxisInRange() const { return DotAxisInRange(ScaleKind, DivIndex, DivCount); }
 
 DrawResult CircularDotsPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode mode) const {
   if (!AreaDrawable(*this)) return {};

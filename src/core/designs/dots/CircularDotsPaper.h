@@ -8,5 +8,7 @@ class CircularDotsPaper : public PolarPaper {
   void Create() override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
-  bool ValuesInRange() const override;
+
+ protected:
+  bool AxisInRange() const override;
 };

@@ -55,59 +55,27 @@ struct PerspectiveGrid {
   }
 };
 
-// 1 / tan of an angle in degrees, the angle held to what the editor allows.
-Extended Cotangent(int32_t degrees) {
-  return 1 / std::tan(std::clamp(degrees, PerspectivePaper::kLeastAngle, PerspectivePaper::kMostAngle) * kPi / 180);
-}
+// 1 / tan of an angle in degrees.
+Extended Cotangent(int32_t degrees) { return 1 / std::tan(degrees * kPi / 180); }
 }  // namespace
 
 void PerspectivePaper::Create() {
   Design::Create();
   TakeRow(KindNumberOf<PerspectivePaper>());
   DesignName = "Axonometric paper";
-  static_cast<PerspectiveFields&>(*this) = PerspectiveFields{};
+  ScaleKind = skMetric;
+  LeftAngle = 30, RightAngle = 45;
+  DivIndex = 3;
+  DivCount = 20;
+  MajorEvery = 2, MediumEvery = 5;
+  WithVerticals = true;
   LineStyles = GlobalSettings.MultiLineSet;
   Ratio = 0;
   TakeSheet();
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
-void PerspectivePaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  ScaleKind = r.Byte();
-  DivIndex = r.Int32();
-  DivCount = r.Int32();
-  WithVerticals = r.Bool();
-  MediumEvery = r.Int32();
-  MajorEvery = r.Int32();
-  LeftAngle = r.Int32();
-  RightAngle = r.Int32();
-}
-
-void PerspectivePaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Byte(ScaleKind);
-  w.Int32(DivIndex);
-  w.Int32(DivCount);
-  w.Bool(WithVerticals);
-  w.Int32(MediumEvery);
-  w.Int32(MajorEvery);
-  w.Int32(LeftAngle);
-  w.Int32(RightAngle);
-}
-
-void PerspectivePaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const PerspectivePaper*>(&other);
-  if (o) static_cast<PerspectiveFields&>(*this) = *o;
-}
-
-bool PerspectivePaper::ValuesInRange() const {
-  if (!Design::ValuesInRange()) return false;
-  const auto angle = [](int32_t a) { return a >= kLeastAngle && a <= kMostAngle; };
-  return DivIndexInRange(ScaleKind, DivIndex, skNDivided) && DivCount >= kLeastDivCount && DivCount <= kMostDivCount &&
-         angle(LeftAngle) && angle(RightAngle) && FormulaInRange(MediumEvery, MajorEvery);
-}
+bool PerspectivePaper::OwnValuesInRange() const { return DivIndexInRange(ScaleKind, DivIndex, skNDivided); }
 
 DrawResult PerspectivePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !std::isfinite(AreaWidth)) return {};
@@ -129,7 +97,9 @@ DrawResult PerspectivePaper::Draw(Canvas& c, int32_t width, int32_t height, cons
   g.bottom = g.top + height;
 
   const int64_t p = std::max(MediumEvery, 1), pq = p * std::max(MajorEvery, 1);
-  const Extended kr = Cotangent(RightAngle), kl = Cotangent(LeftAngle);
+  // The angles held to what the editor allows.
+  const Extended kr = Cotangent(FieldOf<&PerspectivePaper::RightAngle>().Clamp(RightAngle));
+  const Extended kl = Cotangent(FieldOf<&PerspectivePaper::LeftAngle>().Clamp(LeftAngle));
   SelectPen(c, ls.LevelPen(2));
   if (WithVerticals) {
     for (int64_t a = 1; a < g.n; ++a) {

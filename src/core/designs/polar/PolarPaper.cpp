@@ -38,8 +38,14 @@ void PolarPaper::CreateShape(const char* name, uint8_t shape, Extended ratio, ui
   DesignName = name;
   Ratio = ratio;
   Orientation = orientation;
-  static_cast<PolarFields&>(*this) = PolarFields{};
+  ScaleKind = skMetric;
+  DivIndex = 1;
+  DivCount = 10;
+  SectorCount = 8;
   PolarShape = shape;
+  MediumEvery = 5;
+  MajorEvery = 2;
+  IncreasingOutwards = true;
   WithSubdiv = GlobalSettings.WithSubdiv;
   SubdivThreshold10 = GlobalSettings.SubdivThreshold10;
   SubdivThreshold5 = GlobalSettings.SubdivThreshold5;
@@ -53,54 +59,11 @@ void PolarPaper::Create() { CreateShape("Polar paper", psFull, 1.0L, 0); }
 void HalfPolarPaper::Create() { CreateShape("Polar 1/2 circle paper", psHalf, 0.5L, 1); }
 void QuarterPolarPaper::Create() { CreateShape("Polar 1/4 circle paper", psQuarter, 1.0L, 0); }
 
-void PolarPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  ScaleKind = r.Byte();
-  DivIndex = r.Int32();
-  DivCount = r.Int32();
-  SectorCount = r.Int32();
-  PolarShape = r.Byte();
-  WithSubdiv = r.Bool();
-  SubdivThreshold10 = r.Ext();
-  SubdivThreshold5 = r.Ext();
-  SubdivThreshold2 = r.Ext();
-  MediumEvery = r.Int32();
-  MajorEvery = r.Int32();
-  IncreasingOutwards = r.Bool();
+bool PolarPaper::OwnValuesInRange() const {
+  return AxisInRange() && SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2);
 }
 
-void PolarPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Byte(ScaleKind);
-  w.Int32(DivIndex);
-  w.Int32(DivCount);
-  w.Int32(SectorCount);
-  w.Byte(PolarShape);
-  w.Bool(WithSubdiv);
-  w.Ext(SubdivThreshold10);
-  w.Ext(SubdivThreshold5);
-  w.Ext(SubdivThreshold2);
-  w.Int32(MediumEvery);
-  w.Int32(MajorEvery);
-  w.Bool(IncreasingOutwards);
-}
-
-void PolarPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const PolarPaper*>(&other);
-  if (o) static_cast<PolarFields&>(*this) = *o;
-}
-
-bool PolarPaper::ValuesInRange() const {
-  return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot) && OtherFieldsInRange();
-}
-
-bool PolarPaper::OtherFieldsInRange() const {
-  return Design::ValuesInRange() && DivCount >= kLeastDivCount && DivCount <= kMostDivCount && SectorCount >= 0 &&
-         SectorCount <= kMostSectors && PolarShape <= psQuarter &&
-         SubdivThresholdsInRange(SubdivThreshold10, SubdivThreshold5, SubdivThreshold2) &&
-         FormulaInRange(MediumEvery, MajorEvery);
-}
+bool PolarPaper::AxisInRange() const { return DivIndexInRange(ScaleKind, DivIndex, skSquareRoot); }
 
 PolarFrame PolarPaper::Frame(const Canvas& c, int32_t width, int32_t height) const {
   PolarFrame f;

@@ -3,9 +3,11 @@
 // a full, half or quarter circle. The half and quarter kinds only change the
 // defaults; all three are stored as the full circle's kind. The circle of
 // dots keeps these fields and their stream too.
+#include <cstdint>
+#include <limits>
 #include <vector>
 
-#include "model/Design.h"
+#include "model/FieldList.h"
 #include "model/ScaleKinds.h"
 
 enum : uint8_t { psFull = 0, psHalf = 1, psQuarter = 2 };
@@ -24,9 +26,9 @@ struct PolarCircle {
   int level;
 };
 
-// The fields of the design beside the base ones, at their defaults; Create
-// takes the subdivision choice and thresholds from the settings.
-struct PolarFields {
+class PolarPaper : public DesignWithFields<PolarPaper> {
+ public:
+  // Create takes the subdivision choice and thresholds from the settings.
   uint8_t ScaleKind = 0;
   int32_t DivIndex = 1;
   int32_t DivCount = 10;
@@ -37,19 +39,28 @@ struct PolarFields {
   int32_t MediumEvery = 5;
   int32_t MajorEvery = 2;
   bool IncreasingOutwards = true;
-};
 
-class PolarPaper : public Design, public PolarFields {
- public:
-  static constexpr int32_t kMostSectors = 500;  // what the editor accepts
+  // The division index depends on the scale kind and the thresholds on one
+  // another: OwnValuesInRange holds them.
+  static constexpr auto FieldList() {
+    constexpr Extended any = std::numeric_limits<Extended>::max();
+    return std::tuple{StoredField("ScaleKind", &PolarPaper::ScaleKind, uint8_t{skMetric}, uint8_t{skSquareRoot}),
+                      StoredField("DivIndex", &PolarPaper::DivIndex, INT32_MIN, INT32_MAX),
+                      StoredField("DivCount", &PolarPaper::DivCount, kLeastDivCount, kMostDivCount),
+                      StoredField("SectorCount", &PolarPaper::SectorCount, 0, 500),
+                      StoredField("PolarShape", &PolarPaper::PolarShape, uint8_t{psFull}, uint8_t{psQuarter}),
+                      StoredFlag("WithSubdiv", &PolarPaper::WithSubdiv),
+                      StoredField("SubdivThreshold10", &PolarPaper::SubdivThreshold10, -any, any),
+                      StoredField("SubdivThreshold5", &PolarPaper::SubdivThreshold5, -any, any),
+                      StoredField("SubdivThreshold2", &PolarPaper::SubdivThreshold2, -any, any),
+                      StoredField("MediumEvery", &PolarPaper::MediumEvery, 1, kMostLinesEvery),
+                      StoredField("MajorEvery", &PolarPaper::MajorEvery, 1, kMostLinesEvery),
+                      StoredFlag("IncreasingOutwards", &PolarPaper::IncreasingOutwards)};
+  }
 
   void Create() override;
-  void CreateFromStream(StreamReader& r) override;
-  void Assign(const Design& other) override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
-  void SaveToStream(StreamWriter& w) const override;
-  bool ValuesInRange() const override;
 
   // Centre, radius and scales for a drawing area of width x height (height
   // negative) at the current origin; R is 0 when nothing can be drawn.
@@ -60,9 +71,9 @@ class PolarPaper : public Design, public PolarFields {
  protected:
   // The part of Create shared by the three shapes and the circle of dots.
   void CreateShape(const char* name, uint8_t shape, Extended ratio, uint8_t orientation);
-  // Every field but the scale kind and division index, which the circle of
-  // dots holds to its shorter list.
-  bool OtherFieldsInRange() const;
+  bool OwnValuesInRange() const override;
+  // The scale kind and division index; the circle of dots holds them to its shorter list.
+  virtual bool AxisInRange() const;
 
  private:
   // 10, 5, 2 or 1 parts for an interval w cm wide.
