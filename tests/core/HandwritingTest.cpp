@@ -6,6 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "../common/Designs.h"
 #include "Fixtures.h"
@@ -251,4 +254,47 @@ TEST_F(HandwritingTest, ValuesOutsideTheEditorsAreRefused) {
   EXPECT_TRUE(paired.ValuesInRange());
   paired.GroupGap = 0, paired.PairGap = 0;  // a zero pitch draws nothing
   EXPECT_TRUE(DrawnAtScale(paired).Records.empty());
+}
+
+TEST_F(HandwritingTest, FieldsListedUnderTheirStoredNamesInStreamOrder) {
+  const auto names = [](const auto& list) {
+    return std::apply([](const auto&... f) { return std::vector<std::string>{f.Name...}; }, list);
+  };
+  EXPECT_EQ(names(PairedLinesPaper::FieldList()),
+            (std::vector<std::string>{"GroupGap", "PairGap", "SlantGap", "SlantAngle", "ShowSlant"}));
+  EXPECT_EQ(names(NotchLinesPaper::FieldList()),
+            (std::vector<std::string>{"NotchWidth", "NotchGapX", "NotchGapY", "NotchHeight"}));
+}
+
+TEST_F(HandwritingTest, PairGapByKindAndTheEntriesSlack) {
+  auto p = CreateDesign(30), s = CreateDesign(29);
+  auto& paired = dynamic_cast<PairedLinesPaper&>(*p);
+  auto& single = dynamic_cast<SingleLinesPaper&>(*s);
+  // The slack is a billionth of the upper limit.
+  constexpr Extended hair = 5e-10L, beyond = 1e-6L;
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    Design* d;
+    bool ok;
+  } cases[] = {
+      {"paired gap a hair under 0.1", [&] { paired.PairGap = 0.1L - hair; }, &paired, true},
+      {"paired gap a hair over 1", [&] { paired.PairGap = 1 + hair; }, &paired, true},
+      {"paired gap under 0.1", [&] { paired.PairGap = 0.1L - beyond; }, &paired, false},
+      {"paired gap over 1", [&] { paired.PairGap = 1 + beyond; }, &paired, false},
+      {"angle a hair over 90", [&] { paired.SlantAngle = 90 + 80 * hair; }, &paired, true},
+      {"angle over 90", [&] { paired.SlantAngle = 90 + beyond; }, &paired, false},
+      {"single gap a hair over 0", [&] { single.PairGap = hair; }, &single, false},
+      {"single gap a hair under 0", [&] { single.PairGap = -hair; }, &single, false},
+      {"single with the paired least", [&] { single.PairGap = PairedLinesPaper::kLeastPairGap; }, &single, false},
+      {"single group gap a hair over 5", [&] { single.GroupGap = 5 + 8 * hair; }, &single, true},
+  };
+  for (const auto& c : cases) {
+    auto keep = CopyDesign(*c.d);
+    c.set();
+    EXPECT_EQ(c.d->ValuesInRange(), c.ok) << c.what;
+    c.d->Assign(*keep);
+    c.d->Labels.Clear();
+  }
+  EXPECT_TRUE(paired.ValuesInRange() && single.ValuesInRange());
 }

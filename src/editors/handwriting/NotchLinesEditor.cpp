@@ -11,10 +11,6 @@
 #include "shared/EntryEdit.h"
 #include "shared/PenEditor.h"
 
-namespace {
-constexpr long double kMinWidth = 0.4L, kMaxWidth = 5;
-}
-
 NotchLinesEditor::NotchLinesEditor(NotchLinesPaper& design, QWidget* parent) : EditorOf(design, parent) {
   NotchesGroup = new QGroupBox(" Notches ", this);
   NotchWidthEdit = new QLineEdit(NotchesGroup);
@@ -23,7 +19,8 @@ NotchLinesEditor::NotchLinesEditor(NotchLinesPaper& design, QWidget* parent) : E
   ApplyButton = new QPushButton("Apply", NotchesGroup);
   ApplyButton->setFocusPolicy(Qt::NoFocus);
   const QString widthMarks[3] = {"0.1", "0.5", "1.0"};
-  HeightSlider = new LabelledSlider(1, 10, widthMarks, "x notch width", NotchesGroup);
+  constexpr auto height = FieldOf<&NotchLinesPaper::NotchHeight>();
+  HeightSlider = new LabelledSlider(height.Least, height.Most, widthMarks, "x notch width", NotchesGroup);
   auto* g = new QGridLayout(NotchesGroup);
   g->addWidget(new QLabel("Width", NotchesGroup), 0, 0);
   g->addWidget(NotchWidthEdit, 0, 1);
@@ -35,8 +32,9 @@ NotchLinesEditor::NotchLinesEditor(NotchLinesPaper& design, QWidget* parent) : E
 
   SpacesGroup = new QGroupBox(" Spaces between notches ", this);
   const QString horizMarks[3] = {"0", "0.5", "1.0"}, verticMarks[3] = {"1", "3", "5"};
-  HorizontalSlider = new LabelledSlider(0, 10, horizMarks, "x notch width", SpacesGroup);
-  VerticalSlider = new LabelledSlider(2, 10, verticMarks, "x notch height", SpacesGroup);
+  constexpr auto across = FieldOf<&NotchLinesPaper::NotchGapX>(), down = FieldOf<&NotchLinesPaper::NotchGapY>();
+  HorizontalSlider = new LabelledSlider(across.Least, across.Most, horizMarks, "x notch width", SpacesGroup);
+  VerticalSlider = new LabelledSlider(down.Least, down.Most, verticMarks, "x notch height", SpacesGroup);
   auto* s = new QGridLayout(SpacesGroup);
   s->addWidget(new QLabel("Horizontal", SpacesGroup), 0, 0);
   s->addWidget(HorizontalSlider, 0, 1);
@@ -70,7 +68,8 @@ NotchLinesEditor::NotchLinesEditor(NotchLinesPaper& design, QWidget* parent) : E
 
 void NotchLinesEditor::ApplyButtonClick() {
   long double v = 0;
-  if (!CheckDecimalEdit(NotchWidthEdit, -1, kMinWidth * UnitFactor, kMaxWidth * UnitFactor, v)) return;
+  constexpr auto width = FieldOf<&NotchLinesPaper::NotchWidth>();
+  if (!CheckDecimalEdit(NotchWidthEdit, -1, width.Least * UnitFactor, width.Most * UnitFactor, v)) return;
   design_.NotchWidth = v / UnitFactor;
   DesignChanged(this);
 }

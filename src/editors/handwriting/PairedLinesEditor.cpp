@@ -13,9 +13,6 @@
 #include "shared/PenEditor.h"
 
 namespace {
-constexpr long double kMinGap = 0.1L, kMaxGap = 5, kMaxPair = 1;
-constexpr long long kMinAngle = 45, kMaxAngle = 90;
-
 QString AngleText(Extended degrees) { return QString::number(Nearest(degrees)); }
 }  // namespace
 
@@ -86,10 +83,15 @@ void PairedLinesEditor::ApplyButtonClick() {
   const long double f = UnitFactor;
   long double pair = 0, group = 0, incli = 0;
   long long angle = 0;
-  if (PairDistanceEdit && !CheckDecimalEdit(PairDistanceEdit, -1, kMinGap * f, kMaxPair * f, pair)) return;
-  if (!CheckDecimalEdit(GroupDistanceEdit, -1, kMinGap * f, kMaxGap * f, group)) return;
-  if (!CheckDecimalEdit(InclinedDistanceEdit, -1, kMinGap * f, kMaxGap * f, incli)) return;
-  if (!CheckIntegerEdit(AngleEdit, kMinAngle, kMaxAngle, angle)) return;
+  constexpr auto pairGap = FieldOf<&PairedLinesPaper::PairGap>(), groupGap = FieldOf<&PairedLinesPaper::GroupGap>(),
+                 slantGap = FieldOf<&PairedLinesPaper::SlantGap>(), slant = FieldOf<&PairedLinesPaper::SlantAngle>();
+  if (PairDistanceEdit &&
+      !CheckDecimalEdit(PairDistanceEdit, -1, PairedLinesPaper::kLeastPairGap * f, pairGap.Most * f, pair))
+    return;
+  if (!CheckDecimalEdit(GroupDistanceEdit, -1, groupGap.Least * f, groupGap.Most * f, group)) return;
+  if (!CheckDecimalEdit(InclinedDistanceEdit, -1, slantGap.Least * f, slantGap.Most * f, incli)) return;
+  if (!CheckIntegerEdit(AngleEdit, static_cast<long long>(slant.Least), static_cast<long long>(slant.Most), angle))
+    return;
   if (PairDistanceEdit) design_.PairGap = pair / f;
   design_.GroupGap = group / f;
   design_.SlantGap = incli / f;

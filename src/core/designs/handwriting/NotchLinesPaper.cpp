@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "page/PageFrame.h"
 #include "canvas/Canvas.h"
 #include "kinds/KindTable.h"
@@ -28,37 +27,6 @@ void NotchLinesPaper::Create() {
   LineStyles = GlobalSettings.SingleLineSet;
   TakeSheet();
   PlaceAreaInset(SheetWidth, SheetHeight);
-}
-
-void NotchLinesPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  NotchWidth = r.Ext();
-  NotchGapX = r.Int32();
-  NotchGapY = r.Int32();
-  NotchHeight = r.Int32();
-}
-
-void NotchLinesPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Ext(NotchWidth);
-  w.Int32(NotchGapX);
-  w.Int32(NotchGapY);
-  w.Int32(NotchHeight);
-}
-
-void NotchLinesPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const NotchLinesPaper*>(&other);
-  if (!o) return;
-  NotchWidth = o->NotchWidth;
-  NotchGapX = o->NotchGapX;
-  NotchGapY = o->NotchGapY;
-  NotchHeight = o->NotchHeight;
-}
-
-bool NotchLinesPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(NotchWidth, 0.4L, 5) && InRange(NotchHeight, 1, 10) &&
-         InRange(NotchGapX, 0, 10) && InRange(NotchGapY, 2, 10);
 }
 
 DrawResult NotchLinesPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet& ls, DrawMode) const {

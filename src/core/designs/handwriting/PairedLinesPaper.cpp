@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "page/PageFrame.h"
 #include "canvas/Canvas.h"
 #include "kinds/KindTable.h"
@@ -38,44 +37,11 @@ void SingleLinesPaper::Create() {
   PairGap = 0;
 }
 
-void PairedLinesPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  GroupGap = r.Ext();
-  PairGap = r.Ext();
-  SlantGap = r.Ext();
-  SlantAngle = r.Ext();
-  ShowSlant = r.Bool();
+bool PairedLinesPaper::OwnValuesInRange() const {
+  return NearlyInRange(PairGap, kLeastPairGap, FieldOf<&PairedLinesPaper::PairGap>().Most);
 }
 
-void PairedLinesPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Ext(GroupGap);
-  w.Ext(PairGap);
-  w.Ext(SlantGap);
-  w.Ext(SlantAngle);
-  w.Bool(ShowSlant);
-}
-
-void PairedLinesPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const PairedLinesPaper*>(&other);
-  if (!o) return;
-  GroupGap = o->GroupGap;
-  PairGap = o->PairGap;
-  SlantGap = o->SlantGap;
-  SlantAngle = o->SlantAngle;
-  ShowSlant = o->ShowSlant;
-}
-
-bool PairedLinesPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(GroupGap, 0.1L, 5) && NearlyInRange(PairGap, 0.1L, 1) &&
-         NearlyInRange(SlantGap, 0.1L, 5) && NearlyInRange(SlantAngle, 45, 90);
-}
-
-bool SingleLinesPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && NearlyInRange(GroupGap, 0.1L, 5) && PairGap == 0 &&
-         NearlyInRange(SlantGap, 0.1L, 5) && NearlyInRange(SlantAngle, 45, 90);
-}
+bool SingleLinesPaper::OwnValuesInRange() const { return PairGap == 0; }
 
 void DrawSlantLines(Canvas& c, int32_t xL, int32_t xR, int32_t yTop, int32_t yBottom, Extended sx,
                     int32_t verticalCount, Extended angle) {
