@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "../common/Designs.h"
 #include "Fixtures.h"
@@ -327,6 +330,25 @@ TEST_F(MusicTest, ValuesInRangeFollowsTheEditors) {
     t->ScoreGap = gap;
     EXPECT_EQ(t->ValuesInRange(), ok) << gap;
   }
+}
+
+TEST_F(MusicTest, FieldsListedUnderTheirStoredNamesInStreamOrder) {
+  const auto names = std::apply([](const auto&... f) { return std::vector<std::string>{f.Name...}; },
+                                MusicManuscriptPaper::FieldList());
+  EXPECT_EQ(names, (std::vector<std::string>{"StavesPerScore", "Staff12Gap", "NextStavesGap", "ScoreGap",
+                                             "BarsPerStaff", "KeySpace", "LineSpacing", "LinesPerStaff"}));
+  // The tablature narrows the manuscript's score gap, from the same least.
+  EXPECT_STREQ(TablaturePaper::kScoreGap.Name, "ScoreGap");
+  EXPECT_EQ(TablaturePaper::kScoreGap.Least, FieldOf<&MusicManuscriptPaper::ScoreGap>().Least);
+  EXPECT_EQ(TablaturePaper::kScoreGap.Most, 20);
+  // The manuscript itself still takes 50, which the tablature refuses; a copy keeps the clefs and the flag.
+  auto m = Music(23), t = Music(24);
+  m->ScoreGap = 50, m->Clefs[7] = 4, m->UniformLines = false;
+  EXPECT_TRUE(m->ValuesInRange());
+  t->Assign(*m);
+  EXPECT_EQ(t->Clefs, m->Clefs);
+  EXPECT_FALSE(t->UniformLines);
+  EXPECT_FALSE(t->ValuesInRange());
 }
 
 TEST_F(MusicTest, StreamFieldsAtTheirOffsets) {

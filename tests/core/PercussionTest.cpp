@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "Fixtures.h"
 #include "model/Design.h"
@@ -180,4 +183,22 @@ TEST_F(PercussionTest, StreamIsTheBaseAndOneHundredThirtyEightBytes) {
     c.set(Percussion(q));
     EXPECT_FALSE(q->ValuesInRange()) << c.what;
   }
+}
+
+TEST_F(PercussionTest, FieldsAndStaffRowsListedInStreamOrder) {
+  const auto names = [](const auto& list) {
+    return std::apply([](const auto&... f) { return std::vector<std::string>{f.Name...}; }, list);
+  };
+  EXPECT_EQ(names(PercussionPaper::FieldList()), (std::vector<std::string>{"LineSpacing", "BarsPerStaff", "KeySpace"}));
+  EXPECT_EQ(names(PercussionStaff::FieldList()), (std::vector<std::string>{"LineCount", "SpaceAfter"}));
+  // A row of more lines than the editor offers draws the editor's most.
+  auto p = CreateDesign(25);
+  PercussionPaper& d = Percussion(p);
+  d.Staves.fill({0, 5});
+  d.Staves[0] = {9, 5};
+  d.BarsPerStaff = 0;
+  EXPECT_FALSE(d.ValuesInRange());
+  const int32_t scores = d.ScoreCount(25.7L);
+  ASSERT_GT(scores, 0);
+  EXPECT_EQ(Draw(d, 19, 25.7L).horizontal.size(), size_t(scores) * 5);
 }

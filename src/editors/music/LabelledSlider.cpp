@@ -32,10 +32,10 @@ void LabelledSlider::SetPosition(int v) {
   Slider->setValue(v);
 }
 
-KeySpacePanel MakeKeySpacePanel(QWidget* parent, int32_t& key, std::function<void()> changed) {
+KeySpacePanel MakeKeySpacePanel(QWidget* parent, int32_t& key, int least, int most, std::function<void()> changed) {
   auto* panel = new QWidget(parent);
   const QString marks[3] = {"0", "5", "10"};
-  auto* bar = new LabelledSlider(0, 10, marks, "", panel);
+  auto* bar = new LabelledSlider(least, most, marks, "", panel);
   bar->SetPosition(key);
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(0, 0, 0, 0);

@@ -24,10 +24,10 @@ class LabelledSlider : public QWidget {
   QLabel* SuffixLabel;
 };
 
-// The staff papers' "Space for key signature" panel: a track bar 0 ... 10
-// showing key, which takes every new position and then calls changed.
+// The staff papers' "Space for key signature" panel: a track bar least ... most
+// (marked 0, 5, 10) showing key, which takes every new position and then calls changed.
 struct KeySpacePanel {
   QWidget* panel;
   LabelledSlider* bar;
 };
-KeySpacePanel MakeKeySpacePanel(QWidget* parent, int32_t& key, std::function<void()> changed);
+KeySpacePanel MakeKeySpacePanel(QWidget* parent, int32_t& key, int least, int most, std::function<void()> changed);

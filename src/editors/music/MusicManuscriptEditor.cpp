@@ -13,10 +13,6 @@
 #include "shared/EntryEdit.h"
 #include "shared/LineSetEditor.h"
 
-namespace {
-constexpr long double kMinSpacing = 0.1L, kMaxSpacing = 0.5L;  // cm
-}  // namespace
-
 QSpinBox* ArrowSpin(QWidget* parent, int min, int max, int value) {
   auto* s = new QSpinBox(parent);
   s->setRange(min, max);
@@ -25,15 +21,15 @@ QSpinBox* ArrowSpin(QWidget* parent, int min, int max, int value) {
   return s;
 }
 
-void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing) {
+void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing, long double least, long double most) {
   edit->setText(LengthText(lineSpacing));
   BindEntryKeys(edit, apply, [edit, &lineSpacing] {
     edit->setText(LengthText(lineSpacing));
     edit->selectAll();
   });
-  QObject::connect(apply, &QPushButton::clicked, edit, [edit, &lineSpacing] {
+  QObject::connect(apply, &QPushButton::clicked, edit, [edit, &lineSpacing, least, most] {
     long double v = 0;
-    if (!CheckDecimalEdit(edit, -1, kMinSpacing * UnitFactor, kMaxSpacing * UnitFactor, v)) return;
+    if (!CheckDecimalEdit(edit, -1, least * UnitFactor, most * UnitFactor, v)) return;
     lineSpacing = v / UnitFactor;
     DesignChanged(edit);
   });
@@ -54,9 +50,13 @@ MusicManuscriptEditor::MusicManuscriptEditor(MusicManuscriptPaper& design, QWidg
   space->addWidget(ApplyMusicButton);
 
   StructureGroup = new QGroupBox(" Structure ", this);
-  StavesOnScoreSpin = ArrowSpin(StructureGroup, 1, MusicManuscriptPaper::kMaxStaves, d.StavesPerScore);
-  BarsSpin = ArrowSpin(StructureGroup, 0, 20, d.BarsPerStaff);
-  const KeySpacePanel key = MakeKeySpacePanel(StructureGroup, d.KeySpace, [this] { DesignChanged(this); });
+  using M = MusicManuscriptPaper;
+  constexpr auto staves = FieldOf<&M::StavesPerScore>(), bars = FieldOf<&M::BarsPerStaff>(),
+                 keySpace = FieldOf<&M::KeySpace>();
+  StavesOnScoreSpin = ArrowSpin(StructureGroup, staves.Least, staves.Most, d.StavesPerScore);
+  BarsSpin = ArrowSpin(StructureGroup, bars.Least, bars.Most, d.BarsPerStaff);
+  const KeySpacePanel key =
+      MakeKeySpacePanel(StructureGroup, d.KeySpace, keySpace.Least, keySpace.Most, [this] { DesignChanged(this); });
   KeySpaceBox = key.panel, KeySpaceSlider = key.bar;
   auto* structure = new QGridLayout(StructureGroup);
   structure->addWidget(new QLabel("Staves/score", StructureGroup), 0, 0);
@@ -66,11 +66,13 @@ MusicManuscriptEditor::MusicManuscriptEditor(MusicManuscriptPaper& design, QWidg
   structure->addWidget(KeySpaceBox, 2, 0, 1, 2);
 
   DistancesGroup = new QGroupBox(" Distances ", this);
-  ScoreDistanceSpin = ArrowSpin(DistancesGroup, 2, 50, d.ScoreGap);
+  constexpr auto scoreGap = FieldOf<&M::ScoreGap>(), staff12 = FieldOf<&M::Staff12Gap>(),
+                 nextStaves = FieldOf<&M::NextStavesGap>();
+  ScoreDistanceSpin = ArrowSpin(DistancesGroup, scoreGap.Least, scoreGap.Most, d.ScoreGap);
   Staff12Label = new QLabel("Staff 1- Staff 2", DistancesGroup);
-  Staff12Spin = ArrowSpin(DistancesGroup, 2, 40, d.Staff12Gap);
+  Staff12Spin = ArrowSpin(DistancesGroup, staff12.Least, staff12.Most, d.Staff12Gap);
   Staff23Label = new QLabel("Next staves", DistancesGroup);
-  Staff23Spin = ArrowSpin(DistancesGroup, 2, 20, d.NextStavesGap);
+  Staff23Spin = ArrowSpin(DistancesGroup, nextStaves.Least, nextStaves.Most, d.NextStavesGap);
   auto* dist = new QGridLayout(DistancesGroup);
   dist->addWidget(new QLabel("Unit = 1space between lines", DistancesGroup), 0, 0, 1, 2);
   dist->addWidget(new QLabel("Between scores", DistancesGroup), 1, 0);
@@ -87,7 +89,8 @@ MusicManuscriptEditor::MusicManuscriptEditor(MusicManuscriptPaper& design, QWidg
   AddToColumn(ClefsLabel);
   LineSetPanel = AddLineSet(d.LineStyles);
   LineSetPanel->SetMinorVisible(false);
-  BindLineSpacing(LineSpacingEdit, ApplyMusicButton, d.LineSpacing);
+  constexpr auto spacing = FieldOf<&M::LineSpacing>();
+  BindLineSpacing(LineSpacingEdit, ApplyMusicButton, d.LineSpacing, spacing.Least, spacing.Most);
   ShowRows();
 
   const auto bind = [this](QSpinBox* s, int32_t& field) {

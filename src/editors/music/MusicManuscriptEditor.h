@@ -15,8 +15,8 @@ class LineSetEditor;
 // A spin edit stepped by its arrows only, range min to max, showing value.
 QSpinBox* ArrowSpin(QWidget* parent, int min, int max, int value);
 // The line spacing row shared by the music frames: edit, unit label and
-// "Apply"; Enter applies, Escape puts the stored value back.
-void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing);
+// "Apply" taking least to most cm; Enter applies, Escape puts the stored value back.
+void BindLineSpacing(QLineEdit* edit, QPushButton* apply, Extended& lineSpacing, long double least, long double most);
 
 class MusicManuscriptEditor : public EditorOf<MusicManuscriptPaper> {
  public:

@@ -25,9 +25,11 @@ PercussionEditor::PercussionEditor(PercussionPaper& design, QWidget* parent) : E
   ApplyButton = new QPushButton("Apply", StavesGroup);
   ApplyButton->setFocusPolicy(Qt::NoFocus);
   BarsSpin = new QSpinBox(StavesGroup);
-  BarsSpin->setRange(0, 20);
+  constexpr auto bars = FieldOf<&PercussionPaper::BarsPerStaff>(), keySpace = FieldOf<&PercussionPaper::KeySpace>();
+  BarsSpin->setRange(bars.Least, bars.Most);
   BarsSpin->setValue(d.BarsPerStaff);
-  const KeySpacePanel key = MakeKeySpacePanel(StavesGroup, d.KeySpace, [this] { DesignChanged(this); });
+  const KeySpacePanel key =
+      MakeKeySpacePanel(StavesGroup, d.KeySpace, keySpace.Least, keySpace.Most, [this] { DesignChanged(this); });
   KeySpaceBox = key.panel, KeySpaceSlider = key.bar;
   auto* g = new QGridLayout(StavesGroup);
   g->addWidget(new QLabel("Space between lines", StavesGroup), 0, 0, 1, 3);
@@ -47,14 +49,15 @@ PercussionEditor::PercussionEditor(PercussionPaper& design, QWidget* parent) : E
   auto* rg = new QGridLayout(rows);
   rg->setContentsMargins(0, 0, 0, 0);
   rg->setSpacing(0);
+  constexpr auto lineCount = FieldOf<&PercussionStaff::LineCount>(), spaceAfter = FieldOf<&PercussionStaff::SpaceAfter>();
   for (int r = 0; r < PercussionPaper::kStaffRows; ++r) {
     auto* num = new QLabel(QString::number(r + 1), rows);
     num->setAlignment(Qt::AlignCenter);
     num->setFrameShape(QFrame::Panel);
     num->setFixedSize(numW, rowH);
     const PercussionStaff& s = d.Staves[size_t(r)];
-    SELines[size_t(r)] = ArrowSpin(rows, 0, 5, s.LineCount);
-    SESpace[size_t(r)] = ArrowSpin(rows, 2, 20, s.SpaceAfter);
+    SELines[size_t(r)] = ArrowSpin(rows, lineCount.Least, lineCount.Most, s.LineCount);
+    SESpace[size_t(r)] = ArrowSpin(rows, spaceAfter.Least, spaceAfter.Most, s.SpaceAfter);
     rg->addWidget(num, r, 0);
     for (int c = 0; c < 2; ++c) {
       QSpinBox* sp = c == 0 ? SELines[size_t(r)] : SESpace[size_t(r)];
@@ -87,7 +90,8 @@ PercussionEditor::PercussionEditor(PercussionPaper& design, QWidget* parent) : E
   LineSetPanel = AddLineSet(d.LineStyles);
   LineSetPanel->SetMinorVisible(false);
 
-  BindLineSpacing(LineSpacingEdit, ApplyButton, d.LineSpacing);
+  constexpr auto spacing = FieldOf<&PercussionPaper::LineSpacing>();
+  BindLineSpacing(LineSpacingEdit, ApplyButton, d.LineSpacing, spacing.Least, spacing.Most);
   KeySpaceBox->setVisible(d.BarsPerStaff > 1);
   connect(BarsSpin, &QSpinBox::valueChanged, this, [this] { BarsSpinChange(); });
 }

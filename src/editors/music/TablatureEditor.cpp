@@ -14,13 +14,14 @@
 TablatureEditor::TablatureEditor(TablaturePaper& design, QWidget* parent) : EditorOf(design, parent) {
   TablaturePaper& d = design_;
   TablatureGroup = new QGroupBox(" Tablature ", this);
-  NumberSpin = ArrowSpin(TablatureGroup, 4, 8, d.LinesPerStaff);
+  constexpr auto lines = FieldOf<&MusicManuscriptPaper::LinesPerStaff>();
+  NumberSpin = ArrowSpin(TablatureGroup, lines.Least, lines.Most, d.LinesPerStaff);
   StringDistanceEdit = new QLineEdit(TablatureGroup);
   StringDistanceEdit->setMaxLength(8);
   UnitLabel = new QLabel(QString::fromStdString(UnitName), TablatureGroup);
   ApplyButton = new QPushButton("Apply", TablatureGroup);
   ApplyButton->setFocusPolicy(Qt::NoFocus);
-  StaffDistanceSpin = ArrowSpin(TablatureGroup, 2, 20, d.ScoreGap);
+  StaffDistanceSpin = ArrowSpin(TablatureGroup, TablaturePaper::kScoreGap.Least, TablaturePaper::kScoreGap.Most, d.ScoreGap);
   StaffDistanceSpin->setSuffix(" x string space");
   auto* grid = new QGridLayout(TablatureGroup);
   grid->addWidget(new QLabel("Number of lines in a staff", TablatureGroup), 0, 0);
@@ -40,7 +41,8 @@ TablatureEditor::TablatureEditor(TablaturePaper& design, QWidget* parent) : Edit
   // The design's pens came from the multi-pen line set: changes go back there.
   Pen1->BindPen(&d.LineStyles, 1, "Center lines", &GlobalSettings.MultiLineSet);
   Pen2->BindPen(&d.LineStyles, 0, "Top and bottom lines", &GlobalSettings.MultiLineSet);
-  BindLineSpacing(StringDistanceEdit, ApplyButton, d.LineSpacing);
+  constexpr auto spacing = FieldOf<&MusicManuscriptPaper::LineSpacing>();
+  BindLineSpacing(StringDistanceEdit, ApplyButton, d.LineSpacing, spacing.Least, spacing.Most);
 
   connect(NumberSpin, &QSpinBox::valueChanged, this, [this](int v) {
     design_.LinesPerStaff = v;

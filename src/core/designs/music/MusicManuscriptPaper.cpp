@@ -90,7 +90,10 @@ void MusicManuscriptPaper::Create() {
   Design::Create();
   TakeRow(KindNumberOf<MusicManuscriptPaper>());
   DesignName = "Music manuscript";
-  CopyOwn(MusicManuscriptPaper{});  // the defaults are the members' own
+  // The defaults are the members' own.
+  const MusicManuscriptPaper defaults;
+  std::apply([&](const auto&... f) { ((this->*f.Member = defaults.*f.Member), ...); }, FieldList());
+  CopyUnlisted(defaults);
   LineSpacing = QuarterStep.Value();
   LineStyles = GlobalSettings.MultiLineSet;
   TakeSheet();
@@ -98,59 +101,26 @@ void MusicManuscriptPaper::Create() {
 }
 
 void MusicManuscriptPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  StavesPerScore = r.Int32();
-  Staff12Gap = r.Int32();
-  NextStavesGap = r.Int32();
-  ScoreGap = r.Int32();
-  BarsPerStaff = r.Int32();
-  KeySpace = r.Int32();
-  LineSpacing = r.Ext();
-  LinesPerStaff = r.Int32();
+  DesignWithFields::CreateFromStream(r);
   const uint8_t* clefs = r.Raw(Clefs.size());
   std::copy(clefs, clefs + Clefs.size(), Clefs.begin());
   UniformLines = r.Bool();
 }
 
 void MusicManuscriptPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(StavesPerScore);
-  w.Int32(Staff12Gap);
-  w.Int32(NextStavesGap);
-  w.Int32(ScoreGap);
-  w.Int32(BarsPerStaff);
-  w.Int32(KeySpace);
-  w.Ext(LineSpacing);
-  w.Int32(LinesPerStaff);
+  DesignWithFields::SaveToStream(w);
   w.Raw(Clefs.data(), Clefs.size());
   w.Bool(UniformLines);
 }
 
 void MusicManuscriptPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  if (const auto* o = dynamic_cast<const MusicManuscriptPaper*>(&other)) CopyOwn(*o);
+  DesignWithFields::Assign(other);
+  if (const auto* o = dynamic_cast<const MusicManuscriptPaper*>(&other)) CopyUnlisted(*o);
 }
 
-void MusicManuscriptPaper::CopyOwn(const MusicManuscriptPaper& o) {
-  StavesPerScore = o.StavesPerScore;
-  Staff12Gap = o.Staff12Gap;
-  NextStavesGap = o.NextStavesGap;
-  ScoreGap = o.ScoreGap;
-  BarsPerStaff = o.BarsPerStaff;
-  KeySpace = o.KeySpace;
-  LineSpacing = o.LineSpacing;
-  LinesPerStaff = o.LinesPerStaff;
+void MusicManuscriptPaper::CopyUnlisted(const MusicManuscriptPaper& o) {
   Clefs = o.Clefs;
   UniformLines = o.UniformLines;
-}
-
-bool MusicManuscriptPaper::ValuesInRange() const {
-  if (!Design::ValuesInRange()) return false;
-  // The widest each editor allows: the manuscript's structure, the tablature's line count. Any
-  // clef byte is kept: one that names no clef draws none.
-  return InRange(StavesPerScore, 1, kMaxStaves) && InRange(Staff12Gap, 2, 40) &&
-         InRange(NextStavesGap, 2, 20) && InRange(ScoreGap, 2, 50) && InRange(BarsPerStaff, 0, 20) &&
-         InRange(KeySpace, 0, 10) && InRange(LinesPerStaff, 4, 8) && NearlyInRange(LineSpacing, 0.1L, 0.5L);
 }
 
 int64_t MusicManuscriptPaper::ScoreHeight() const {

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Design.h"
+#include "model/FieldList.h"
 #include "page/PreviewTools.h"
 
-class MusicManuscriptPaper : public Design, public PreviewTools {
+class MusicManuscriptPaper : public DesignWithFields<MusicManuscriptPaper>, public PreviewTools {
  public:
   static constexpr int kMaxStaves = 20;
   // Clef values, as the preview's clef menu numbers them.
@@ -25,6 +25,21 @@ class MusicManuscriptPaper : public Design, public PreviewTools {
   std::array<uint8_t, kMaxStaves> Clefs{kGClef, kFClef, kC3Clef};  // by staff position within a score
   bool UniformLines = true;  // false: outer lines of each staff in the major pen
 
+  // The widest each editor allows: the manuscript's structure, the tablature's line count. The
+  // clef bytes and the flag after them are streamed by hand; any clef byte is kept, as one that
+  // names no clef draws none.
+  static constexpr auto FieldList() {
+    using M = MusicManuscriptPaper;
+    return std::tuple{StoredField("StavesPerScore", &M::StavesPerScore, 1, kMaxStaves),
+                      StoredField("Staff12Gap", &M::Staff12Gap, 2, 40),
+                      StoredField("NextStavesGap", &M::NextStavesGap, 2, 20),
+                      StoredField("ScoreGap", &M::ScoreGap, 2, 50),
+                      StoredField("BarsPerStaff", &M::BarsPerStaff, 0, 20),
+                      StoredField("KeySpace", &M::KeySpace, 0, 10),
+                      ComputedLength("LineSpacing", &M::LineSpacing, 0.1L, 0.5L),
+                      StoredField("LinesPerStaff", &M::LinesPerStaff, 4, 8)};
+  }
+
   void Create() override;
   void CreateFromStream(StreamReader& r) override;
   void Assign(const Design& other) override;
@@ -32,7 +47,6 @@ class MusicManuscriptPaper : public Design, public PreviewTools {
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
   void SaveToStream(StreamWriter& w) const override;
-  bool ValuesInRange() const override;
 
   // The preview lets the user pick each staff's clef.
   PreviewTools* KindPreviewTools() override { return this; }
@@ -50,6 +64,6 @@ class MusicManuscriptPaper : public Design, public PreviewTools {
   int32_t ScoresThatFit(Extended areaHeight) const;
 
  private:
-  // The streamed fields, as Assign copies them.
-  void CopyOwn(const MusicManuscriptPaper& o);
+  // The streamed fields the list leaves out, as Assign copies them.
+  void CopyUnlisted(const MusicManuscriptPaper& o);
 };

@@ -29,43 +29,25 @@ void PercussionPaper::Create() {
 }
 
 void PercussionPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  LineSpacing = r.Ext();
-  BarsPerStaff = r.Int32();
-  KeySpace = r.Int32();
-  for (PercussionStaff& s : Staves) {
-    s.LineCount = r.Int32();
-    s.SpaceAfter = r.Int32();
-  }
+  DesignWithFields::CreateFromStream(r);
+  for (PercussionStaff& s : Staves)
+    std::apply([&](const auto&... f) { (ReadField(r, s.*f.Member), ...); }, PercussionStaff::FieldList());
 }
 
 void PercussionPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Ext(LineSpacing);
-  w.Int32(BarsPerStaff);
-  w.Int32(KeySpace);
-  for (const PercussionStaff& s : Staves) {
-    w.Int32(s.LineCount);
-    w.Int32(s.SpaceAfter);
-  }
+  DesignWithFields::SaveToStream(w);
+  for (const PercussionStaff& s : Staves)
+    std::apply([&](const auto&... f) { (WriteField(w, s.*f.Member), ...); }, PercussionStaff::FieldList());
 }
 
 void PercussionPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const PercussionPaper*>(&other);
-  if (!o) return;
-  LineSpacing = o->LineSpacing;
-  BarsPerStaff = o->BarsPerStaff;
-  KeySpace = o->KeySpace;
-  Staves = o->Staves;
+  DesignWithFields::Assign(other);
+  if (const auto* o = dynamic_cast<const PercussionPaper*>(&other)) Staves = o->Staves;
 }
 
-bool PercussionPaper::ValuesInRange() const {
-  if (!Design::ValuesInRange() || !NearlyInRange(LineSpacing, 0.1L, 0.5L) || !InRange(BarsPerStaff, 0, 20) ||
-      !InRange(KeySpace, 0, 10))
-    return false;
+bool PercussionPaper::OwnValuesInRange() const {
   return std::all_of(Staves.begin(), Staves.end(), [](const PercussionStaff& s) {
-    return InRange(s.LineCount, 0, 5) && InRange(s.SpaceAfter, 2, 20);
+    return std::apply([&](const auto&... f) { return (f.InRange(s.*f.Member) && ...); }, PercussionStaff::FieldList());
   });
 }
 
@@ -104,7 +86,7 @@ DrawResult PercussionPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet&
   // The double line's offset follows the design's own frame pen, not the pens drawn with.
   const Extended t = std::max<Extended>(2 * Extended(LineStyles.MajorWidth), 50) / 1000;
   const int32_t xDouble = Nearest(t * kx) - c.OriginX();
-  const int32_t xK = Nearest(std::clamp(KeySpace, 0, 10) * ex) - c.OriginX();  // the editor's range
+  const int32_t xK = Nearest(FieldOf<&PercussionPaper::KeySpace>().Clamp(KeySpace) * ex) - c.OriginX();
   int64_t i = 0;
   for (int32_t score = 0; score < n; ++score) {
     SelectPen(c, ls.LevelPen(1));
@@ -112,12 +94,13 @@ DrawResult PercussionPaper::Draw(Canvas& c, int32_t w, int32_t h, const LineSet&
     int64_t last = i;
     for (const PercussionStaff& s : Staves) {
       if (s.LineCount <= 0) continue;
-      for (int32_t l = 0; l < s.LineCount && l < 5; ++l) {
+      const int32_t lines = FieldOf<&PercussionStaff::LineCount>().Clamp(s.LineCount);
+      for (int32_t l = 0; l < lines; ++l) {
         const int32_t y = Y(i + l);
         c.MoveTo(xL, y);
         c.LineTo(xR, y);
       }
-      last = i + std::min(s.LineCount, 5) - 1;
+      last = i + lines - 1;
       i = last + s.SpaceAfter;
     }
     if (last <= first) continue;

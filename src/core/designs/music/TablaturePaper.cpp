@@ -1,7 +1,6 @@
 #include "designs/music/TablaturePaper.h"
 #include "kinds/KindTable.h"
 
-
 void TablaturePaper::Create() {
   MusicManuscriptPaper::Create();
   TakeRow(KindNumberOf<TablaturePaper>());
@@ -14,6 +13,6 @@ void TablaturePaper::Create() {
   Clefs[0] = kNoClef;
 }
 
-bool TablaturePaper::ValuesInRange() const { return MusicManuscriptPaper::ValuesInRange() && InRange(ScoreGap, 2, 20); }
+bool TablaturePaper::OwnValuesInRange() const { return kScoreGap.InRange(ScoreGap); }
 
 TESSELOR_DESIGN(TablaturePaper)

@@ -4,8 +4,13 @@
 
 class TablaturePaper : public MusicManuscriptPaper {
  public:
+  // Its staves lie at most 20 line spaces apart: the manuscript's ScoreGap, narrowed.
+  static constexpr auto kScoreGap =
+      StoredField("ScoreGap", &MusicManuscriptPaper::ScoreGap, FieldOf<&MusicManuscriptPaper::ScoreGap>().Least, 20);
+
   void Create() override;
-  // Its staves lie at most 20 line spaces apart.
-  bool ValuesInRange() const override;
   bool ClefsChosenInPreview() const override { return false; }
+
+ protected:
+  bool OwnValuesInRange() const override;
 };
