@@ -107,6 +107,38 @@ TEST_F(StatPapersTest, GraduatedStepChoice) {
   }
 }
 
+// A design read back holds only what the frame's buttons and entries give.
+TEST_F(StatPapersTest, GraduatedValuesAreTheFramesChoices) {
+  const struct {
+    int32_t v;
+    bool every, subdivs;
+  } choices[] = {{-1, false, false}, {0, false, true}, {1, true, false}, {2, true, true}, {3, false, false},
+                 {5, true, true},    {10, false, true}, {11, false, false}};
+  for (const auto& c : choices) {
+    auto d = CreateDesign(12);
+    auto& g = static_cast<GraduatedAxesPaper&>(*d);
+    g.YLabelEvery = c.v;
+    EXPECT_EQ(g.ValuesInRange(), c.every) << c.v;
+    g.YLabelEvery = 1, g.XAxis.SubDivs = c.v;
+    EXPECT_EQ(g.ValuesInRange(), c.subdivs) << c.v;
+  }
+  const struct {
+    int32_t fontSize, density;
+    Extended min, max;
+    bool in;
+  } fields[] = {{200, 0, -10000, 100000, true}, {1000, 5, 0, 1e-10L, true}, {199, 4, 0, 10, false},
+                {1001, 4, 0, 10, false},        {400, 6, 0, 10, false},      {400, -1, 0, 10, false},
+                {400, 4, -10001, 0, false},     {400, 4, 0, 100001, false},  {400, 4, 1, 1, false}};
+  for (const auto& c : fields) {
+    auto d = CreateDesign(12);
+    auto& g = static_cast<GraduatedAxesPaper&>(*d);
+    g.FontSize = c.fontSize;
+    GraduatedAxesPaper::SetRange(g.XAxis, c.max, c.min);
+    g.XAxis.Density = c.density;
+    EXPECT_EQ(g.ValuesInRange(), c.in) << c.fontSize << " " << c.density << " " << c.min << " " << c.max;
+  }
+}
+
 TEST_F(StatPapersTest, GraduatedLabelsAndSecondaryLines) {
   auto d = CreateDesign(12);
   auto* g = static_cast<GraduatedAxesPaper*>(d.get());

@@ -19,10 +19,6 @@
 #include "shared/LineSetEditor.h"
 
 namespace {
-constexpr long double kMinValue = -10000, kMaxValue = 100000;
-constexpr long double kEqualValues = 0.0000000001L;
-constexpr int kMaxDensity = 5;
-
 QString General(Extended v) { return QString::fromStdString(FormatGeneral(v, LocaleDecimalSeparator())); }
 }  // namespace
 
@@ -88,7 +84,8 @@ GraduatedAxesEditor::GraduatedAxesEditor(GraduatedAxesPaper& design, QWidget* pa
   ColorGraduationRadio = new QRadioButton("Color like major lines", FontGroup);
   BlackGraduationRadio = new QRadioButton("Black", FontGroup);
   SizeSpin = new QSpinBox(FontGroup);
-  SizeSpin->setRange(2, 10);
+  // The spin shows millimetres, the design holds hundredths of them.
+  SizeSpin->setRange(GraduatedAxesPaper::kLeastFontSize / 100, GraduatedAxesPaper::kMostFontSize / 100);
   auto* font = new QGridLayout(FontGroup);
   font->addWidget(ColorGraduationRadio, 0, 0);
   font->addWidget(BlackGraduationRadio, 1, 0);
@@ -150,20 +147,21 @@ void GraduatedAxesEditor::ShowRange(bool abscissa) {
 void GraduatedAxesEditor::EnableDensity(bool abscissa) {
   const int32_t density = Axis(abscissa).Density;
   Page(abscissa)->MoreButton->setEnabled(density > 0);
-  Page(abscissa)->LessButton->setEnabled(density < kMaxDensity);
+  Page(abscissa)->LessButton->setEnabled(density < GraduatedAxesPaper::kMostDensity);
 }
 
 void GraduatedAxesEditor::ApplyButtonClick(bool abscissa) {
   GraduatedAxisPage* p = Page(abscissa);
   long double min = 0, max = 0;
-  if (!CheckDecimalEdit(p->MinEdit, -1, kMinValue, kMaxValue, min)) return;
-  if (!CheckDecimalEdit(p->MaxEdit, -1, kMinValue, kMaxValue, max)) return;
+  constexpr Extended least = GraduatedAxesPaper::kLeastValue, most = GraduatedAxesPaper::kMostValue;
+  if (!CheckDecimalEdit(p->MinEdit, -1, least, most, min)) return;
+  if (!CheckDecimalEdit(p->MaxEdit, -1, least, most, max)) return;
   if (max < min) {
     std::swap(min, max);
     p->MinEdit->setText(General(min));
     p->MaxEdit->setText(General(max));
   }
-  if (max - min < kEqualValues) {
+  if (max - min < GraduatedAxesPaper::kLeastSpan) {
     QMessageBox::critical(window(), "Tesselor", "Cannot scale between equal min and max values", QMessageBox::Yes);
     return;
   }
@@ -181,7 +179,7 @@ void GraduatedAxesEditor::MoreButtonClick(bool abscissa) {
 
 void GraduatedAxesEditor::LessButtonClick(bool abscissa) {
   GraduatedAxis& a = Axis(abscissa);
-  if (a.Density >= kMaxDensity) return;
+  if (a.Density >= GraduatedAxesPaper::kMostDensity) return;
   GraduatedAxesPaper::ChooseStep(a, a.Density + 1);
   EnableDensity(abscissa);
   DesignChanged(this);

@@ -38,8 +38,8 @@ class GraduatedAxesEditor : public EditorOf<GraduatedAxesPaper> {
  public:
   GraduatedAxesEditor(GraduatedAxesPaper& design, QWidget* parent = nullptr);
 
-  static constexpr std::array<int32_t, 3> kLabelEvery{1, 2, 5};
-  static constexpr std::array<int32_t, 4> kSubDivs{0, 2, 5, 10};
+  static constexpr auto kLabelEvery = GraduatedAxesPaper::kLabelEvery;
+  static constexpr auto kSubDivs = GraduatedAxesPaper::kSubDivs;
 
   QTabWidget* Tabs;
   GraduatedAxisPage* XPage;

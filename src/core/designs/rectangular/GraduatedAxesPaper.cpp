@@ -36,7 +36,7 @@ void GraduatedAxesPaper::SetRange(GraduatedAxis& a, Extended max, Extended min) 
 }
 
 void GraduatedAxesPaper::ChooseStep(GraduatedAxis& a, int32_t density) {
-  a.Density = std::clamp(density, 0, 5);
+  a.Density = std::clamp(density, 0, kMostDensity);
   const Extended d = a.Max - a.Min;
   Extended p = 10;
   if (d > 1) {
@@ -85,13 +85,15 @@ void GraduatedAxesPaper::CreateFromStream(StreamReader& r) {
 }
 
 bool GraduatedAxesPaper::ValuesInRange() const {
-  // The frame's entries: -10000 to 100000, min below max, sizes 2 to 10 mm, and its radio buttons.
-  const auto axis = [](const GraduatedAxis& a, int32_t every) {
-    return InRange(a.Min, -10000, 100000) && InRange(a.Max, -10000, 100000) && a.Max - a.Min >= 0.0000000001L &&
-           InRange(a.Density, 0, 5) && (a.SubDivs == 0 || a.SubDivs == 2 || a.SubDivs == 5 || a.SubDivs == 10) &&
-           (every == 1 || every == 2 || every == 5);
+  const auto oneOf = [](int32_t v, const auto& choices) {
+    return std::find(choices.begin(), choices.end(), v) != choices.end();
   };
-  return Design::ValuesInRange() && InRange(FontSize, 200, 1000) && axis(XAxis, XLabelEvery) &&
+  const auto axis = [&](const GraduatedAxis& a, int32_t every) {
+    return InRange(a.Min, kLeastValue, kMostValue) && InRange(a.Max, kLeastValue, kMostValue) &&
+           a.Max - a.Min >= kLeastSpan && InRange(a.Density, 0, kMostDensity) && oneOf(a.SubDivs, kSubDivs) &&
+           oneOf(every, kLabelEvery);
+  };
+  return Design::ValuesInRange() && InRange(FontSize, kLeastFontSize, kMostFontSize) && axis(XAxis, XLabelEvery) &&
          axis(YAxis, YLabelEvery);
 }
 
@@ -127,7 +129,7 @@ void GraduatedAxesPaper::Assign(const Design& other) {
 
 DrawResult GraduatedAxesPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode mode) const {
   // Within the editor's sizes: a damaged one cannot push the layout past the int32 range.
-  const int32_t fontSize = std::clamp(FontSize, 200, 1000);
+  const int32_t fontSize = std::clamp(FontSize, kLeastFontSize, kMostFontSize);
   const int32_t fontHeight = Nearest(static_cast<Extended>(height) * fontSize / AreaHeight / 1000);
   const bool black = mode == dmPreview || BlackGraduations;
   c.SetFont({"Arial", fontHeight, 0, black ? 0u : LineStyles.MajorColor, 0});
