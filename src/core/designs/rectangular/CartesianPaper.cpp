@@ -7,7 +7,6 @@
 
 #include "model/Entry.h"
 #include "model/Primitives.h"
-#include "model/Stream.h"
 #include "page/PageFrame.h"
 #include "designs/statistics/Scales.h"
 #include "canvas/Canvas.h"
