@@ -7,11 +7,15 @@
 #include <complex>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "../common/Designs.h"
 #include "Fixtures.h"
 #include "model/Design.h"
 #include "model/Stream.h"
+#include "designs/miscellaneous/BlankPaper.h"
 #include "designs/miscellaneous/DialPaper.h"
 #include "designs/shapes/EllipseShapePaper.h"
 #include "designs/shapes/PolygonShapePaper.h"
@@ -206,6 +210,121 @@ TEST_F(ShapesTest, ValuesOutsideTheEditorsRangesAreTold) {
     EXPECT_FALSE(d->ValuesInRange()) << "case " << i;
     // It still draws, with fonts no taller than the editors can make them.
     for (const TextSeen& t : DrawOn(*d, 10, 10).texts) EXPECT_LE(std::abs(t.font.height), 100000) << "case " << i;
+  }
+}
+
+TEST_F(ShapesTest, FieldsListedUnderTheirStoredNamesInStreamOrder) {
+  const auto names = [](const auto& list) {
+    return std::apply([](const auto&... f) { return std::vector<std::string>{f.Name...}; }, list);
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(EllipseShapePaper::FieldList()), (Names{"SectorCount"}));
+  EXPECT_EQ(names(SpiralPaper::FieldList()), (Names{"TurnCount", "EndSide", "SectorCount", "Clockwise"}));
+  EXPECT_EQ(names(PolygonShapePaper::FieldList()), (Names{"SideCount", "ShowRadii", "ShowCircle"}));
+  // The scores array and the flag after it are read by hand, after the list.
+  EXPECT_EQ(names(TargetPaper::FieldList()), (Names{"ZoneCount", "FilledCount", "Expo", "FillStyle", "FontSize"}));
+  // The font name and the fields after it are read by hand, after the list.
+  EXPECT_EQ(names(DialPaper::FieldList()),
+            (Names{"OriginSide", "MainCount", "SecondaryCount", "Clockwise", "LabelEvery", "ShowCenter", "FontHeight",
+                   "FontColour", "FontStyle"}));
+  EXPECT_TRUE(names(BlankPaper::FieldList()).empty());
+}
+
+TEST_F(ShapesTest, RangesEndWhereTheEditorsStop) {
+  const struct {
+    const char* what;
+    int kind;
+    std::function<void(Design&)> set;
+    bool ok;
+  } cases[] = {
+      {"no sectors", 21, [](Design& p) { static_cast<EllipseShapePaper&>(p).SectorCount = 0; }, true},
+      {"500 sectors", 21, [](Design& p) { static_cast<EllipseShapePaper&>(p).SectorCount = 500; }, true},
+      {"negative sectors", 21, [](Design& p) { static_cast<EllipseShapePaper&>(p).SectorCount = -1; }, false},
+      {"100 turns", 31, [](Design& p) { static_cast<SpiralPaper&>(p).TurnCount = 100; }, true},
+      {"101 turns", 31, [](Design& p) { static_cast<SpiralPaper&>(p).TurnCount = 101; }, false},
+      {"spiral 501 sectors", 31, [](Design& p) { static_cast<SpiralPaper&>(p).SectorCount = 501; }, false},
+      {"spiral end on top", 31, [](Design& p) { static_cast<SpiralPaper&>(p).EndSide = 3; }, true},
+      {"triangle", 32, [](Design& p) { static_cast<PolygonShapePaper&>(p).SideCount = 3; }, true},
+      {"two sides", 32, [](Design& p) { static_cast<PolygonShapePaper&>(p).SideCount = 2; }, false},
+      {"every circle filled", 41,
+       [](Design& p) {
+         auto& t = static_cast<TargetPaper&>(p);
+         t.ZoneCount = 10, t.FilledCount = 10;
+       },
+       true},
+      {"more filled than circles", 41,
+       [](Design& p) {
+         auto& t = static_cast<TargetPaper&>(p);
+         t.ZoneCount = 3, t.FilledCount = 4;
+       },
+       false},
+      {"eleven circles", 41, [](Design& p) { static_cast<TargetPaper&>(p).ZoneCount = 11; }, false},
+      {"exponent 11", 41, [](Design& p) { static_cast<TargetPaper&>(p).Expo = 11; }, false},
+      {"score font 2 mm", 41, [](Design& p) { static_cast<TargetPaper&>(p).FontSize = 200; }, true},
+      {"score font under 2 mm", 41, [](Design& p) { static_cast<TargetPaper&>(p).FontSize = 199; }, false},
+      {"no score", 41, [](Design& p) { static_cast<TargetPaper&>(p).Scores[10] = -1; }, true},
+      {"hatched", 41, [](Design& p) { static_cast<TargetPaper&>(p).FillStyle = 5; }, true},
+      {"gap on the right", 40, [](Design& p) { static_cast<DialPaper&>(p).OriginSide = 0; }, true},
+      {"gap on a fifth side", 40, [](Design& p) { static_cast<DialPaper&>(p).OriginSide = 4; }, false},
+      {"12 secondaries", 40, [](Design& p) { static_cast<DialPaper&>(p).SecondaryCount = 12; }, true},
+      {"no secondaries", 40, [](Design& p) { static_cast<DialPaper&>(p).SecondaryCount = 0; }, false},
+      {"label choice beyond the last", 40, [](Design& p) { static_cast<DialPaper&>(p).LabelEvery = 7; }, true},
+      {"negative label choice", 40, [](Design& p) { static_cast<DialPaper&>(p).LabelEvery = -1; }, false},
+      {"font 1 m high", 40, [](Design& p) { static_cast<DialPaper&>(p).FontHeight = 100000; }, true},
+      {"font over 1 m", 40, [](Design& p) { static_cast<DialPaper&>(p).FontHeight = 100001; }, false},
+      {"font of no height", 40, [](Design& p) { static_cast<DialPaper&>(p).FontHeight = 0; }, false},
+      {"every font style", 40, [](Design& p) { static_cast<DialPaper&>(p).FontStyle = 15; }, true},
+      {"unknown font style", 40, [](Design& p) { static_cast<DialPaper&>(p).FontStyle = 16; }, false},
+      {"any colour", 40, [](Design& p) { static_cast<DialPaper&>(p).FontColor = 0xFFFFFFFF; }, true},
+      {"ticks 10 mm", 40, [](Design& p) { static_cast<DialPaper&>(p).TickSize = 10; }, true},
+      {"ticks 11 mm", 40, [](Design& p) { static_cast<DialPaper&>(p).TickSize = 11; }, false},
+      {"gap of 270 degrees", 40,
+       [](Design& p) { static_cast<DialPaper&>(p).DeadAngle = 3 * std::numbers::pi_v<Extended> / 2; }, true},
+      {"negative gap", 40, [](Design& p) { static_cast<DialPaper&>(p).DeadAngle = -0.01L; }, false},
+  };
+  for (const auto& c : cases) {
+    auto d = CreateDesign(c.kind);
+    c.set(*d);
+    EXPECT_EQ(d->ValuesInRange(), c.ok) << c.what;
+  }
+}
+
+TEST_F(ShapesTest, CopiesTakeTheListedAndTheHandReadFields) {
+  const struct {
+    int kind;
+    std::function<void(Design&)> set;
+  } cases[] = {
+      {41,
+       [](Design& p) {
+         auto& t = static_cast<TargetPaper&>(p);
+         t.ZoneCount = 7, t.FilledCount = 3, t.Expo = 9, t.FillStyle = 5, t.FontSize = 800;
+         t.Scores = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+         t.ShowScores = false;
+       }},
+      {40,
+       [](Design& p) {
+         auto& s = static_cast<DialPaper&>(p);
+         s.OriginSide = 2, s.MainCount = 12, s.SecondaryCount = 4, s.Clockwise = false, s.LabelEvery = 1;
+         s.ShowCenter = false, s.FontHeight = 450, s.FontColor = 0x123456, s.FontStyle = 9, s.FontName = "Serif";
+         s.TickSize = 2, s.DeadAngle = 1, s.HideOutline = true;
+       }},
+      {32,
+       [](Design& p) {
+         auto& s = static_cast<PolygonShapePaper&>(p);
+         s.SideCount = 12, s.ShowRadii = false, s.ShowCircle = false;
+       }},
+      {31,
+       [](Design& p) {
+         auto& s = static_cast<SpiralPaper&>(p);
+         s.TurnCount = 4, s.EndSide = 1, s.SectorCount = 5, s.Clockwise = false;
+       }},
+  };
+  for (const auto& c : cases) {
+    auto a = CreateDesign(c.kind), b = CreateDesign(c.kind);
+    c.set(*a);
+    ASSERT_NE(DesignBytes(*a), DesignBytes(*b)) << c.kind;
+    b->Assign(*a);
+    EXPECT_EQ(DesignBytes(*b), DesignBytes(*a)) << c.kind;
   }
 }
 

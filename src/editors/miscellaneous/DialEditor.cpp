@@ -40,7 +40,8 @@ DialEditor::DialEditor(DialPaper& design, QWidget* parent) : EditorOf(design, pa
   DivisionsGroup = new QGroupBox(" Divisions ", this);
   SectorCountEdit = new QLineEdit(DivisionsGroup);
   ApplyButton = MakeApplyButton(DivisionsGroup);
-  SecondarySpin = ArrowSpin(DivisionsGroup, 1, 12);
+  constexpr auto secondary = FieldOf<&DialPaper::SecondaryCount>();
+  SecondarySpin = ArrowSpin(DivisionsGroup, secondary.Least, secondary.Most);
   GraduationSlider = TrackBar(DivisionsGroup, 1, 10);
   auto* g1 = new QGridLayout(DivisionsGroup);
   g1->addWidget(new QLabel("Main", DivisionsGroup), 0, 0);
@@ -122,7 +123,8 @@ DialEditor::DialEditor(DialPaper& design, QWidget* parent) : EditorOf(design, pa
 
 void DialEditor::ApplyButtonClick() {
   long long v = 0;
-  if (!CheckIntegerEdit(SectorCountEdit, 0, 500, v)) return;
+  constexpr auto mains = FieldOf<&DialPaper::MainCount>();
+  if (!CheckIntegerEdit(SectorCountEdit, mains.Least, mains.Most, v)) return;
   design_.MainCount = static_cast<int32_t>(v);
   DesignChanged(this);
 }

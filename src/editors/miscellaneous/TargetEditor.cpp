@@ -33,11 +33,13 @@ QTableWidgetItem* FixedCell(const QString& text) {
 
 TargetEditor::TargetEditor(TargetPaper& design, QWidget* parent) : EditorOf(design, parent) {
   CirclesGroup = new QGroupBox(" Circles ", this);
-  ZoneCountSpin = ArrowSpin(CirclesGroup, 3, 10);
-  CenterCountSpin = ArrowSpin(CirclesGroup, 0, 10);
+  constexpr auto zones = FieldOf<&TargetPaper::ZoneCount>(), filled = FieldOf<&TargetPaper::FilledCount>(),
+                 expo = FieldOf<&TargetPaper::Expo>();
+  ZoneCountSpin = ArrowSpin(CirclesGroup, zones.Least, zones.Most);
+  CenterCountSpin = ArrowSpin(CirclesGroup, filled.Least, filled.Most);
   SolidRadio = new QRadioButton("Solid", CirclesGroup);
   DiagonalRadio = new QRadioButton("Diagonal", CirclesGroup);
-  ExponentSlider = TrackBar(CirclesGroup, 0, 10);
+  ExponentSlider = TrackBar(CirclesGroup, expo.Least, expo.Most);
   auto* g1 = new QGridLayout(CirclesGroup);
   g1->addWidget(new QLabel("Number", CirclesGroup), 0, 0);
   g1->addWidget(ZoneCountSpin, 0, 1);

@@ -29,7 +29,8 @@ EllipseShapeEditor::EllipseShapeEditor(EllipseShapePaper& design, QWidget* paren
 
 void EllipseShapeEditor::ApplyButtonClick() {
   long long v = 0;
-  if (!CheckIntegerEdit(SectorCountEdit, 0, 500, v)) return;
+  constexpr auto sectors = FieldOf<&EllipseShapePaper::SectorCount>();
+  if (!CheckIntegerEdit(SectorCountEdit, sectors.Least, sectors.Most, v)) return;
   design_.SectorCount = static_cast<int32_t>(v);
   DesignChanged(this);
 }

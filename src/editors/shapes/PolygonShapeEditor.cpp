@@ -12,7 +12,8 @@
 
 PolygonShapeEditor::PolygonShapeEditor(PolygonShapePaper& design, QWidget* parent) : EditorOf(design, parent) {
   PolygonGroup = new QGroupBox(" Polygon ", this);
-  SideCountSpin = ArrowSpin(PolygonGroup, 3, 30);
+  constexpr auto sides = FieldOf<&PolygonShapePaper::SideCount>();
+  SideCountSpin = ArrowSpin(PolygonGroup, sides.Least, sides.Most);
   if (auto* e = SideCountSpin->findChild<QLineEdit*>()) e->setMaxLength(2);
   RadiiCheck = new QCheckBox("Show radii", PolygonGroup);
   CircleCheck = new QCheckBox("Show circle round", PolygonGroup);

@@ -50,8 +50,9 @@ SpiralEditor::SpiralEditor(SpiralPaper& design, QWidget* parent) : EditorOf(desi
 
 void SpiralEditor::ApplyButtonClick() {
   long long turns = 0, sectors = 0;
-  if (!CheckIntegerEdit(SpiralCountEdit, 1, 100, turns)) return;
-  if (!CheckIntegerEdit(SectorCountEdit, 0, 500, sectors)) return;
+  constexpr auto turnRange = FieldOf<&SpiralPaper::TurnCount>(), sectorRange = FieldOf<&SpiralPaper::SectorCount>();
+  if (!CheckIntegerEdit(SpiralCountEdit, turnRange.Least, turnRange.Most, turns)) return;
+  if (!CheckIntegerEdit(SectorCountEdit, sectorRange.Least, sectorRange.Most, sectors)) return;
   design_.TurnCount = static_cast<int32_t>(turns);
   design_.SectorCount = static_cast<int32_t>(sectors);
   DesignChanged(this);

@@ -11,10 +11,6 @@
 #include "canvas/Canvas.h"
 #include "kinds/KindTable.h"
 
-namespace {
-constexpr Extended kMaxFontHeight = 100000;  // 1 m
-}  // namespace
-
 void DialPaper::Create() {
   Design::Create();
   TakeRow(KindNumberOf<DialPaper>());
@@ -39,16 +35,7 @@ void DialPaper::Create() {
 }
 
 void DialPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  OriginSide = r.Int32();
-  MainCount = r.Int32();
-  SecondaryCount = r.Int32();
-  Clockwise = r.Bool();
-  LabelEvery = r.Int32();
-  ShowCenter = r.Bool();
-  FontHeight = r.Ext();
-  FontColor = static_cast<uint32_t>(r.Int32());
-  FontStyle = r.Byte();
+  DesignWithFields::CreateFromStream(r);
   FontName = r.String();
   TickSize = r.Int32();
   DeadAngle = r.Ext();
@@ -56,16 +43,7 @@ void DialPaper::CreateFromStream(StreamReader& r) {
 }
 
 void DialPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(OriginSide);
-  w.Int32(MainCount);
-  w.Int32(SecondaryCount);
-  w.Bool(Clockwise);
-  w.Int32(LabelEvery);
-  w.Bool(ShowCenter);
-  w.Ext(FontHeight);
-  w.Int32(static_cast<int32_t>(FontColor));
-  w.Byte(FontStyle);
+  DesignWithFields::SaveToStream(w);
   w.String(FontName);
   w.Int32(TickSize);
   w.Ext(DeadAngle);
@@ -73,30 +51,17 @@ void DialPaper::SaveToStream(StreamWriter& w) const {
 }
 
 void DialPaper::Assign(const Design& other) {
-  Design::Assign(other);
+  DesignWithFields::Assign(other);
   const auto* o = dynamic_cast<const DialPaper*>(&other);
   if (!o) return;
-  OriginSide = o->OriginSide;
-  MainCount = o->MainCount;
-  SecondaryCount = o->SecondaryCount;
-  LabelEvery = o->LabelEvery;
-  Clockwise = o->Clockwise;
-  ShowCenter = o->ShowCenter;
-  HideOutline = o->HideOutline;
-  FontHeight = o->FontHeight;
-  DeadAngle = o->DeadAngle;
-  TickSize = o->TickSize;
-  FontColor = o->FontColor;
-  FontStyle = o->FontStyle;
   FontName = o->FontName;
+  TickSize = o->TickSize;
+  DeadAngle = o->DeadAngle;
+  HideOutline = o->HideOutline;
 }
 
-bool DialPaper::ValuesInRange() const {
-  if (!Design::ValuesInRange()) return false;
-  if (!InRange(OriginSide, 0, 3) || !InRange(MainCount, 0, 500) || !InRange(SecondaryCount, 1, 12)) return false;
-  // The label choice is one of four radio buttons; a higher one counts as the last.
-  if (LabelEvery < 0 || !InRange(TickSize, 1, 10) || FontStyle > 15) return false;
-  if (!(FontHeight > 0) || !InRange(FontHeight, 0, kMaxFontHeight)) return false;
+bool DialPaper::OwnValuesInRange() const {
+  if (!(FontHeight > 0) || !InRange(TickSize, 1, 10)) return false;
   return NearlyInRange(DeadAngle, 0, 3 * kPi / 2);
 }
 
@@ -112,13 +77,13 @@ DrawResult DialPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineS
   const int32_t tick = std::clamp(TickSize, 1, 10);
   const int32_t lMain = tick * 100, lSec = tick * 50;
   const Extended sy = height / AreaHeight;
-  const Extended fontHeight = std::isfinite(FontHeight) ? std::clamp(FontHeight, 0.0L, kMaxFontHeight) : 600;
+  const Extended fontHeight = std::isfinite(FontHeight) ? FieldOf<&DialPaper::FontHeight>().Clamp(FontHeight) : 600;
   c.SetFont({FontName, Nearest(sy * fontHeight / 1000), FontStyle, FontColor, 0});
   c.SetBkTransparent(false);
   SelectPen(c, ls.LevelPen(0));
 
   const Extended dead = std::isfinite(DeadAngle) ? std::clamp(DeadAngle, 0.0L, 3 * kPi / 2) : 0;
-  const Extended side = std::clamp(OriginSide, 0, 3) * kPi / 2;
+  const Extended side = FieldOf<&DialPaper::OriginSide>().Clamp(OriginSide) * kPi / 2;
   const bool circle = Ratio > 0.01L;
   const Extended b = rx / std::fabs(ry);
   // The ellipse parameter of the outline point on the ray at page angle phi.
@@ -144,7 +109,8 @@ DrawResult DialPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineS
     RotatedText(c, E.x, E.y, Nearest(900 - phi * 1800 / kPi), taTop | taCenter, text);
   };
 
-  const int32_t mains = std::clamp(MainCount, 0, 500), secs = std::clamp(SecondaryCount, 1, 12);
+  const int32_t mains = FieldOf<&DialPaper::MainCount>().Clamp(MainCount),
+                secs = FieldOf<&DialPaper::SecondaryCount>().Clamp(SecondaryCount);
   if (mains > 0) {
     const Extended step = (2 * kPi - dead) / mains, sub = step / secs;
     const Extended sign = Clockwise ? -1 : 1;

@@ -31,57 +31,41 @@ void TargetPaper::Create() {
 }
 
 void TargetPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  ZoneCount = r.Int32();
-  FilledCount = r.Int32();
-  Expo = r.Int32();
-  FillStyle = r.Byte();
-  FontSize = r.Int32();
+  DesignWithFields::CreateFromStream(r);
   for (int32_t& s : Scores) s = r.Int32();
   ShowScores = r.Bool();
 }
 
 void TargetPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(ZoneCount);
-  w.Int32(FilledCount);
-  w.Int32(Expo);
-  w.Byte(FillStyle);
-  w.Int32(FontSize);
+  DesignWithFields::SaveToStream(w);
   for (int32_t s : Scores) w.Int32(s);
   w.Bool(ShowScores);
 }
 
 void TargetPaper::Assign(const Design& other) {
-  Design::Assign(other);
+  DesignWithFields::Assign(other);
   const auto* o = dynamic_cast<const TargetPaper*>(&other);
   if (!o) return;
-  ZoneCount = o->ZoneCount;
-  FilledCount = o->FilledCount;
-  Expo = o->Expo;
-  FontSize = o->FontSize;
-  FillStyle = o->FillStyle;
   Scores = o->Scores;
   ShowScores = o->ShowScores;
 }
 
-bool TargetPaper::ValuesInRange() const {
-  if (!Design::ValuesInRange()) return false;
-  if (!InRange(ZoneCount, 3, 10) || !InRange(FilledCount, 0, ZoneCount) || !InRange(Expo, 0, 10)) return false;
-  if (!InRange(FontSize, 200, 1000) || (FillStyle != 0 && FillStyle != 5)) return false;
+bool TargetPaper::OwnValuesInRange() const {
+  // The fill is one of two radio buttons.
+  if (FilledCount > ZoneCount || (FillStyle != 0 && FillStyle != 5)) return false;
   return std::all_of(Scores.begin() + 1, Scores.end(), [](int32_t s) { return InRange(s, -1, 100); });
 }
 
 Extended TargetPaper::RadiusFactor(int32_t a) const {
-  const int32_t zones = std::clamp(ZoneCount, 3, 10);
-  return std::pow(static_cast<Extended>(a) / zones, 1 + std::clamp(Expo, 0, 10) / 10.0L);
+  const int32_t zones = FieldOf<&TargetPaper::ZoneCount>().Clamp(ZoneCount);
+  return std::pow(static_cast<Extended>(a) / zones, 1 + FieldOf<&TargetPaper::Expo>().Clamp(Expo) / 10.0L);
 }
 
 DrawResult TargetPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaHeight > 0)) return {};
   const Point centre = AreaCentre(c, width, height);
   const Extended rx = width / 2.0L, ry = height / 2.0L;
-  const int32_t zones = std::clamp(ZoneCount, 3, 10), filled = std::clamp(FilledCount, 0, zones);
+  const int32_t zones = FieldOf<&TargetPaper::ZoneCount>().Clamp(ZoneCount), filled = std::clamp(FilledCount, 0, zones);
   const bool solid = FillStyle == 0;
   const PenSpec pen = ls.LevelPen(1);
   SelectPen(c, pen);
@@ -104,7 +88,7 @@ DrawResult TargetPaper::Draw(Canvas& c, int32_t width, int32_t height, const Lin
   if (!ShowScores) return {};
 
   // A damaged size would ask the backend for an enormous font.
-  const Extended size = std::clamp(FontSize, 200, 1000);
+  const Extended size = FieldOf<&TargetPaper::FontSize>().Clamp(FontSize);
   Font font{"Arial", Nearest(size * height / AreaHeight / 1000), 0, pen.color, 0};
   c.SetFont(font);
   c.SetBkTransparent(true);

@@ -22,27 +22,10 @@ void EllipseShapePaper::Create() {
   PlaceAreaInset(SheetWidth, SheetHeight);
 }
 
-void EllipseShapePaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  SectorCount = r.Int32();
-}
-
-void EllipseShapePaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(SectorCount);
-}
-
-void EllipseShapePaper::Assign(const Design& other) {
-  Design::Assign(other);
-  if (const auto* o = dynamic_cast<const EllipseShapePaper*>(&other)) SectorCount = o->SectorCount;
-}
-
-bool EllipseShapePaper::ValuesInRange() const { return Design::ValuesInRange() && InRange(SectorCount, 0, 500); }
-
 DrawResult EllipseShapePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   const Point centre = AreaCentre(c, width, height);
   const Extended rx = width / 2.0L, ry = height / 2.0L;
-  const int32_t n = std::min(SectorCount, 500);
+  const int32_t n = FieldOf<&EllipseShapePaper::SectorCount>().Clamp(SectorCount);
   if (n > 0) {
     SelectPen(c, ls.LevelPen(1));
     for (int32_t k = 0; k < n; ++k) {

@@ -26,37 +26,12 @@ void PolygonShapePaper::Create() {
   PlaceAreaInset(SheetWidth, SheetHeight);
 }
 
-void PolygonShapePaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  SideCount = r.Int32();
-  ShowRadii = r.Bool();
-  ShowCircle = r.Bool();
-}
-
-void PolygonShapePaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(SideCount);
-  w.Bool(ShowRadii);
-  w.Bool(ShowCircle);
-}
-
-void PolygonShapePaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const PolygonShapePaper*>(&other);
-  if (!o) return;
-  SideCount = o->SideCount;
-  ShowRadii = o->ShowRadii;
-  ShowCircle = o->ShowCircle;
-}
-
-bool PolygonShapePaper::ValuesInRange() const { return Design::ValuesInRange() && InRange(SideCount, 3, 30); }
-
 DrawResult PolygonShapePaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
   const Point centre = AreaCentre(c, width, height);
   const Extended R = AreaWidth / 2;
   const Extended Rx = R * (width / AreaWidth), Ry = R * (height / AreaHeight);
-  const int32_t n = std::clamp(SideCount, 3, 30);
+  const int32_t n = FieldOf<&PolygonShapePaper::SideCount>().Clamp(SideCount);
   if (ShowCircle) {
     SelectPen(c, ls.LevelPen(1));
     BezierEllipse(c, 0, centre.x, centre.y, Rx, Ry);

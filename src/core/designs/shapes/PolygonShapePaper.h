@@ -1,18 +1,20 @@
 #pragma once
 // A regular polygon in its circumscribed circle, first vertex at the top.
-#include "model/Design.h"
+#include "model/FieldList.h"
 
-class PolygonShapePaper : public Design {
+class PolygonShapePaper : public DesignWithFields<PolygonShapePaper> {
  public:
-  int32_t SideCount = 7;  // 3 to 30
+  int32_t SideCount = 7;
   bool ShowRadii = true;
   bool ShowCircle = true;
 
+  static constexpr auto FieldList() {
+    return std::tuple{StoredField("SideCount", &PolygonShapePaper::SideCount, 3, 30),
+                      StoredFlag("ShowRadii", &PolygonShapePaper::ShowRadii),
+                      StoredFlag("ShowCircle", &PolygonShapePaper::ShowCircle)};
+  }
+
   void Create() override;
-  void CreateFromStream(StreamReader& r) override;
-  void Assign(const Design& other) override;
   DrawResult Draw(Canvas& canvas, int32_t width, int32_t height, const LineSet& lineSet,
                    DrawMode mode) const override;
-  void SaveToStream(StreamWriter& w) const override;
-  bool ValuesInRange() const override;
 };

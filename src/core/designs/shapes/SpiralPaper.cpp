@@ -26,44 +26,13 @@ void SpiralPaper::Create() {
   PlaceAreaFull(SheetWidth, SheetHeight);
 }
 
-void SpiralPaper::CreateFromStream(StreamReader& r) {
-  Design::CreateFromStream(r);
-  TurnCount = r.Int32();
-  EndSide = r.Int32();
-  SectorCount = r.Int32();
-  Clockwise = r.Bool();
-}
-
-void SpiralPaper::SaveToStream(StreamWriter& w) const {
-  Design::SaveToStream(w);
-  w.Int32(TurnCount);
-  w.Int32(EndSide);
-  w.Int32(SectorCount);
-  w.Bool(Clockwise);
-}
-
-void SpiralPaper::Assign(const Design& other) {
-  Design::Assign(other);
-  const auto* o = dynamic_cast<const SpiralPaper*>(&other);
-  if (!o) return;
-  TurnCount = o->TurnCount;
-  EndSide = o->EndSide;
-  SectorCount = o->SectorCount;
-  Clockwise = o->Clockwise;
-}
-
-bool SpiralPaper::ValuesInRange() const {
-  return Design::ValuesInRange() && InRange(TurnCount, 1, 100) && InRange(EndSide, 0, 3) &&
-         InRange(SectorCount, 0, 500);
-}
-
 DrawResult SpiralPaper::Draw(Canvas& c, int32_t width, int32_t height, const LineSet& ls, DrawMode) const {
   if (!(AreaWidth > 0) || !(AreaHeight > 0)) return {};
   const Point centre = AreaCentre(c, width, height);
   const Extended sx = width / AreaWidth, sy = height / AreaHeight;
   const Extended a = AreaWidth / 2, b = AreaHeight / 2;
-  const int32_t turns = std::clamp(TurnCount, 1, 100);
-  const int32_t S = std::clamp(SectorCount, 0, 500);
+  const int32_t turns = FieldOf<&SpiralPaper::TurnCount>().Clamp(TurnCount);
+  const int32_t S = FieldOf<&SpiralPaper::SectorCount>().Clamp(SectorCount);
   const int32_t side = EndSide;
 
   if (S > 0) {
