@@ -28,7 +28,7 @@ struct PolarCircle {
 
 class PolarPaper : public DesignWithFields<PolarPaper> {
  public:
-  // Create takes the subdivision choice and thresholds from the settings.
+  // The defaults; Create takes the subdivision choice and thresholds from the settings.
   uint8_t ScaleKind = 0;
   int32_t DivIndex = 1;
   int32_t DivCount = 10;
@@ -41,7 +41,8 @@ class PolarPaper : public DesignWithFields<PolarPaper> {
   bool IncreasingOutwards = true;
 
   // The division index depends on the scale kind and the thresholds on one
-  // another: OwnValuesInRange holds them.
+  // another (a shared rule): OwnValuesInRange holds them. The sectors are
+  // what the editor accepts.
   static constexpr auto FieldList() {
     constexpr Extended any = std::numeric_limits<Extended>::max();
     return std::tuple{StoredField("ScaleKind", &PolarPaper::ScaleKind, uint8_t{skMetric}, uint8_t{skSquareRoot}),
