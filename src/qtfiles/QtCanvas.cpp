@@ -28,7 +28,6 @@ constexpr size_t kMaxCachedFonts = 64;
 // Lines held back for one painter call at most; keeps the path Qt builds small.
 constexpr qsizetype kMaxHeldLines = 4096;
 // Shapes of fewer points are not worth the pen and brush Qt restates for a move.
-constexpr size_t kLeastMovedPoints = 8;
 // Bounds of the text caches below; past them a cache starts afresh.
 constexpr size_t kMaxCachedWidths = 20000;
 constexpr qint64 kMaxCachedLabelPixels = 4 << 20;
@@ -380,13 +379,9 @@ void QtCanvas::Flush() {
 }
 
 namespace {
-// The shape's points relative to at, as one number.
 template <class Points>
 size_t ShapeKey(const Points& pts, QPointF at) {
-  size_t key = size_t(pts.size());
-  const auto mix = [&key](double v) { key = (key ^ std::hash<double>{}(v)) * 0x100000001B3ull; };
-  for (const QPointF& p : pts) mix(p.x() - at.x()), mix(p.y() - at.y());
-  return key;
+  return RepeatedShapes::Key(pts, at.x(), at.y(), [](const QPointF& p, double& x, double& y) { x = p.x(), y = p.y(); });
 }
 
 std::vector<QPointF> Points(const QPainterPath& path) {
@@ -397,21 +392,14 @@ std::vector<QPointF> Points(const QPainterPath& path) {
 }
 }  // namespace
 
-bool QtCanvas::ShapeRepeats(size_t key) {
-  for (size_t k : recentShapes_)
-    if (k == key) return true;
-  recentShapes_[nextShape_++ % recentShapes_.size()] = key;
-  return false;
-}
-
 QPointF QtCanvas::BeginShape(QPointF first, size_t count, const std::function<size_t(QPointF)>& key) {
   UsePenMode(true);
   // A hairline is mapped point by point by Qt whatever the painter's place.
   if (!relative_ || qpen_.style() == Qt::NoPen || !(qpen_.widthF() > 0)) return {};
-  if (count < kLeastMovedPoints) return {};
+  if (count < RepeatedShapes::kLeastPoints) return {};
   const QPointF at(std::round(first.x()), std::round(first.y()));
   // Moving costs Qt a restated pen and brush: only worth it for a shape seen just before.
-  if (!ShapeRepeats(key(at))) return {};
+  if (!shapes_.Seen(key(at))) return {};
   shapeBase_ = p_.worldTransform();
   p_.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * shapeBase_);
   moved_ = true;

@@ -17,6 +17,7 @@
 
 #include "canvas/PdfCanvas.h"
 #include "canvas/Canvas.h"
+#include "canvas/RepeatedShapes.h"
 
 struct QtFontEntry;
 
@@ -113,7 +114,6 @@ class QtCanvas : public Canvas {
   QPointF BeginShape(const QPolygonF& poly);
   QPointF BeginShape(const QPainterPath& path);
   QPointF BeginShape(QPointF first, size_t count, const std::function<size_t(QPointF)>& key);
-  bool ShapeRepeats(size_t key);
   void EndShape();
   // The whole-unit ellipse in box on a PDF with a pen of some width, Qt's own elsewhere.
   void DrawEllipse(const QRectF& box);
@@ -143,8 +143,7 @@ class QtCanvas : public Canvas {
   QVector<QLineF> lines_;
   QTransform shapeBase_;
   bool moved_ = false;
-  std::array<size_t, 4> recentShapes_{};
-  size_t nextShape_ = 0;
+  RepeatedShapes shapes_;
   QPainter::CompositionMode rop_ = QPainter::CompositionMode_SourceOver;
   QtTextMeasurer measurer_;
   QImage scratch_;  // new labels are drawn here before they are kept

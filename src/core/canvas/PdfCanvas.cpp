@@ -12,7 +12,6 @@ namespace {
 constexpr double kBackOverlap = 0.01;
 
 // Shapes of fewer points are not worth a move of the page.
-constexpr size_t kLeastMovedPoints = 8;
 
 // An affine map as PDF writes it: x' = a x + c y + e, y' = b x + d y + f.
 struct Affine {
@@ -193,15 +192,9 @@ void PdfCanvas::Open(Path kind, const Stroke& s) {
 }
 
 bool PdfCanvas::Repeats(const std::vector<PointF>& pts) {
-  if (pts.size() < kLeastMovedPoints) return false;
+  if (pts.size() < RepeatedShapes::kLeastPoints) return false;
   const PointF at{std::round(pts[0].x), std::round(pts[0].y)};
-  size_t key = pts.size();
-  const auto mix = [&key](double v) { key = (key ^ std::hash<double>{}(v)) * 0x100000001B3ull; };
-  for (const PointF& p : pts) mix(p.x - at.x), mix(p.y - at.y);
-  for (size_t k : recent_)
-    if (k == key) return true;
-  recent_[nextRecent_++ % std::size(recent_)] = key;
-  return false;
+  return shapes_.Seen(RepeatedShapes::Key(pts, at.x, at.y, [](const PointF& p, double& x, double& y) { x = p.x, y = p.y; }));
 }
 
 void PdfCanvas::MovePage(PointF first) {

@@ -11,6 +11,7 @@
 #include "canvas/Curves.h"
 #include "canvas/FontSubset.h"
 #include "canvas/Canvas.h"
+#include "canvas/RepeatedShapes.h"
 
 // One face's glyphs of a laid-out text.
 struct GlyphRun {
@@ -175,8 +176,7 @@ class PdfCanvas : public Canvas {
   Color fill_ = 0xFFFFFFFFu;
   PointF origin_;  // subtracted from every point written
   bool moved_ = false;
-  size_t recent_[4] = {};
-  size_t nextRecent_ = 0;
+  RepeatedShapes shapes_;
 };
 
 // v as a plain decimal of at most that many places, without trailing zeros; 0 for what is not finite.
