@@ -433,7 +433,7 @@ void PreviewWindow::MouseDown(Qt::MouseButton button, int x, int y) {
       menuLabel_ = HoverLabel;
       LabelMenu->popup(at);
     } else if (hoverArea_ && Tools() && Tools()->FlagsParts()) {
-      if (Tools()->TogglePartAt(AreaRect, TableColumnMode, x, y)) InvalidatePage();
+      if (Tools()->TogglePartAt(AreaRect, Tools()->LinesAreColumns(), x, y)) InvalidatePage();
     } else if (hoverClef_) {
       ClefMenu->popup(at);
     } else {
@@ -541,7 +541,7 @@ void PreviewWindow::DoubleClick(int x, int y) {
 bool PreviewWindow::TableHover(int x, int y) {
   const PreviewTools* t = Tools();
   if (!t) return false;
-  const bool columns = TableColumnMode;
+  const bool columns = t->LinesAreColumns();
   const int32_t i = t->LineAt(AreaRect, columns, x, y);
   if (i < 0) return false;
   (columns ? HoverColumn : HoverRow) = i;

@@ -197,9 +197,9 @@ class TLinesEditorsTest : public QObject, protected EditorFixture {
 
   void tableCounts() {
     auto& d = Use<TablePaper>(28);
-    TableColumnMode = false;
+    d.ColumnMode = false;
     auto& fr = Frame<TableEditor>(d);
-    QVERIFY(TableColumnMode);
+    QVERIFY(d.ColumnMode);
     QCOMPARE(fr.Tabs->tabText(0), QString("Columns"));
     QCOMPARE(fr.Tabs->tabText(1), QString("Rows"));
     QCOMPARE(fr.ColumnCountEdit->text(), QString("8"));
@@ -235,7 +235,7 @@ class TLinesEditorsTest : public QObject, protected EditorFixture {
     d.RowSelected[1] = true;
     // Another page: the mode follows and every flag goes.
     QVERIFY(Repaints([&] { fr.Tabs->setCurrentIndex(1); }));
-    QVERIFY(!TableColumnMode);
+    QVERIFY(!d.ColumnMode);
     QVERIFY(!d.ColSelected[1] && !d.RowSelected[1]);
     d.RowSelected[4] = true;
     QVERIFY(Repaints([&] { fr.EqualizeRowsButton->click(); }));
@@ -244,7 +244,7 @@ class TLinesEditorsTest : public QObject, protected EditorFixture {
     fr.UnselectRowsButton->click();
     QVERIFY(!d.RowSelected[4]);
     fr.Tabs->setCurrentIndex(0);
-    QVERIFY(TableColumnMode);
+    QVERIFY(d.ColumnMode);
   }
 };
 

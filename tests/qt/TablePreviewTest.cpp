@@ -46,7 +46,7 @@ class TablePreviewTest : public QObject {
     UseTestSheet();
     design_ = CreateDesign(28);
     CurrentDesign = design_.get();
-    TableColumnMode = true;
+    T().ColumnMode = true;
     view_ = std::make_unique<PreviewWindow>();
     V().resize(506, 880);
     V().show();
@@ -100,7 +100,7 @@ class TablePreviewTest : public QObject {
   }
 
   void rowLinesInRowMode() {
-    TableColumnMode = false;
+    T().ColumnMode = false;
     V().RefreshPreview();
     V().Page();
     HoverAt(box_, QPoint(ColumnX(2), MiddleY()));  // column handles are not offered now
@@ -132,7 +132,7 @@ class TablePreviewTest : public QObject {
     // On the left edge nothing is flagged.
     PressAt(box_, QPoint(50, 215), Qt::RightButton);
     for (bool f : T().ColSelected) QVERIFY(!f);
-    TableColumnMode = false;
+    T().ColumnMode = false;
     PressAt(box_, QPoint(inThird, RowY(3) + 2), Qt::RightButton);
     QVERIFY(T().RowSelected[4]);
     for (bool f : T().ColSelected) QVERIFY(!f);
@@ -182,7 +182,7 @@ class TablePreviewTest : public QObject {
     QVERIFY(red(75, 647));
     QVERIFY(!red(75, 645));
     QVERIFY(red(100, 644));  // 2 cm: a long tick
-    TableColumnMode = false;
+    T().ColumnMode = false;
     V().RefreshPreview();
     QVERIFY(!red(75, 647));
     QVERIFY(red(447, 75));  // 599 pixels over 24 cm: the first tick 25 pixels below the top

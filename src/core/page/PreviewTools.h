@@ -31,6 +31,8 @@ class PreviewTools {
     return {DragTarget::None, 0, 0, area};
   }
   virtual void DropLine(const Rect& area, const AreaDrag& drag, int32_t line) { (void)area, (void)drag, (void)line; }
+  // Whether the lines the mouse takes are columns (else rows), as the kind's editor has it.
+  virtual bool LinesAreColumns() const { return true; }
   // Whether a right click in the area flags a part: the area then has no menu.
   virtual bool FlagsParts() const { return false; }
   // A right click in the area; true when it flagged or unflagged a part.

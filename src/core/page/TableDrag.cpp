@@ -44,9 +44,9 @@ void TablePaper::AfterPreview(Canvas& c, const Rect& a, bool locked, const std::
   if (locked) return;
   c.SetPen({kRed, 0, PenStyle::psSolid, PenMode::pmCopy});
   c.SetBrush({kRed, BrushStyle::bsSolid});
-  DrawRuler(c, *this, a, TableColumnMode, fontFamily);
-  for (int32_t i = 1; i <= TableInnerLines(*this, TableColumnMode); ++i)
-    c.FillRect(TableLineHandle(*this, a, TableColumnMode, i));
+  DrawRuler(c, *this, a, ColumnMode, fontFamily);
+  for (int32_t i = 1; i <= TableInnerLines(*this, ColumnMode); ++i)
+    c.FillRect(TableLineHandle(*this, a, ColumnMode, i));
 }
 
 int32_t TableInnerLines(const TablePaper& t, bool columns) {

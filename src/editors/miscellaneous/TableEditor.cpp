@@ -58,7 +58,7 @@ TableEditor::TableEditor(TablePaper& design, QWidget* parent) : EditorOf(design,
   ColumnCountEdit->setText(QString::number(design_.ColCount));
   RowCountEdit->setText(QString::number(design_.RowCount));
   Tabs->setCurrentIndex(0);
-  TableColumnMode = true;
+  design_.ColumnMode = true;
   for (const bool c : {true, false}) {
     QLineEdit* e = c ? ColumnCountEdit : RowCountEdit;
     BindEntryKeys(e, c ? ApplyColumnsButton : ApplyRowsButton, [this, e, c] {
@@ -74,7 +74,7 @@ TableEditor::TableEditor(TablePaper& design, QWidget* parent) : EditorOf(design,
 }
 
 void TableEditor::TabsChange() {
-  TableColumnMode = Tabs->currentIndex() == 0;
+  design_.ColumnMode = Tabs->currentIndex() == 0;
   design_.ClearSelection();
   DesignChanged(this);
 }

@@ -9,8 +9,6 @@
 #include "page/PageFrame.h"
 #include "kinds/KindTable.h"
 
-bool TableColumnMode = true;
-
 namespace {
 constexpr Color kYellow = 0x0000FFFF;
 

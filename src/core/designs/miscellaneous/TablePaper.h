@@ -9,10 +9,6 @@
 #include "page/PreviewTools.h"
 #include "canvas/Canvas.h"
 
-// True while the table frame shows its columns page: the preview then offers
-// column lines for dragging and a right click flags a column; else rows.
-extern bool TableColumnMode;
-
 class TablePaper : public Design, public PreviewTools {
  public:
   static constexpr int32_t kMaxLines = 100;  // columns or rows
@@ -26,6 +22,8 @@ class TablePaper : public Design, public PreviewTools {
   std::array<int32_t, kMaxLines + 1> ColPix{}, RowPix{};
   std::array<Rect, kMaxLines + 1> ColHandles{}, RowHandles{};
   Flags ColSelected{}, RowSelected{};
+  // The editor's page: column lines (true) or row lines are the ones the preview offers.
+  bool ColumnMode = true;
   int32_t PreviewWidth = 0, PreviewHeight = 0;  // of the last preview drawing, 0.01 mm
 
   void Create() override;
@@ -61,6 +59,7 @@ class TablePaper : public Design, public PreviewTools {
   int32_t LineAt(const Rect& area, bool columns, int32_t x, int32_t y) const override;
   AreaDrag StartLineDrag(const Rect& area, bool columns, int32_t line) const override;
   void DropLine(const Rect& area, const AreaDrag& drag, int32_t line) override;
+  bool LinesAreColumns() const override { return ColumnMode; }
   bool FlagsParts() const override { return true; }
   bool TogglePartAt(const Rect& area, bool columns, int32_t x, int32_t y) override;
   bool DropLabel(const Rect& area, TextLabel& label, int32_t x, int32_t y) const override;
