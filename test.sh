@@ -33,7 +33,10 @@ for t in Config PersoPap Draw FontSubset; do
   seeds=$t
   if [ "$t" = Draw ]; then seeds=PersoPap; fi
   mkdir -p "build-fuzz/corpus/$t"
-  if ! build-fuzz/fuzz_$t -max_total_time=30 -rss_limit_mb=512 -malloc_limit_mb=256 -print_final_stats=1 \
+  # A drawing stopped at the page's primitive limit holds a few hundred MB under ASan, twice while its record list grows.
+  rss=512
+  if [ "$t" = Draw ]; then rss=1024; fi
+  if ! build-fuzz/fuzz_$t -max_total_time=30 -rss_limit_mb=$rss -malloc_limit_mb=256 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/artifacts/$t-" "build-fuzz/corpus/$t" "build-fuzz/seeds/$seeds" \
       >"build-fuzz/fuzz_$t.log" 2>&1; then
     tail -n 80 "build-fuzz/fuzz_$t.log"

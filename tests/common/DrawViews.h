@@ -23,9 +23,15 @@ inline size_t DrawEveryView(Design& d, TextMeasurer& measurer, const std::functi
     most = std::max(most, mf.Records.size());
     if (each) each(mf);
   }
-  Metafile printed, previewed;
-  RecordingCanvas printer(printed, measurer), screen(previewed, measurer);
-  PrintPage(printer, d);
+  // One view's records at a time: a damaged design fills each to the page's limit.
+  {
+    Metafile printed;
+    RecordingCanvas printer(printed, measurer);
+    PrintPage(printer, d);
+    most = std::max(most, printed.Records.size());
+  }
+  Metafile previewed;
+  RecordingCanvas screen(previewed, measurer);
   PreviewPage(screen, d, PreviewAreaRect(d));
-  return std::max({most, printed.Records.size(), previewed.Records.size()});
+  return std::max(most, previewed.Records.size());
 }
