@@ -84,6 +84,24 @@ constexpr auto FieldOf() {
   return found;
 }
 
+// The loops over a record's list (its FieldList()), for any record that has one.
+template <class R, class List>
+void ReadFields(StreamReader& r, R& record, const List& list) {
+  std::apply([&](const auto&... f) { (ReadField(r, record.*f.Member), ...); }, list);
+}
+template <class R, class List>
+void WriteFields(StreamWriter& w, const R& record, const List& list) {
+  std::apply([&](const auto&... f) { (WriteField(w, record.*f.Member), ...); }, list);
+}
+template <class R, class List>
+void CopyFields(R& to, const R& from, const List& list) {
+  std::apply([&](const auto&... f) { ((to.*f.Member = from.*f.Member), ...); }, list);
+}
+template <class R, class List>
+bool FieldsInRange(const R& record, const List& list) {
+  return std::apply([&](const auto&... f) { return (f.InRange(record.*f.Member) && ...); }, list);
+}
+
 // Reading, writing, copying and the range check of D's own fields, after
 // Base's; D lists them in a static constexpr FieldList().
 template <class D, class Base = Design>
@@ -91,26 +109,20 @@ class DesignWithFields : public Base {
  public:
   void CreateFromStream(StreamReader& r) override {
     Base::CreateFromStream(r);
-    D& d = static_cast<D&>(*this);
-    std::apply([&](const auto&... f) { (ReadField(r, d.*f.Member), ...); }, D::FieldList());
+    ReadFields(r, static_cast<D&>(*this), D::FieldList());
   }
   void SaveToStream(StreamWriter& w) const override {
     Base::SaveToStream(w);
-    const D& d = static_cast<const D&>(*this);
-    std::apply([&](const auto&... f) { (WriteField(w, d.*f.Member), ...); }, D::FieldList());
+    WriteFields(w, static_cast<const D&>(*this), D::FieldList());
   }
   void Assign(const Design& other) override {
     Base::Assign(other);
     const D* o = dynamic_cast<const D*>(&other);
     if (!o) return;
-    D& d = static_cast<D&>(*this);
-    std::apply([&](const auto&... f) { ((d.*f.Member = o->*f.Member), ...); }, D::FieldList());
+    CopyFields(static_cast<D&>(*this), *o, D::FieldList());
   }
   bool ValuesInRange() const override {
-    const D& d = static_cast<const D&>(*this);
-    const bool fields =
-        std::apply([&](const auto&... f) { return (f.InRange(d.*f.Member) && ...); }, D::FieldList());
-    return Base::ValuesInRange() && fields && OwnValuesInRange();
+    return Base::ValuesInRange() && FieldsInRange(static_cast<const D&>(*this), D::FieldList()) && OwnValuesInRange();
   }
 
  protected:

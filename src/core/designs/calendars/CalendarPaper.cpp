@@ -34,20 +34,19 @@ void CalendarPaper::Assign(const Design& other) {
   const auto* o = dynamic_cast<const CalendarPaper*>(&other);
   if (!o) return;
   FontSize = o->FontSize;
-  std::apply([&](const auto&... f) { ((this->*f.Member = o->*f.Member), ...); }, FieldList());
+  CopyFields(*this, *o, FieldList());
 }
 
 bool CalendarPaper::ValuesInRange() const {
-  const bool style = std::apply([&](const auto&... f) { return (f.InRange(this->*f.Member) && ...); }, FieldList());
-  return Design::ValuesInRange() && FontSize >= 1 && FontSize <= MaxFontSize() && style;
+  return Design::ValuesInRange() && FontSize >= 1 && FontSize <= MaxFontSize() && FieldsInRange(*this, FieldList());
 }
 
 void CalendarPaper::ReadStyle(StreamReader& r) {
-  std::apply([&](const auto&... f) { (ReadField(r, this->*f.Member), ...); }, FieldList());
+  ReadFields(r, *this, FieldList());
 }
 
 void CalendarPaper::WriteStyle(StreamWriter& w) const {
-  std::apply([&](const auto&... f) { (WriteField(w, this->*f.Member), ...); }, FieldList());
+  WriteFields(w, *this, FieldList());
 }
 
 std::string CalendarPaper::DayName(int64_t serial) const {

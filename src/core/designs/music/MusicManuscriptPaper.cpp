@@ -92,7 +92,7 @@ void MusicManuscriptPaper::Create() {
   DesignName = "Music manuscript";
   // The defaults are the members' own.
   const MusicManuscriptPaper defaults;
-  std::apply([&](const auto&... f) { ((this->*f.Member = defaults.*f.Member), ...); }, FieldList());
+  CopyFields(*this, defaults, FieldList());
   CopyUnlisted(defaults);
   LineSpacing = QuarterStep.Value();
   LineStyles = GlobalSettings.MultiLineSet;

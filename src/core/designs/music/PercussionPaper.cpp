@@ -30,14 +30,12 @@ void PercussionPaper::Create() {
 
 void PercussionPaper::CreateFromStream(StreamReader& r) {
   DesignWithFields::CreateFromStream(r);
-  for (PercussionStaff& s : Staves)
-    std::apply([&](const auto&... f) { (ReadField(r, s.*f.Member), ...); }, PercussionStaff::FieldList());
+  for (PercussionStaff& s : Staves) ReadFields(r, s, PercussionStaff::FieldList());
 }
 
 void PercussionPaper::SaveToStream(StreamWriter& w) const {
   DesignWithFields::SaveToStream(w);
-  for (const PercussionStaff& s : Staves)
-    std::apply([&](const auto&... f) { (WriteField(w, s.*f.Member), ...); }, PercussionStaff::FieldList());
+  for (const PercussionStaff& s : Staves) WriteFields(w, s, PercussionStaff::FieldList());
 }
 
 void PercussionPaper::Assign(const Design& other) {
@@ -46,9 +44,8 @@ void PercussionPaper::Assign(const Design& other) {
 }
 
 bool PercussionPaper::OwnValuesInRange() const {
-  return std::all_of(Staves.begin(), Staves.end(), [](const PercussionStaff& s) {
-    return std::apply([&](const auto&... f) { return (f.InRange(s.*f.Member) && ...); }, PercussionStaff::FieldList());
-  });
+  return std::all_of(Staves.begin(), Staves.end(),
+                     [](const PercussionStaff& s) { return FieldsInRange(s, PercussionStaff::FieldList()); });
 }
 
 int32_t PercussionPaper::ScorePitch() const {
