@@ -326,7 +326,7 @@ void MainWindow::SetUiState(UiMode s) {
   ChangePaperButton->setEnabled(s != usEditing);
   KeepButton->setVisible(s == usDesigning);
   OrientationGroup->setEnabled(s == usDesigning);
-  if (WinView) WinView->SetLocked(s == usBrowsing);
+  if (GlobalPreviewWindow) GlobalPreviewWindow->SetLocked(s == usBrowsing);
   SavedDesignButtonsPanel->setVisible(s == usEditing);
   PrinterSetupButton->setEnabled(s != usBrowsing);
   ConfigButton->setEnabled(s != usBrowsing);
@@ -394,7 +394,7 @@ void MainWindow::ShowEditor() {
 }
 
 void MainWindow::SyncPreview() {
-  if (WinView) WinView->LeaveZoom();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->LeaveZoom();
   if (Orientation() != CurrentDesign->Orientation) {
     orientationGroup_->button(CurrentDesign->Orientation == 1 ? 1 : 0)->setChecked(true);
     OrientationChanged(Orientation());
@@ -402,17 +402,17 @@ void MainWindow::SyncPreview() {
   if (PrinterPresent && SystemPrinter() && SystemPrinter()->Orientation() != Orientation())
     SystemPrinter()->SetOrientation(Orientation());
   CurrentDesign->UpdateAreaSize();
-  if (WinView) {
-    WinView->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
-    WinView->UpdateAreaRect();
-    WinView->RefreshMargins();
+  if (GlobalPreviewWindow) {
+    GlobalPreviewWindow->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
+    GlobalPreviewWindow->UpdateAreaRect();
+    GlobalPreviewWindow->RefreshMargins();
   }
 }
 
 void MainWindow::ApplyUnitSystem() {
   UnitName = GlobalSettings.UnitSystem == 1 ? "inch" : "cm";
   ApplyUnitFactor();
-  if (WinView) WinView->SetUnitCaptions();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->SetUnitCaptions();
   ShowEditor();
 }
 
@@ -422,7 +422,7 @@ void MainWindow::ShowPrintableArea() {
 }
 
 void MainWindow::PlaceWindows() {
-  if (!WinView) return;
+  if (!GlobalPreviewWindow) return;
   const QScreen* scr = screen();
   if (!scr) return;
   const QRect a = scr->availableGeometry();
@@ -430,7 +430,7 @@ void MainWindow::PlaceWindows() {
   // Placed at its full height; on a short screen the pages give up what is missing.
   const int fullH = f.height() + (pagesHeight_ > 0 ? pagesHeight_ - Pages->height() : 0);
   const WindowPlacement p =
-      ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), fullH, WinView->ButtonsPanelWidth());
+      ComputePlacement({a.left(), a.top(), a.width(), a.height()}, f.width(), fullH, GlobalPreviewWindow->ButtonsPanelWidth());
   if (pagesHeight_ > 0 && Pages->height() != pagesHeight_ - p.mainShrink) {
     Pages->setFixedHeight(pagesHeight_ - p.mainShrink);
     setFixedSize(sizeHint());
@@ -438,10 +438,10 @@ void MainWindow::PlaceWindows() {
   // The formula places outer frames; Qt's setGeometry takes the client area.
   mainFrame_ = FrameExtra(this);
   // The user's maximize (or minimize) stands; the placed geometry comes back with restore.
-  if (!(WinView->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
-    viewFrame_ = FrameExtra(WinView);
-    WinView->move(p.preview.left, p.preview.top);
-    WinView->resize(std::max(1, p.preview.width - viewFrame_.width()),
+  if (!(GlobalPreviewWindow->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    viewFrame_ = FrameExtra(GlobalPreviewWindow);
+    GlobalPreviewWindow->move(p.preview.left, p.preview.top);
+    GlobalPreviewWindow->resize(std::max(1, p.preview.width - viewFrame_.width()),
                     std::max(1, p.preview.height - viewFrame_.height()));
   }
   move(p.mainLeft, p.mainTop);
@@ -460,12 +460,12 @@ void MainWindow::OrientationChanged(int item) {
   if (syncing_) return;
   syncing_ = true;
   if (QAbstractButton* b = orientationGroup_->button(item == 1 ? 1 : 0)) b->setChecked(true);
-  if (WinView) WinView->RefreshPreview();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->RefreshPreview();
   CurrentDesign->Orientation = static_cast<uint8_t>(item);
   TakeNewSheet(*CurrentDesign, item, SheetFit::Fit);
-  if (WinView) {
-    WinView->Relayout();
-    WinView->RefreshMargins();
+  if (GlobalPreviewWindow) {
+    GlobalPreviewWindow->Relayout();
+    GlobalPreviewWindow->RefreshMargins();
   }
   ShowPrintableArea();
   syncing_ = false;
@@ -481,12 +481,12 @@ void MainWindow::PrinterSetup() {
   const std::string nameBefore = prn->Name();
   const int dpiXBefore = prn->ResolutionX(), dpiYBefore = prn->ResolutionY();
   if (!ChoosePrinter(this, *prn)) return;
-  if (WinView) WinView->RefreshPreview();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->RefreshPreview();
   if (prn->Orientation() == Orientation()) {
     TakeNewSheet(*CurrentDesign, CurrentDesign->Orientation, SheetFit::FitKeepRatio);
-    if (WinView) {
-      WinView->Relayout();
-      WinView->RefreshMargins();
+    if (GlobalPreviewWindow) {
+      GlobalPreviewWindow->Relayout();
+      GlobalPreviewWindow->RefreshMargins();
     }
     ShowPrintableArea();
   } else {
@@ -506,10 +506,10 @@ void MainWindow::Configure() {
   GlobalSettings = copy;
   ApplyUnitSystem();
   TakeNewSheet(*CurrentDesign, CurrentDesign->Orientation, SheetFit::Fit);
-  if (WinView) {
-    WinView->RefreshPreview();
-    WinView->Relayout();
-    WinView->RefreshMargins();
+  if (GlobalPreviewWindow) {
+    GlobalPreviewWindow->RefreshPreview();
+    GlobalPreviewWindow->Relayout();
+    GlobalPreviewWindow->RefreshMargins();
   }
   ShowPrintableArea();
 }
@@ -635,7 +635,7 @@ void MainWindow::FirstShow() {
         return;
       }
       PlaceWindows();
-      if (WinView) WinView->Activated();
+      if (GlobalPreviewWindow) GlobalPreviewWindow->Activated();
     });
   }
   if (OnFirstShow) OnFirstShow();
@@ -645,7 +645,7 @@ void MainWindow::FirstShow() {
   PlaceWindows();
   ApplyUnitSystem();
   ShowPrintableArea();
-  if (WinView) WinView->show();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->show();
   ShowCurrentDesign();
   // The editor frame sets the window's size: place the windows again for it.
   layout()->activate();
@@ -663,7 +663,7 @@ void MainWindow::WatchFrames(int ticks) {
   auto* frames = new QTimer(this);
   frames->setInterval(50);
   connect(frames, &QTimer::timeout, this, [this, frames, ticks, tick = 0]() mutable {
-    if (WinView && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_)) PlaceWindows();
+    if (GlobalPreviewWindow && (FrameExtra(this) != mainFrame_ || FrameExtra(GlobalPreviewWindow) != viewFrame_)) PlaceWindows();
     if (++tick >= ticks) frames->deleteLater();
   });
   frames->start();
@@ -671,7 +671,7 @@ void MainWindow::WatchFrames(int ticks) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   // Closing the main window ends the program.
-  if (WinView) WinView->hide();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->hide();
   e->accept();
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -696,11 +696,11 @@ void MainWindow::NoWheelFocus(QWidget* w) const {
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
   // The window manager frames a window after it is shown: once a frame's
   // size is known or changes, the placement is made again with it.
-  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && shown_ && WinView &&
-      (o == this || o == WinView) && (FrameExtra(this) != mainFrame_ || FrameExtra(WinView) != viewFrame_))
+  if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && shown_ && GlobalPreviewWindow &&
+      (o == this || o == GlobalPreviewWindow) && (FrameExtra(this) != mainFrame_ || FrameExtra(GlobalPreviewWindow) != viewFrame_))
     QTimer::singleShot(0, this, &MainWindow::PlaceWindows);
   // Restored from maximized: back to the placed geometry, once the normal frame is known.
-  if (e->type() == QEvent::WindowStateChange && shown_ && o == WinView) WatchFrames(40);
+  if (e->type() == QEvent::WindowStateChange && shown_ && o == GlobalPreviewWindow) WatchFrames(40);
   // Controls an editor makes later are polished before they show.
   if (e->type() == QEvent::Polish && o->isWidgetType()) NoWheelFocus(static_cast<QWidget*>(o));
   if (e->type() == QEvent::Wheel && o->isWidgetType() && ScrollsEditor(static_cast<QWidget*>(o))) {
@@ -710,9 +710,9 @@ bool MainWindow::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress && isActiveWindow() && o->isWidgetType() &&
       static_cast<QWidget*>(o)->window() == this && !QApplication::activeModalWidget()) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ControlModifier) && WinView) {
-      WinView->activateWindow();
-      WinView->raise();
+    if (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ControlModifier) && GlobalPreviewWindow) {
+      GlobalPreviewWindow->activateWindow();
+      GlobalPreviewWindow->raise();
       return true;
     }
     if (k->key() == Qt::Key_Escape && state_ == usEditing) {

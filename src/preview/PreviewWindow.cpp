@@ -36,26 +36,26 @@
 #include "shared/DesignEditor.h"
 #include "shared/TextLabelDialog.h"
 
-PreviewWindow* WinView = nullptr;
+PreviewWindow* GlobalPreviewWindow = nullptr;
 
 void RefreshPreview() {
-  if (WinView) WinView->RefreshPreview();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->RefreshPreview();
 }
 
 void LeaveZoom() {
-  if (WinView) WinView->LeaveZoom();
+  if (GlobalPreviewWindow) GlobalPreviewWindow->LeaveZoom();
 }
 
 void FollowEditor(DesignEditor& frame) {
   QObject::connect(&frame, &DesignEditor::Changed, &frame, [] { RefreshPreview(); });
   QObject::connect(&frame, &DesignEditor::ColorsChanged, &frame, [] { LeaveZoom(); });
   QObject::connect(&frame, &DesignEditor::AreaChanged, &frame, [] {
-    if (!WinView || !CurrentDesign) return;
-    WinView->LeaveZoom();
-    WinView->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
-    WinView->Relayout();
-    WinView->UpdateAreaRect();
-    WinView->RefreshMargins();
+    if (!GlobalPreviewWindow || !CurrentDesign) return;
+    GlobalPreviewWindow->LeaveZoom();
+    GlobalPreviewWindow->SetHandleCount(CurrentDesign->Ratio != 0 ? 4 : 8);
+    GlobalPreviewWindow->Relayout();
+    GlobalPreviewWindow->UpdateAreaRect();
+    GlobalPreviewWindow->RefreshMargins();
   });
 }
 
@@ -124,7 +124,7 @@ class ZoomBox : public QWidget {
 };
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window), ZoomMetafile(std::make_unique<Metafile>()) {
-  WinView = this;
+  GlobalPreviewWindow = this;
   setWindowTitle("Tesselor : preview");
   setMinimumSize(kMinClientWidth, kMinClientHeight);
 
@@ -162,7 +162,7 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window), Zoo
 }
 
 PreviewWindow::~PreviewWindow() {
-  if (WinView == this) WinView = nullptr;
+  if (GlobalPreviewWindow == this) GlobalPreviewWindow = nullptr;
 }
 
 void PreviewWindow::BuildMenus() {
@@ -205,7 +205,7 @@ PreviewTools* ClefDesign() {
 }
 }  // namespace
 
-const QCursor& PreviewWindow::CursCleFa() {
+const QCursor& PreviewWindow::FClefCursor() {
   // An F clef, black on a white rim so that it shows on the staves.
   static const QCursor cursor = [] {
     QPixmap pm(32, 32);
@@ -391,7 +391,7 @@ void PreviewWindow::Hover(int x, int y) {
         if (InRect({z.Left, z.Top, z.Right, z.Bottom}, x, y)) {
           HoverStaff = m->StaffOfZone(z.Index);
           hoverClef_ = true;
-          ViewPaintBox->setCursor(CursCleFa());
+          ViewPaintBox->setCursor(FClefCursor());
           return;
         }
       ViewPaintBox->setCursor(Qt::ArrowCursor);

@@ -103,7 +103,7 @@ class PreviewWindow : public QWidget {
   QMenu* PaperMenu = nullptr;
   QMenu* ClefMenu = nullptr;
   // The pointer over a staff whose clef can be chosen.
-  static const QCursor& CursCleFa();
+  static const QCursor& FClefCursor();
   // The clef menu's choice for staff HoverStaff of a music design.
   void ChooseClef(uint8_t clef);
 
@@ -151,4 +151,4 @@ class PreviewWindow : public QWidget {
 };
 
 // The one preview window, set while it exists.
-extern PreviewWindow* WinView;
+extern PreviewWindow* GlobalPreviewWindow;

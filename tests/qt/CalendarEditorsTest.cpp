@@ -35,7 +35,7 @@ QStringList Entries(const QListWidget* l) {
 }
 }  // namespace
 
-class TCalendarEditorsTest : public QObject, protected EditorFixture {
+class CalendarEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
   QStringList Boxes() const {
@@ -59,10 +59,10 @@ class TCalendarEditorsTest : public QObject, protected EditorFixture {
     HolidayDialog w;
     QCOMPARE(w.windowTitle(), QString("Public holidays"));
     for (int i = 0; i < kHolidayRuleCount; ++i) {
-      QCOMPARE(w.CBRules[i]->text(), QString(HolidayRuleCaptions[i]));
-      QCOMPARE(w.CBRules[i]->isChecked(), i == 1 || i == 8);
+      QCOMPARE(w.RuleChecks[i]->text(), QString(HolidayRuleCaptions[i]));
+      QCOMPARE(w.RuleChecks[i]->isChecked(), i == 1 || i == 8);
     }
-    QCOMPARE(w.CBRules[8]->text(), QString("Q. birthday (NL)"));
+    QCOMPARE(w.RuleChecks[8]->text(), QString("Q. birthday (NL)"));
     QCOMPARE(Entries(w.HolidayList), (QStringList{"Jan\t1", "Dec\t25"}));
     QCOMPARE(w.DayGrid->CellCount, 31);
     QCOMPARE(w.DayGrid->GetTextInCell(30), QString("31"));
@@ -225,13 +225,13 @@ class TCalendarEditorsTest : public QObject, protected EditorFixture {
     {
       HolidayDialog w;
       w.ApplyPreset(PresetAlsace);
-      w.CBRules[7]->setChecked(true);
+      w.RuleChecks[7]->setChecked(true);
       w.UndoButtonClick();
       QCOMPARE(w.ShownRules(), uint16_t(hrEaster));
       QCOMPARE(Entries(w.HolidayList), QStringList{"Jul\t14"});
       w.NetherlandsButton->click();
       QCOMPARE(Entries(w.HolidayList), (QStringList{"Jan\t1", "May\t5", "Dec\t25", "Dec\t26"}));
-      w.CBRules[0]->setChecked(true);
+      w.RuleChecks[0]->setChecked(true);
       w.OkButton->click();
     }
     QCOMPARE(HolidayRules, uint16_t(318 | hrGoodFriday));
@@ -360,5 +360,5 @@ class TCalendarEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TCalendarEditorsTest)
+QTEST_MAIN(CalendarEditorsTest)
 #include "CalendarEditorsTest.moc"

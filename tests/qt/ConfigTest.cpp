@@ -335,9 +335,9 @@ void TestConfig::aboutShowsMakerAndVersion() {
 void TestConfig::aboutClosesOnAnyKey_data() {
   QTest::addColumn<QString>("target");
   QTest::addColumn<int>("key");
-  QTest::newRow("letter on the button") << "BtOK" << int(Qt::Key_A);
-  QTest::newRow("space on the button") << "BtOK" << int(Qt::Key_Space);
-  QTest::newRow("arrow on a link") << "PanelMyWeb" << int(Qt::Key_Down);
+  QTest::newRow("letter on the button") << "OkButton" << int(Qt::Key_A);
+  QTest::newRow("space on the button") << "OkButton" << int(Qt::Key_Space);
+  QTest::newRow("arrow on a link") << "WebLabel" << int(Qt::Key_Down);
   QTest::newRow("F5 on the box") << "box" << int(Qt::Key_F5);
 }
 
@@ -347,8 +347,8 @@ void TestConfig::aboutClosesOnAnyKey() {
   AboutDialog box;
   box.show();
   QVERIFY(QTest::qWaitForWindowExposed(&box));
-  QWidget* w = target == "BtOK" ? static_cast<QWidget*>(box.OkButton)
-               : target == "PanelMyWeb" ? static_cast<QWidget*>(box.WebLabel)
+  QWidget* w = target == "OkButton" ? static_cast<QWidget*>(box.OkButton)
+               : target == "WebLabel" ? static_cast<QWidget*>(box.WebLabel)
                                         : static_cast<QWidget*>(&box);
   QTest::keyClick(w, Qt::Key(key));
   QVERIFY(!box.isVisible());

@@ -28,7 +28,7 @@ namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
 }
 
-class TLinesEditorsTest : public QObject, protected EditorFixture {
+class LinesEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
  private slots:
@@ -155,16 +155,16 @@ class TLinesEditorsTest : public QObject, protected EditorFixture {
     auto& fr = Frame<PercussionEditor>(d);
     QCOMPARE(fr.StavesGroup->title(), QString(" Staves "));
     QCOMPARE(fr.LineSpacingEdit->text(), QString("0.25"));
-    QCOMPARE(fr.SELines[0]->value(), 5);
-    QCOMPARE(fr.SELines[3]->value(), 3);
-    QCOMPARE(fr.SELines[4]->value(), 0);
-    QCOMPARE(fr.SESpace[14]->minimum(), 2);
-    QCOMPARE(fr.SESpace[14]->property("tag").toInt(), 1014);
-    QCOMPARE(fr.SELines[7]->property("tag").toInt(), 7);
+    QCOMPARE(fr.LineCountSpins[0]->value(), 5);
+    QCOMPARE(fr.LineCountSpins[3]->value(), 3);
+    QCOMPARE(fr.LineCountSpins[4]->value(), 0);
+    QCOMPARE(fr.SpaceAfterSpins[14]->minimum(), 2);
+    QCOMPARE(fr.SpaceAfterSpins[14]->property("tag").toInt(), 1014);
+    QCOMPARE(fr.LineCountSpins[7]->property("tag").toInt(), 7);
     QVERIFY(fr.LineSetPanel->BoundLineSet() == &d.LineStyles);
-    QVERIFY(Repaints([&] { fr.SELines[6]->stepUp(); }));
+    QVERIFY(Repaints([&] { fr.LineCountSpins[6]->stepUp(); }));
     QCOMPARE(d.Staves[6].LineCount, 1);
-    fr.SESpace[2]->setValue(12);
+    fr.SpaceAfterSpins[2]->setValue(12);
     QCOMPARE(d.Staves[2].SpaceAfter, 12);
     QCOMPARE(d.Staves[2].LineCount, 1);
     // The key space shows for more than one bar only.
@@ -248,5 +248,5 @@ class TLinesEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TLinesEditorsTest)
+QTEST_MAIN(LinesEditorsTest)
 #include "LinesEditorsTest.moc"

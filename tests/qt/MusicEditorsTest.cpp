@@ -37,7 +37,7 @@ QAction* Entry(QMenu* m, const QString& text) {
 bool ReadOnly(QSpinBox* s) { return s->findChild<QLineEdit*>()->isReadOnly(); }
 }  // namespace
 
-class TMusicEditorsTest : public QObject, protected EditorFixture {
+class MusicEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
   // The design on a 16 x 24 cm area in the preview; its staves in paint box pixels.
@@ -314,5 +314,5 @@ class TMusicEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TMusicEditorsTest)
+QTEST_MAIN(MusicEditorsTest)
 #include "MusicEditorsTest.moc"

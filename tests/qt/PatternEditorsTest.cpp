@@ -40,7 +40,7 @@ namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
-class TPatternEditorsTest : public QObject, protected EditorFixture {
+class PatternEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
   void SetUnits(int system) {
@@ -362,5 +362,5 @@ class TPatternEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TPatternEditorsTest)
+QTEST_MAIN(PatternEditorsTest)
 #include "PatternEditorsTest.moc"

@@ -55,7 +55,7 @@ class AppFont {
   AppFont(TableSet t, const std::string& name, uint32_t oddTag = 0, uint32_t misread = 0)
       : family_(QString::fromStdString(name) + " Sans") {
     // The names keep their lengths, and so their records.
-    if (name.size() != 10) qFatal("TAppFont: a name of ten letters, not %s", name.c_str());
+    if (name.size() != 10) qFatal("AppFont: a name of ten letters, not %s", name.c_str());
     std::string& names = t[SfntTag("name")];
     for (bool wide : {false, true}) {
       std::string from, to;

@@ -30,7 +30,7 @@ F& Shown(F& frame) {
 }
 }  // namespace
 
-class TPolarEditorsTest : public QObject, protected EditorFixture {
+class PolarEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
   // A bad "N divided" count keeps the previous scale kind and does not refresh.
@@ -295,5 +295,5 @@ class TPolarEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TPolarEditorsTest)
+QTEST_MAIN(PolarEditorsTest)
 #include "PolarEditorsTest.moc"

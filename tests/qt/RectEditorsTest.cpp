@@ -60,7 +60,7 @@ DrawnPage DrawForPreview(Design& design) {
 const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
-class TRectEditorsTest : public QObject, protected EditorFixture {
+class RectEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
  private slots:
@@ -203,11 +203,11 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
     QCOMPARE(fr.MaxXEdit->text(), QString("10"));
     QCOMPARE(fr.MinYEdit->text(), QString("0"));
     QCOMPARE(fr.MaxYEdit->text(), QString("20"));
-    QVERIFY(fr.XPage->RBLabelEvery[0]->isChecked());
-    QVERIFY(fr.YPage->RBLabelEvery[1]->isChecked());
-    QCOMPARE(fr.YPage->RBLabelEvery[1]->text(), QString("2 divisions"));
-    QVERIFY(fr.XPage->RBSubDivs[3]->isChecked());
-    QVERIFY(fr.YPage->RBSubDivs[2]->isChecked());
+    QVERIFY(fr.XPage->LabelEveryRadios[0]->isChecked());
+    QVERIFY(fr.YPage->LabelEveryRadios[1]->isChecked());
+    QCOMPARE(fr.YPage->LabelEveryRadios[1]->text(), QString("2 divisions"));
+    QVERIFY(fr.XPage->SubdivisionRadios[3]->isChecked());
+    QVERIFY(fr.YPage->SubdivisionRadios[2]->isChecked());
     QCOMPARE(fr.XPage->SecondaryDivisionsGroup->title(), QString(" Nb of secondary divisions "));
     QCOMPARE(fr.SizeSpin->value(), 7);
     QCOMPARE(fr.SizeSpin->minimum(), 2);
@@ -366,10 +366,10 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
     GraduatedAxesPaper& d = Use<GraduatedAxesPaper>(12);
     auto& fr = Frame<GraduatedAxesEditor>();
     GraduatedAxisPage* p = ordinate ? fr.YPage : fr.XPage;
-    QVERIFY(Preview().Repaints([&] { p->RBLabelEvery[every]->click(); }));
+    QVERIFY(Preview().Repaints([&] { p->LabelEveryRadios[every]->click(); }));
     QCOMPARE(ordinate ? d.YLabelEvery : d.XLabelEvery, everyValue);
     QCOMPARE(ordinate ? d.XLabelEvery : d.YLabelEvery, 1);
-    QVERIFY(Preview().Repaints([&] { p->RBSubDivs[sub]->click(); }));
+    QVERIFY(Preview().Repaints([&] { p->SubdivisionRadios[sub]->click(); }));
     QCOMPARE((ordinate ? d.YAxis : d.XAxis).SubDivs, subValue);
     QCOMPARE((ordinate ? d.XAxis : d.YAxis).SubDivs, 5);
   }
@@ -676,5 +676,5 @@ class TRectEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TRectEditorsTest)
+QTEST_MAIN(RectEditorsTest)
 #include "RectEditorsTest.moc"

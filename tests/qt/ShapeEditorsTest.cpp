@@ -36,7 +36,7 @@ namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
-class TShapeEditorsTest : public QObject, protected EditorFixture {
+class ShapeEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
  private slots:
@@ -351,5 +351,5 @@ class TShapeEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TShapeEditorsTest)
+QTEST_MAIN(ShapeEditorsTest)
 #include "ShapeEditorsTest.moc"

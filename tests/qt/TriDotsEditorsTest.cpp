@@ -26,7 +26,7 @@ namespace {
 const QString kNl = "\n";  // the box breaks the message's line once
 }  // namespace
 
-class TTriDotsEditorsTest : public QObject, protected EditorFixture {
+class TriDotsEditorsTest : public QObject, protected EditorFixture {
   Q_OBJECT
 
  private slots:
@@ -166,5 +166,5 @@ class TTriDotsEditorsTest : public QObject, protected EditorFixture {
   }
 };
 
-QTEST_MAIN(TTriDotsEditorsTest)
+QTEST_MAIN(TriDotsEditorsTest)
 #include "TriDotsEditorsTest.moc"

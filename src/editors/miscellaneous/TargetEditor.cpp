@@ -94,8 +94,8 @@ TargetEditor::TargetEditor(TargetPaper& design, QWidget* parent) : EditorOf(desi
 
   connect(ZoneCountSpin, &QSpinBox::valueChanged, this, [this](int v) { ZoneCountSpinChange(v); });
   connect(CenterCountSpin, &QSpinBox::valueChanged, this, [this](int v) { CenterCountSpinChange(v); });
-  connect(SolidRadio, &QRadioButton::clicked, this, [this] { RBClick(); });
-  connect(DiagonalRadio, &QRadioButton::clicked, this, [this] { RBClick(); });
+  connect(SolidRadio, &QRadioButton::clicked, this, [this] { ArrangementClicked(); });
+  connect(DiagonalRadio, &QRadioButton::clicked, this, [this] { ArrangementClicked(); });
   connect(ExponentSlider, &QSlider::valueChanged, this, [this](int v) { ExponentSliderChange(v); });
   connect(ShowScoreCheck, &QCheckBox::clicked, this, [this] { ShowScoreCheckClick(); });
   connect(FontSpin, &QSpinBox::valueChanged, this, [this](int v) { FontSpinChange(v); });
@@ -133,7 +133,7 @@ void TargetEditor::CenterCountSpinChange(int value) {
   DesignChanged(this);
 }
 
-void TargetEditor::RBClick() {
+void TargetEditor::ArrangementClicked() {
   design_.FillStyle = DiagonalRadio->isChecked() ? 5 : 0;
   DesignChanged(this);
 }

@@ -34,7 +34,7 @@ class TargetEditor : public EditorOf<TargetPaper> {
 
   void ZoneCountSpinChange(int value);
   void CenterCountSpinChange(int value);
-  void RBClick();
+  void ArrangementClicked();
   void ExponentSliderChange(int position);
   void ShowScoreCheckClick();
   void FontSpinChange(int value);

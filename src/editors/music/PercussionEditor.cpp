@@ -56,11 +56,11 @@ PercussionEditor::PercussionEditor(PercussionPaper& design, QWidget* parent) : E
     num->setFrameShape(QFrame::Panel);
     num->setFixedSize(numW, rowH);
     const PercussionStaff& s = d.Staves[size_t(r)];
-    SELines[size_t(r)] = ArrowSpin(rows, lineCount.Least, lineCount.Most, s.LineCount);
-    SESpace[size_t(r)] = ArrowSpin(rows, spaceAfter.Least, spaceAfter.Most, s.SpaceAfter);
+    LineCountSpins[size_t(r)] = ArrowSpin(rows, lineCount.Least, lineCount.Most, s.LineCount);
+    SpaceAfterSpins[size_t(r)] = ArrowSpin(rows, spaceAfter.Least, spaceAfter.Most, s.SpaceAfter);
     rg->addWidget(num, r, 0);
     for (int c = 0; c < 2; ++c) {
-      QSpinBox* sp = c == 0 ? SELines[size_t(r)] : SESpace[size_t(r)];
+      QSpinBox* sp = c == 0 ? LineCountSpins[size_t(r)] : SpaceAfterSpins[size_t(r)];
       sp->setFixedSize(spinW, rowH);
       const int tag = r + 1000 * c;
       sp->setProperty("tag", tag);

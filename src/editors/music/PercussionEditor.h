@@ -28,7 +28,7 @@ class PercussionEditor : public EditorOf<PercussionPaper> {
   LabelledSlider* KeySpaceSlider;
   QScrollArea* PercussionScroll;
   // Per staff row: lines, then space after; tagged row + 1000 x column.
-  std::array<QSpinBox*, PercussionPaper::kStaffRows> SELines{}, SESpace{};
+  std::array<QSpinBox*, PercussionPaper::kStaffRows> LineCountSpins{}, SpaceAfterSpins{};
   LineSetEditor* LineSetPanel;
 
   void BarsSpinChange();

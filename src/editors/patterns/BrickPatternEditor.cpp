@@ -15,8 +15,8 @@ BrickPatternEditor::BrickPatternEditor(BrickPatternPaper& design, QWidget* paren
   (design_.Aligned ? BrickAlignedRadio : BrickStaggeredRadio)->setChecked(true);
   ApplyBrickButton = BrickLengths->ApplyButton;
   AddGroup(BrickLengths, [this] { ApplyBrickButtonClick(); });
-  connect(BrickAlignedRadio, &QRadioButton::clicked, this, [this] { RBBrickClick(); });
-  connect(BrickStaggeredRadio, &QRadioButton::clicked, this, [this] { RBBrickClick(); });
+  connect(BrickAlignedRadio, &QRadioButton::clicked, this, [this] { BrickLayoutClicked(); });
+  connect(BrickStaggeredRadio, &QRadioButton::clicked, this, [this] { BrickLayoutClicked(); });
 }
 
 void BrickPatternEditor::ApplyBrickButtonClick() {
@@ -25,7 +25,7 @@ void BrickPatternEditor::ApplyBrickButtonClick() {
     DesignChanged(this);
 }
 
-void BrickPatternEditor::RBBrickClick() {
+void BrickPatternEditor::BrickLayoutClicked() {
   design_.Aligned = BrickAlignedRadio->isChecked();
   DesignChanged(this);
 }

@@ -18,5 +18,5 @@ class BrickPatternEditor : public PatternEditor<BrickPatternPaper> {
   QRadioButton* BrickStaggeredRadio;
 
   void ApplyBrickButtonClick();
-  void RBBrickClick();
+  void BrickLayoutClicked();
 };

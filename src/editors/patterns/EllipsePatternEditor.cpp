@@ -16,8 +16,8 @@ EllipsePatternEditor::EllipsePatternEditor(EllipsePatternPaper& design, QWidget*
     EllipseLengths->AddControl(CrossedRadio);
     EllipseLengths->AddControl(TangentRadio);
     (design_.Crossed ? CrossedRadio : TangentRadio)->setChecked(true);
-    connect(CrossedRadio, &QRadioButton::clicked, this, [this] { RBClick(); });
-    connect(TangentRadio, &QRadioButton::clicked, this, [this] { RBClick(); });
+    connect(CrossedRadio, &QRadioButton::clicked, this, [this] { ArrangementClicked(); });
+    connect(TangentRadio, &QRadioButton::clicked, this, [this] { ArrangementClicked(); });
   }
   ApplyButton = EllipseLengths->ApplyButton;
   AddGroupWithFrame(EllipseLengths, [this] { ApplyButtonClick(); });
@@ -27,7 +27,7 @@ void EllipsePatternEditor::ApplyButtonClick() {
   if (CheckCellEdits(WidthEdit, HeightEdit, minimum_, 5, design_.Width, design_.Height)) DesignChanged(this);
 }
 
-void EllipsePatternEditor::RBClick() {
+void EllipsePatternEditor::ArrangementClicked() {
   design_.Crossed = CrossedRadio->isChecked();
   DesignChanged(this);
 }

@@ -20,7 +20,7 @@ class EllipsePatternEditor : public FramedCellEditor<EllipsePatternPaper> {
   QRadioButton* TangentRadio = nullptr;
 
   void ApplyButtonClick();
-  void RBClick();
+  void ArrangementClicked();
 
  protected:
   // The fish scales: no choice of grids, larger cells, Escape left alone.

@@ -68,7 +68,7 @@ PerspectiveEditor::PerspectiveEditor(PerspectivePaper& design, QWidget* parent) 
   connect(ApplyButton, &QPushButton::clicked, this, [this] { ApplyButtonClick(); });
   connect(IsometricButton, &QPushButton::clicked, this, [this] { IsometricButtonClick(); });
   for (QRadioButton* rb : {WithVerticalsRadio, WithoutVerticalsRadio})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBVerticClick(); });
+    connect(rb, &QRadioButton::clicked, this, [this] { VerticalsClicked(); });
 }
 
 void PerspectiveEditor::AxisEditorScaleComboChange() { DivChange(); }
@@ -93,7 +93,7 @@ void PerspectiveEditor::IsometricButtonClick() {
   ApplyButton->click();
 }
 
-void PerspectiveEditor::RBVerticClick() {
+void PerspectiveEditor::VerticalsClicked() {
   design_.WithVerticals = WithVerticalsRadio->isChecked();
   DesignChanged(this);
 }

@@ -34,5 +34,5 @@ class PerspectiveEditor : public EditorOf<PerspectivePaper> {
   void DivChange();
   void ApplyButtonClick();
   void IsometricButtonClick();
-  void RBVerticClick();
+  void VerticalsClicked();
 };

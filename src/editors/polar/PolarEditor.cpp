@@ -43,7 +43,7 @@ PolarEditor::PolarEditor(PolarPaper& design, QWidget* parent) : EditorOf(design,
   connect(RadiusAxisEditor, &CartesianAxisEditor::ScaleChanged, this, [this] { ScaleChange(); });
   connect(RadiusAxisEditor, &CartesianAxisEditor::DivChanged, this, [this] { DivChange(); });
   for (QRadioButton* rb : {OutwardsRadio, InwardsRadio})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBOutInwardsClick(); });
+    connect(rb, &QRadioButton::clicked, this, [this] { DirectionClicked(); });
 }
 
 void PolarEditor::ScaleChange() { DivChange(); }
@@ -56,7 +56,7 @@ void PolarEditor::DivChange() {
 
 void PolarEditor::ApplyRadiiButtonClick() { Sectors->Apply(); }
 
-void PolarEditor::RBOutInwardsClick() {
+void PolarEditor::DirectionClicked() {
   design_.IncreasingOutwards = OutwardsRadio->isChecked();
   DesignChanged(this);
 }

@@ -33,7 +33,7 @@ class PolarEditor : public EditorOf<PolarPaper> {
   void ScaleChange();
   void DivChange();
   void ApplyRadiiButtonClick();
-  void RBOutInwardsClick();
+  void DirectionClicked();
   // Subdivisions for the non-linear scales, the direction for the logarithmic one.
   void ApplyVisibility();
 };

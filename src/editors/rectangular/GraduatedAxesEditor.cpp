@@ -41,9 +41,9 @@ GraduatedAxisPage::GraduatedAxisPage(QWidget* parent) : QWidget(parent) {
   LabelEveryGroup = new QGroupBox("Label every", MainDivisionsGroup);
   const char* const everyCaptions[] = {"1 division", "2 divisions", "5 divisions"};
   auto* every = new QVBoxLayout(LabelEveryGroup);
-  for (size_t i = 0; i < RBLabelEvery.size(); ++i) {
-    RBLabelEvery[i] = new QRadioButton(everyCaptions[i], LabelEveryGroup);
-    every->addWidget(RBLabelEvery[i]);
+  for (size_t i = 0; i < LabelEveryRadios.size(); ++i) {
+    LabelEveryRadios[i] = new QRadioButton(everyCaptions[i], LabelEveryGroup);
+    every->addWidget(LabelEveryRadios[i]);
   }
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(MoreButton);
@@ -56,9 +56,9 @@ GraduatedAxisPage::GraduatedAxisPage(QWidget* parent) : QWidget(parent) {
   SecondaryDivisionsGroup = new QGroupBox(" Nb of secondary divisions ", this);
   const char* const subCaptions[] = {"0", "2", "5", "10"};
   auto* sub = new QHBoxLayout(SecondaryDivisionsGroup);
-  for (size_t i = 0; i < RBSubDivs.size(); ++i) {
-    RBSubDivs[i] = new QRadioButton(subCaptions[i], SecondaryDivisionsGroup);
-    sub->addWidget(RBSubDivs[i]);
+  for (size_t i = 0; i < SubdivisionRadios.size(); ++i) {
+    SubdivisionRadios[i] = new QRadioButton(subCaptions[i], SecondaryDivisionsGroup);
+    sub->addWidget(SubdivisionRadios[i]);
   }
   sub->addStretch(1);
 
@@ -117,9 +117,9 @@ void GraduatedAxesEditor::BindPage(bool abscissa) {
   EnableDensity(abscissa);
   const int32_t every = abscissa ? design_.XLabelEvery : design_.YLabelEvery;
   for (size_t i = 0; i < kLabelEvery.size(); ++i)
-    if (kLabelEvery[i] == every) p->RBLabelEvery[i]->setChecked(true);
+    if (kLabelEvery[i] == every) p->LabelEveryRadios[i]->setChecked(true);
   for (size_t i = 0; i < kSubDivs.size(); ++i)
-    if (kSubDivs[i] == a.SubDivs) p->RBSubDivs[i]->setChecked(true);
+    if (kSubDivs[i] == a.SubDivs) p->SubdivisionRadios[i]->setChecked(true);
 
   const auto restore = [this, abscissa](QLineEdit* edit, bool min) {
     const GraduatedAxis& ax = Axis(abscissa);
@@ -132,10 +132,10 @@ void GraduatedAxesEditor::BindPage(bool abscissa) {
   connect(p->MoreButton, &QPushButton::clicked, this, [this, abscissa] { MoreButtonClick(abscissa); });
   connect(p->LessButton, &QPushButton::clicked, this, [this, abscissa] { LessButtonClick(abscissa); });
   for (size_t i = 0; i < kLabelEvery.size(); ++i)
-    connect(p->RBLabelEvery[i], &QRadioButton::clicked, this,
+    connect(p->LabelEveryRadios[i], &QRadioButton::clicked, this,
             [this, abscissa, i] { LabelEveryClick(abscissa, static_cast<int>(i)); });
   for (size_t i = 0; i < kSubDivs.size(); ++i)
-    connect(p->RBSubDivs[i], &QRadioButton::clicked, this,
+    connect(p->SubdivisionRadios[i], &QRadioButton::clicked, this,
             [this, abscissa, i] { SubDivsClick(abscissa, static_cast<int>(i)); });
 }
 

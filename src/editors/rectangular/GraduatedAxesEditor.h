@@ -29,9 +29,9 @@ class GraduatedAxisPage : public QWidget {
   QPushButton* MoreButton;
   QPushButton* LessButton;
   QGroupBox* LabelEveryGroup;
-  std::array<QRadioButton*, 3> RBLabelEvery;  // 1, 2, 5 divisions
+  std::array<QRadioButton*, 3> LabelEveryRadios;  // 1, 2, 5 divisions
   QGroupBox* SecondaryDivisionsGroup;
-  std::array<QRadioButton*, 4> RBSubDivs;     // 0, 2, 5, 10
+  std::array<QRadioButton*, 4> SubdivisionRadios;     // 0, 2, 5, 10
 };
 
 class GraduatedAxesEditor : public EditorOf<GraduatedAxesPaper> {

@@ -36,10 +36,10 @@ HolidayDialog::HolidayDialog(QWidget* parent) : QDialog(parent) {
   auto* variable = new QGroupBox("Variable days", this);
   auto* vcol = new QVBoxLayout(variable);
   for (int i = 0; i < kHolidayRuleCount; ++i) {
-    CBRules[i] = new QCheckBox(HolidayRuleCaptions[i], variable);
+    RuleChecks[i] = new QCheckBox(HolidayRuleCaptions[i], variable);
     // Only the first box is a tab stop.
-    CBRules[i]->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
-    vcol->addWidget(CBRules[i]);
+    RuleChecks[i]->setFocusPolicy(i == 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    vcol->addWidget(RuleChecks[i]);
   }
   vcol->addStretch(1);
 
@@ -127,7 +127,7 @@ HolidayDialog::HolidayDialog(QWidget* parent) : QDialog(parent) {
   HolidayList->installEventFilter(this);
 
   ShowSetting(HolidayRules, FixedHolidays.Items());
-  CBRules[0]->setFocus();
+  RuleChecks[0]->setFocus();
 }
 
 void HolidayDialog::InsertEntry(int row, const DayOfYear& d) {
@@ -137,7 +137,7 @@ void HolidayDialog::InsertEntry(int row, const DayOfYear& d) {
 }
 
 void HolidayDialog::ShowSetting(uint16_t rules, const std::vector<DayOfYear>& days) {
-  for (int i = 0; i < kHolidayRuleCount; ++i) CBRules[i]->setChecked(rules & (1u << i));
+  for (int i = 0; i < kHolidayRuleCount; ++i) RuleChecks[i]->setChecked(rules & (1u << i));
   HolidayList->clear();
   for (const DayOfYear& d : days) InsertEntry(HolidayList->count(), d);
 }
@@ -145,7 +145,7 @@ void HolidayDialog::ShowSetting(uint16_t rules, const std::vector<DayOfYear>& da
 uint16_t HolidayDialog::ShownRules() const {
   uint16_t r = 0;
   for (int i = 0; i < kHolidayRuleCount; ++i)
-    if (CBRules[i]->isChecked()) r |= static_cast<uint16_t>(1u << i);
+    if (RuleChecks[i]->isChecked()) r |= static_cast<uint16_t>(1u << i);
   return r;
 }
 

@@ -16,7 +16,7 @@ class HolidayDialog : public QDialog {
  public:
   explicit HolidayDialog(QWidget* parent = nullptr);
 
-  std::array<QCheckBox*, kHolidayRuleCount> CBRules{};
+  std::array<QCheckBox*, kHolidayRuleCount> RuleChecks{};
   SelectGrid* DayGrid;
   MonthGrid* Months;
   QListWidget* HolidayList;

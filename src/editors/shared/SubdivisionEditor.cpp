@@ -20,7 +20,7 @@ SubdivisionEditor::SubdivisionEditor(QWidget* parent) : QGroupBox(" Subdivisions
 
   for (QRadioButton* rb : {WithRadio, WithoutRadio})
     connect(rb, &QRadioButton::clicked, this, [this] {
-      RBSubdivClick();
+      SubdivisionChoiceClicked();
       emit SubdivClicked(WithRadio->isChecked());
     });
   connect(ThresholdsButton, &QPushButton::clicked, this, &SubdivisionEditor::ThresholdsButtonSubdivClick);
@@ -40,7 +40,7 @@ void SubdivisionEditor::BindSubdiv(bool* withSubdiv, Extended* threshold10, Exte
   if (with_) SetSubdiv(*with_);
 }
 
-void SubdivisionEditor::RBSubdivClick() {
+void SubdivisionEditor::SubdivisionChoiceClicked() {
   GlobalSettings.WithSubdiv = WithRadio->isChecked();
   ThresholdsButton->setEnabled(WithRadio->isChecked());
   if (!with_) return;

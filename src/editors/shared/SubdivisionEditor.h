@@ -23,7 +23,7 @@ class SubdivisionEditor : public QGroupBox {
   // A click on "With" or "Without": the choice becomes the settings' default
   // and "Thresholds" is enabled only with "With"; once bound, the choice is
   // also stored and the preview refreshed.
-  void RBSubdivClick();
+  void SubdivisionChoiceClicked();
   // Bound only: the thresholds dialog on the bound thresholds, refreshing on OK.
   void ThresholdsButtonSubdivClick();
 

@@ -67,10 +67,10 @@ BinomialEditor::BinomialEditor(BinomialPaper& design, QWidget* parent) : EditorO
 
   connect(DivisionCombo, &QComboBox::currentIndexChanged, this, [this] { DivisionComboChange(); });
   for (QRadioButton* rb : {Range10Radio, Range50Radio, Range100Radio})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBRoundingClick(); });
+    connect(rb, &QRadioButton::clicked, this, [this] { RoundingClicked(); });
   connect(ShowCircleCheck, &QCheckBox::clicked, this, [this] { ShowCircleCheckClick(); });
   for (QRadioButton* rb : {Circle90Radio, Circle100Radio})
-    connect(rb, &QRadioButton::clicked, this, [this] { RBCircleClick(); });
+    connect(rb, &QRadioButton::clicked, this, [this] { CircleScaleClicked(); });
 }
 
 void BinomialEditor::DivisionComboChange() {
@@ -79,7 +79,7 @@ void BinomialEditor::DivisionComboChange() {
   DesignChanged(this);
 }
 
-void BinomialEditor::RBRoundingClick() {
+void BinomialEditor::RoundingClicked() {
   if (Range10Radio->isChecked()) design_.YDivIndex = 1;
   if (Range50Radio->isChecked()) design_.YDivIndex = 5;
   if (Range100Radio->isChecked()) design_.YDivIndex = 10;
@@ -91,7 +91,7 @@ void BinomialEditor::ShowCircleCheckClick() {
   DesignChanged(this);
 }
 
-void BinomialEditor::RBCircleClick() {
+void BinomialEditor::CircleScaleClicked() {
   if (Circle90Radio->isChecked()) design_.XDivCount = 90;
   if (Circle100Radio->isChecked()) design_.XDivCount = 100;
   DesignChanged(this);

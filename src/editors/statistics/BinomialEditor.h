@@ -35,9 +35,9 @@ class BinomialEditor : public EditorOf<BinomialPaper> {
 
   void DivisionComboChange();
   // YDivIndex: the rounding step of the ordinate range, in tens.
-  void RBRoundingClick();
+  void RoundingClicked();
   void ShowCircleCheckClick();
   // XDivCount: the graduation range of the quarter circle.
-  void RBCircleClick();
+  void CircleScaleClicked();
 
 };
